@@ -167,6 +167,7 @@ bool AsteroidFieldOverworldObject::sendToOtherField(ShipOverworldObject& ship)
     while (AsteroidFieldOverworldObject* field = MapQueries::findNearestInList(candidates, fieldPosition, true)) {
         if (!field->hasRoomFor(ship))
             continue;
+        ship.orderPiratePatrolField(*field);
         ship.setOverrideResumeCheck(true);
         field->addFieldShip(&ship);
         assignEscorts(ship, field);
@@ -177,6 +178,7 @@ bool AsteroidFieldOverworldObject::sendToOtherField(ShipOverworldObject& ship)
 
 void AsteroidFieldOverworldObject::sendOnPatrol(ShipOverworldObject& ship)
 {
+    ship.orderPiratePatrol();
     ship.setOverrideResumeCheck(true);
     assignEscorts(ship, nullptr);
 }

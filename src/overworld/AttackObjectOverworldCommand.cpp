@@ -14,12 +14,19 @@ AttackObjectOverworldCommand::AttackObjectOverworldCommand(Overworld& overworld,
         setArrivalDistance(target->getMaxExtent() + ship.getMaxExtent());
 }
 
-bool AttackObjectOverworldCommand::isOutOfReach()
+bool AttackObjectOverworldCommand::reachTestDue()
 {
     reachTimer -= frameTime;
     if (reachTimer > 0.0f)
         return false;
     reachTimer = reachTestPeriod;
+    return true;
+}
+
+bool AttackObjectOverworldCommand::isOutOfReach()
+{
+    if (!reachTestDue())
+        return false;
     return ship.getPosition().distance(target->getPosition()) > target->getDiscoveryRange() * reachRangeFactor;
 }
 

@@ -22,7 +22,9 @@ public:
     bool recheckHostility() override;
 
 protected:
-    bool isOutOfReach();
+    virtual bool isOutOfReach();
+    // The reach timer: false in the first 5 seconds, then true once a second.
+    bool reachTestDue();
     // The attacker waits at the target for the map's fight.
     void registerWithTarget();
 

@@ -26,6 +26,11 @@ bool AttackShipOverworldCommand::targetIsPlayer() const
 bool AttackShipOverworldCommand::update(float frameTime)
 {
     storeFrameTime(frameTime);
+    return attackStep();
+}
+
+bool AttackShipOverworldCommand::attackStep()
+{
     if (!target || isOutOfReach())
         return true;
     const bool player = targetIsPlayer();

@@ -14,6 +14,10 @@ public:
 
     bool update(float frameTime) override;
 
+protected:
+    // The chase and the attack of one frame; true when the attack has ended.
+    bool attackStep();
+
 private:
     bool targetIsPlayer() const;
 };

@@ -293,7 +293,7 @@ std::vector<const Ship_LibraryObject*> BaseOverworldObject::getShipsForSale() co
 
 std::vector<std::string> BaseOverworldObject::buildSellLines(const ShipOverworldObject& ship) const
 {
-    return tradeRoles.buildSellLines(ship.hold().pods(), CommercePrices::tradingFactor(ship.hold().getTradingLevel()));
+    return tradeRoles.buildSellLines(ship.getCargoPods(), CommercePrices::tradingFactor(ship.hold().getTradingLevel()));
 }
 
 const std::vector<ShipOverworldObject*>& BaseOverworldObject::offersForHire()

@@ -92,8 +92,11 @@ public:
     // A ship of that class of `from`'s faction, weight up to heavy, no large-dock-only ships; made at `from`.
     ShipOverworldObject* spawnBaseShip(BaseOverworldObject& from, ShipClass shipClass);
 
-private:
+    // A ship of the base's faction of that class and at most that weight (the exact weight first), made at the
+    // base, without an order; null without a definition.
     ShipOverworldObject* spawnShipForBase(ShipClass shipClass, int weightClass);
+
+private:
     ShipOverworldObject* spawnShuttleOfSize(ShipClass sizeClass);
     // The visitor's home: a random base of a trading faction type, then the base of that faction nearest here.
     BaseOverworldObject* pickVisitorBase() const;

@@ -37,8 +37,10 @@ class MapOverworldObject;
 class MapQueries;
 class MapWorldLink;
 class MusicControl;
+class RadiationOverworldObject;
 class PhysicalObject;
 class PhysicalOverworldObject;
+class RadiationOverworldObject;
 class PlatformOverworldObject;
 class Ship;
 class ShipOverworldObject;
@@ -126,6 +128,7 @@ private:
     void loadWorldFile(WorldFactory& world, const MapOverworldObject& place);
     void setBackground(WorldFactory& world, MapOverworldObject& place);
     void createNestedAsteroid(WorldFactory& world, PhysicalOverworldObject& asteroid);
+    void createRadiationZone(WorldFactory& world, RadiationOverworldObject& zone);
     void joinEncounter(WorldFactory& world, MapOverworldObject* place, const MapOverworldObject& reference);
     void joinShips(MapOverworldObject* place, const MapOverworldObject& reference);
     void placeLooseObject(WorldFactory& world, const EncounterCandidate& candidate,

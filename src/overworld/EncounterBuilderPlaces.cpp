@@ -2,6 +2,7 @@
 #include "overworld/EncounterBuilder.h"
 
 #include "data/AIPosture.h"
+#include "data/AreaOfEffect_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Music_LibraryObject.h"
 #include "data/ObjectType.h"
@@ -24,6 +25,7 @@
 #include "overworld/PlaceWorldFile.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
@@ -99,6 +101,8 @@ void EncounterBuilder::createFieldObjects(WorldFactory& world, MapOverworldObjec
     createFieldLayout(world, *field);
     for (AsteroidOverworldObject* asteroid : field->getAsteroidChildren())
         createNestedAsteroid(world, *asteroid);
+    for (RadiationOverworldObject* zone : field->getRadiationChildren())
+        createRadiationZone(world, *zone);
     if (place.getKind() == MapObjectKind::AsteroidField && world.getUnlocks())
         world.getUnlocks()->unlockIntroScreenByText(asteroidFieldIntro);
 }
@@ -138,6 +142,16 @@ void EncounterBuilder::createNestedAsteroid(WorldFactory& world, PhysicalOverwor
                                           Ogre::Quaternion::IDENTITY, position, false),
          true);
     asteroid.pushHealthToSpace();
+}
+
+// A zone whose identifier named no definition has no effect in space either.
+void EncounterBuilder::createRadiationZone(WorldFactory& world, RadiationOverworldObject& zone)
+{
+    const AreaOfEffect_LibraryObject* definition = zone.getAreaEffectDefinition();
+    if (!definition)
+        return;
+    zone.setAreaEffect(world.getFactories().createAreaOfEffect(
+        definition->objectIDHash, zone.getRelativePosition() * nestedScale, Ogre::Vector3::ZERO));
 }
 
 void EncounterBuilder::createBaseObjects(WorldFactory& world, MapOverworldObject& place)

@@ -1,5 +1,6 @@
 #include "overworld/EscortShipOverworldCommand.h"
 
+#include "overworld/MapQueries.h"
 #include "overworld/ShipOverworldObject.h"
 
 #include "data/Faction.h"
@@ -20,11 +21,23 @@ bool EscortShipOverworldCommand::update(float frameTime)
         return true;
     const Ogre::Vector3 station = getFollowPosition();
     setTargetPosition(station);
-    if (followStep())
+    if (followStep()) {
+        defendLeader();
         return false;
+    }
     if (ship.getPosition().distance(station) < driftRange)
         driftTowardStation(station);
     return false;
+}
+
+void EscortShipOverworldCommand::defendLeader()
+{
+    defendTimer -= frameTime;
+    if (defendTimer > 0.0f)
+        return;
+    defendTimer = defendPeriod;
+    if (PhysicalOverworldObject* attacker = MapQueries::findNearestInList(leader()->getAttackers(), ship.getPosition()))
+        ship.orderAttack(*attacker);
 }
 
 bool EscortShipOverworldCommand::onObjectRemoved(const MapOverworldObject& object)

@@ -19,7 +19,19 @@ bool FormationOverworldCommand::update(float frameTime)
     const Ogre::Vector3 station = getFollowPosition();
     setTargetPosition(station);
     followStep();
-    if (ship.getPosition().distance(station) < driftRange)
+    const float distance = ship.getPosition().distance(station);
+    if (distance < driftRange)
         driftTowardStation(station);
+    if (distance < joinRange)
+        joinLeadersAttack();
     return false;
+}
+
+void FormationOverworldCommand::joinLeadersAttack()
+{
+    const OverworldCommandType leaderOrder = leader()->getCommandKind();
+    if (leaderOrder != OverworldCommandType::AttackShip && leaderOrder != OverworldCommandType::PirateAttackShip)
+        return;
+    if (MapOverworldObject* prey = leader()->getCurrentTarget())
+        ship.orderAttack(*prey);
 }

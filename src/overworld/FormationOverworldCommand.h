@@ -1,7 +1,7 @@
 #pragma once
 // Flies in formation with a leader: a station around it (either side, ahead or behind) within 1 map unit, and
-// while within 1000 map units of the station the ship also drifts towards it. A primary order; never finishes
-// while the leader exists.
+// while within 1000 map units of the station the ship also drifts towards it; within 500 of it, the ship joins the
+// leader's attack of a ship. A primary order; never finishes while the leader exists.
 
 #include "overworld/FollowShipOverworldCommand.h"
 
@@ -10,8 +10,12 @@ class FormationOverworldCommand : public FollowShipOverworldCommand
 public:
     static constexpr float stationDistance = 1.0f;
     static constexpr float driftRange = 1000.0f;
+    static constexpr float joinRange = 500.0f;
 
     FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
 
     bool update(float frameTime) override;
+
+private:
+    void joinLeadersAttack();
 };

@@ -80,8 +80,7 @@ void MapDockedShop::buyShip(const Ship_LibraryObject& ship, int price)
 ShipOverworldObject* MapDockedShop::makeFleetShip(const Ship_LibraryObject& ship)
 {
     PlayerOverworldObject& flown = *player();
-    ShipOverworldObject* member = overworld.factories().createShip(flown.getFactionHash(), ship.objectIDHash,
-                                                                   flown.getPosition(), flown.getOrientation(), true);
+    ShipOverworldObject* member = overworld.factories().createFleetShip(flown, ship);
     if (member)
         flown.addToFleet(member);
     return member;

@@ -94,6 +94,7 @@ void MapFoldBack::detachField(FieldOverworldObject& field)
 {
     for (AsteroidOverworldObject* asteroid : field.getAsteroidChildren())
         detachFromSpace(*asteroid);
+    field.clearRadiationEffects();
     // The world keeps the planned rocks that hold other objects (below); their entries stay linked to them.
     field.getSpaceContents().unlinkUnless([](const PhysicalObject& rock) { return rock.hasAttachedObjects(); });
     if (world && field.getKind() == MapObjectKind::DebrisField)

@@ -102,6 +102,10 @@ void MapLoader::resolveReferencesAfterLoad()
     const auto second = [](MapOverworldObject* object) { object->readXmlChildren(); };
     lists.walkPlaces(second);
     MapObjectLists::walk(lists.ships, second);
+    // The player's missions are made again while the player's ship reads its children; only then can the
+    // ships' commands find theirs.
+    for (ShipOverworldObject* ship : lists.ships)
+        ship->resolveSavedMissions();
 }
 
 template <class T>

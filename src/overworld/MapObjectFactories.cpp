@@ -242,10 +242,27 @@ ShipOverworldObject* MapObjectFactories::createShip(std::uint32_t factionKey, st
     const Ship_LibraryObject* definition = library.getShip(shipKey);
     if (!definition)
         return nullptr;
+    return createNamedShip(definition->name + names.nextShipName(), *definition, factionKey, position, orientation,
+                           unregistered);
+}
+
+ShipOverworldObject* MapObjectFactories::createFleetShip(const PhysicalOverworldObject& owner,
+                                                         const Ship_LibraryObject& definition)
+{
+    if (frame.isSimulator())
+        return nullptr;
+    return createNamedShip(fleetShipPrefix + names.nextShipName(), definition, owner.getFactionHash(),
+                           owner.getPosition(), owner.getOrientation(), true);
+}
+
+ShipOverworldObject* MapObjectFactories::createNamedShip(const std::string& name, const Ship_LibraryObject& definition,
+                                                         std::uint32_t factionKey, const Ogre::Vector3& position,
+                                                         const Ogre::Quaternion& orientation, bool unregistered)
+{
     MapObjectRecord record;
-    record.name = definition->name + names.nextShipName();
-    record.displayName = definition->displayName;
-    record.definitionKey = shipKey;
+    record.name = name;
+    record.displayName = definition.displayName;
+    record.definitionKey = definition.objectIDHash;
     record.factionKey = factionKey;
     record.position = position;
     record.orientation = orientation;
@@ -278,7 +295,7 @@ ShipOverworldObject* MapObjectFactories::createCrewShip(const PhysicalOverworldO
     return createShipFromRecord(record);
 }
 
-ShipOverworldObject* MapObjectFactories::spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass,
+ShipOverworldObject* MapObjectFactories::spawnFieldShip(FieldOverworldObject& field, ShipClass shipClass,
                                                         int weightClass)
 {
     const Faction* spawnFaction = field.getSpawnFaction();
@@ -289,6 +306,9 @@ ShipOverworldObject* MapObjectFactories::spawnFieldShip(const FieldOverworldObje
         shipsFrom->getIdentifierHash(), static_cast<int>(shipClass), weightClass, true, false);
     if (!definition)
         return nullptr;
-    return createShip(spawnFaction->getIdentifierHash(), definition->objectIDHash, field.getSpawnPoint(),
-                      Ogre::Quaternion::IDENTITY, false);
+    ShipOverworldObject* ship = createShip(spawnFaction->getIdentifierHash(), definition->objectIDHash,
+                                           field.getSpawnPoint(), Ogre::Quaternion::IDENTITY, false);
+    if (ship)
+        ship->orderPiratePatrolField(field);
+    return ship;
 }

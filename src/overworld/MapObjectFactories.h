@@ -79,10 +79,13 @@ public:
     // Null in the simulator or when no ship definition has the key.
     ShipOverworldObject* createShip(std::uint32_t factionKey, std::uint32_t shipKey, const Ogre::Vector3& position,
                                     const Ogre::Quaternion& orientation, bool unregistered);
+    // A ship for the owner's fleet ("player fleet " and the next ship suffix): of the owner's faction, at its place,
+    // in no list. Null in the simulator.
+    ShipOverworldObject* createFleetShip(const PhysicalOverworldObject& owner, const Ship_LibraryObject& definition);
     // A ship bred by a field: a definition of the class with a weight class up to the given one, from the field's
     // override faction or else its spawn faction, belonging to the spawn faction, registered, at the field's
-    // spawn point. Null without a spawn faction or a definition, and in the simulator.
-    ShipOverworldObject* spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass, int weightClass);
+    // spawn point, patrolling the field. Null without a spawn faction or a definition, and in the simulator.
+    ShipOverworldObject* spawnFieldShip(FieldOverworldObject& field, ShipClass shipClass, int weightClass);
     // A crew ship of a base (a defence or docked ship): of the definition, with the base's faction, position and
     // orientation, under the given name, in none of the map's lists. Null without a definition or in the
     // simulator.
@@ -92,6 +95,11 @@ public:
     ShipOverworldObject* createShipAtBase(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition);
 
 private:
+    static constexpr const char* fleetShipPrefix = "player fleet ";
+    ShipOverworldObject* createNamedShip(const std::string& name, const Ship_LibraryObject& definition,
+                                         std::uint32_t factionKey, const Ogre::Vector3& position,
+                                         const Ogre::Quaternion& orientation, bool unregistered);
+
     MapObjectParams params(const MapObjectRecord& record, Faction* faction,
                            const PhysicalObject_LibraryObject* definition) const;
 

@@ -461,6 +461,19 @@ AsteroidFieldOverworldObject* MapQueries::findPatrolObject(const ShipOverworldOb
                      ship.getPosition());
 }
 
+FieldOverworldObject* MapQueries::findFieldOfShip(const ShipOverworldObject& ship) const
+{
+    for (AsteroidFieldOverworldObject* field : lists.asteroidFields) {
+        if (field->hasFieldShip(&ship))
+            return field;
+    }
+    for (DebrisFieldOverworldObject* field : lists.debrisFields) {
+        if (field->hasFieldShip(&ship))
+            return field;
+    }
+    return nullptr;
+}
+
 std::vector<ShipOverworldObject*> MapQueries::getShipsInDistressNear(const ShipOverworldObject& ship) const
 {
     return filter(lists.ships, [&ship](const ShipOverworldObject* other) {

@@ -13,6 +13,7 @@ class AsteroidFieldOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
 class DebrisFieldOverworldObject;
+class FieldOverworldObject;
 class Faction;
 class MapObjectLists;
 class MapOverworldObject;
@@ -130,6 +131,8 @@ public:
     MapOverworldObject* pickFieldNear(const MapOverworldObject& object) const;
     // The nearest asteroid field held by the ship's faction; none without one.
     AsteroidFieldOverworldObject* findPatrolObject(const ShipOverworldObject& ship) const;
+    // The first asteroid field, else the first debris field, that holds the ship among its field ships.
+    FieldOverworldObject* findFieldOfShip(const ShipOverworldObject& ship) const;
     // The ships other than this one with their distress signal on that lie within its discovery reach.
     std::vector<ShipOverworldObject*> getShipsInDistressNear(const ShipOverworldObject& ship) const;
 

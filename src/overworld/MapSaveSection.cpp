@@ -121,14 +121,20 @@ void MapSaveSection::readFactionStandings(XmlNode* document)
     std::vector<const Faction*> read;
     while (XmlNode* element = document->first_node("faction")) {
         const std::string identifier = readChildXmlString(element, "factionID");
+        bool known = false;
         for (const auto& faction : factions.records()) {
-            const bool unread = std::find(read.begin(), read.end(), faction.get()) == read.end();
-            if (!unread || !hasIdentifier(*faction, identifier))
+            if (!hasIdentifier(*faction, identifier))
+                continue;
+            known = true;
+            if (std::find(read.begin(), read.end(), faction.get()) != read.end())
                 continue;
             faction->readPlayerStanding(element);
             read.push_back(faction.get());
             break;
         }
+        // A faction the game no longer knows gives its standing to the default record, as any unknown key does.
+        if (!known && !factions.records().empty())
+            factions.records().front()->readPlayerStanding(element);
         document->remove_node(element);
     }
 }

@@ -166,8 +166,7 @@ void MissionDefence::corvetteWave(Mission_LibraryObject& mission)
 void MissionDefence::sendWaveShip(Mission_LibraryObject& mission, MapOverworldObject& target,
                                   MissionWaves::ShipPick pick)
 {
-    const AsteroidFieldOverworldObject* field =
-        map.queries().findNearestFieldForFaction(map.getPlayerShip()->getPosition());
+    AsteroidFieldOverworldObject* field = map.queries().findNearestFieldForFaction(map.getPlayerShip()->getPosition());
     ShipOverworldObject* ship =
         field ? map.factories().spawnFieldShip(*field, pick.shipClass, pick.weightClass) : nullptr;
     if (!ship)

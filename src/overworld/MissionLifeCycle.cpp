@@ -108,6 +108,7 @@ void MissionLifeCycle::endMission(Mission_LibraryObject* mission, bool success)
         if (MissionSpaceOverworldObject* space = missionSpaceOf(lists, mission))
             space->markDone();
     }
+    releaseMissionShips(*mission);
     endPlayerMission(*mission, success);
     cleanUpMission(mission);
 }
@@ -323,6 +324,26 @@ bool MissionLifeCycle::isAtMissionLocation(const Mission_LibraryObject& mission)
         return false;
     const MapOverworldObject* link = ship->getEncounterLink();
     return link && link->getName() == mission.missionLocation;
+}
+
+void MissionLifeCycle::surrender(ShipOverworldObject& ship, const Mission_LibraryObject& mission)
+{
+    BaseOverworldObject* origin = registry.findBaseByName(mission.missionOriginLocation);
+    if (!origin) {
+        ship.setFaction(factions.findFaction(ship.getShipDefinition().faction));
+        return;
+    }
+    ship.setFaction(origin->getFaction());
+    ship.orderGoToObject(*origin);
+}
+
+void MissionLifeCycle::releaseMissionShips(const Mission_LibraryObject& mission)
+{
+    for (MapOverworldObject* object : generated.getMissionLinkedObjects(&mission)) {
+        auto* ship = dynamic_cast<ShipOverworldObject*>(object);
+        if (ship && ship->getFactionType() == FactionType::EnemyToPlayer)
+            surrender(*ship, mission);
+    }
 }
 
 template <class Decide>

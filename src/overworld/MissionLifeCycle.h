@@ -32,6 +32,7 @@ class MapOverworldObject;
 class MissionCues;
 class Mission_LibraryObject;
 class PlayerOverworldObject;
+class ShipOverworldObject;
 
 class MissionLifeCycle
 {
@@ -85,6 +86,11 @@ public:
     void resolveMissionsOnRemoval(MapOverworldObject& object);
     // While an encounter is flown, the player's ship is linked to the object named by the mission's location.
     bool isAtMissionLocation(const Mission_LibraryObject& mission) const;
+    // A beaten or released opponent takes the faction of the mission's origin base and heads there, or without
+    // that base takes back the faction its hull was built for.
+    void surrender(ShipOverworldObject& ship, const Mission_LibraryObject& mission);
+    // Every ship linked to the mission that is still set against the player surrenders; run as a mission ends.
+    void releaseMissionShips(const Mission_LibraryObject& mission);
 
 private:
     PlayerOverworldObject* player() const;

@@ -17,6 +17,7 @@
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/FreeSpotSearch.h"
+#include "overworld/MissionPirateKills.h"
 #include "overworld/MissionSpaceOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlatformOverworldObject.h"
@@ -184,6 +185,9 @@ void MissionObjectSetUp::setUpMissionObjects(Mission_LibraryObject& mission)
     case MissionType::KillTransport:
     case MissionType::KillMilitaryTransport:
         createTransport(mission);
+        return;
+    case MissionType::KillScout:
+        MissionPirateKills(map).placeScout(mission);
         return;
     default:
         return;

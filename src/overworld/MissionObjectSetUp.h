@@ -3,7 +3,8 @@
 // field or an arena, a wreck or an asteroid drifting toward the issuing base, a wreck or a platform at a free spot
 // near it, the defence platform of the nearest pirate base, and the transport to intercept with its escorts (a
 // freighter of one bay, two from difficulty 2, for a civilian transport; a military shuttle otherwise), sent from
-// a base of the middle third by distance toward one of the nearest third. Each object made is linked to the mission and
+// a base of the middle third by distance toward one of the nearest third, and the scout a kill-scout mission hunts
+// (MissionPirateKills). Each object made is linked to the mission and
 // becomes its "missionLocation"; the issuing base is the map object named by "missionListLocation".
 //
 // Edge cases: a missing base, site, definition, faction or free spot ends the set-up silently and leaves the

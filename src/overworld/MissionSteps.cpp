@@ -7,6 +7,7 @@
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
 #include "overworld/MissionDefence.h"
+#include "overworld/MissionPirateKills.h"
 #include "overworld/MissionRaces.h"
 #include "overworld/MissionWaves.h"
 #include "overworld/Overworld.h"
@@ -25,6 +26,7 @@ constexpr float duelPeriod = 0.25f;
 constexpr float defendPeriod = 1.0f;
 constexpr float strikePeriod = 0.5f;
 constexpr float clearFieldPeriod = 0.5f;
+constexpr float pirateKillPeriod = 1.0f;
 
 } // namespace
 
@@ -83,6 +85,14 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     case MissionType::ScoutBase:
         if (isDue(mission, dt, scoutingPeriod))
             followScoutingRoute(mission);
+        return;
+    case MissionType::KillScout:
+        if (isDue(mission, dt, pirateKillPeriod))
+            MissionPirateKills(map).followScoutRoute(mission);
+        return;
+    case MissionType::KillCourier:
+        if (isDue(mission, dt, pirateKillPeriod))
+            MissionPirateKills(map).startCourier(mission);
         return;
     case MissionType::OneOnTwo:
     case MissionType::OneOnThree:
@@ -184,17 +194,6 @@ void MissionSteps::checkDuel(Mission_LibraryObject& mission)
         auto* ship = dynamic_cast<ShipOverworldObject*>(opponent);
         const PhysicalObject* inSpace = ship ? ship->getPhysicalObject() : nullptr;
         if (inSpace && inSpace->getHealthFraction() <= beatenFraction)
-            surrender(*ship, mission);
+            lifeCycle.surrender(*ship, mission);
     }
-}
-
-void MissionSteps::surrender(ShipOverworldObject& ship, const Mission_LibraryObject& mission)
-{
-    BaseOverworldObject* origin = map.registry().findBaseByName(mission.missionOriginLocation);
-    if (!origin) {
-        ship.setFaction(map.factions().findFaction(ship.getShipDefinition().faction));
-        return;
-    }
-    ship.setFaction(origin->getFaction());
-    ship.orderGoToObject(*origin);
 }

@@ -3,7 +3,8 @@
 // run and an escort meet their ambushes (MissionWaves), a defended base or platform and a pirate platform meet
 // their waves and reinforcements (MissionDefence), a mine field flown at its place succeeds once no mine of
 // another side is left, a drifting wreck or asteroid that reaches its base is struck down to no health, a
-// scouting run walks its points while the player flies at the target, a duel fails, succeeds or takes the
+// scouting run walks its points while the player flies at the target, the pirates' kill missions run their scout
+// and send their courier (MissionPirateKills), a duel fails, succeeds or takes the
 // surrender of a beaten opponent, and a race counts its time and gates (MissionRaces).
 //
 // Each kind but the race first counts its own timer ("checkTimer") down by the frame time and works only when it
@@ -18,7 +19,6 @@ class MissionCues;
 class MissionLifeCycle;
 class Mission_LibraryObject;
 class Overworld;
-class ShipOverworldObject;
 
 class MissionSteps
 {
@@ -40,7 +40,6 @@ private:
     void followScoutingRoute(Mission_LibraryObject& mission);
     void nullifyRansom(const Mission_LibraryObject& mission);
     void checkDuel(Mission_LibraryObject& mission);
-    void surrender(ShipOverworldObject& ship, const Mission_LibraryObject& mission);
 
     Overworld& map;
     MissionLifeCycle& lifeCycle;

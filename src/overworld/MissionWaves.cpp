@@ -122,7 +122,7 @@ void MissionWaves::escortContact(const Mission_LibraryObject& mission)
 void MissionWaves::spawnAmbusher(Mission_LibraryObject& mission, const Ogre::Vector3& point)
 {
     const PlayerOverworldObject* player = map.getPlayerShip();
-    const AsteroidFieldOverworldObject* field = map.queries().findNearestFieldForFaction(player->getPosition());
+    AsteroidFieldOverworldObject* field = map.queries().findNearestFieldForFaction(player->getPosition());
     if (!field)
         return;
     const ShipPick pick = ambusherPick(mission.missionDifficulty, randomInt(100));

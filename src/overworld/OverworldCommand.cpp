@@ -96,17 +96,22 @@ void OverworldCommand::sendMissionGreeting(DialogType kind)
 
 void OverworldCommand::reapplyWhenIdleInSpace()
 {
+    if (isIdleInSpace())
+        applyInSpace(false);
+}
+
+bool OverworldCommand::isIdleInSpace() const
+{
     const Ship* inSpace = ship.getShip();
     if (!inSpace)
-        return;
+        return false;
     switch (static_cast<AINodeType>(inSpace->getCurrentOrderType())) {
     case AINodeType::Idle:
     case AINodeType::HoldPosition:
     case AINodeType::NoOrder:
-        applyInSpace(false);
-        return;
+        return true;
     default:
-        return;
+        return false;
     }
 }
 
@@ -129,6 +134,14 @@ void OverworldCommand::readXml(XmlNode* element)
     readOwnXml(element);
 }
 
+void OverworldCommand::resolveSavedMission()
+{
+    if (!savedMissionId)
+        return;
+    mission = overworld.missionLifeCycle().findPlayerMissionById(*savedMissionId);
+    savedMissionId.reset();
+}
+
 void OverworldCommand::writeCommonXml(std::ostream& out, bool current) const
 {
     writeXmlOpenTag(out, elementName(current), 1);
@@ -145,6 +158,8 @@ void OverworldCommand::readCommonXml(XmlNode* element)
 {
     primary = readChildXmlBool(element, "bPrimaryCommand");
     deactivateOnEnd = readChildXmlBool(element, "bDeActivateOnEnd");
+    if (findChild(element, "overworldMissionID"))
+        savedMissionId = readChildXmlInt(element, "overworldMissionID");
     if (findChild(element, "bOverrideResumeStoredCommandCheck"))
         overrideResumeCheck = readChildXmlBool(element, "bOverrideResumeStoredCommandCheck");
 }

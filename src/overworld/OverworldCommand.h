@@ -23,6 +23,7 @@
 
 #include <OgreVector.h>
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // The whole element, as the current or the stored command.
     void writeXml(std::ostream& out, bool current) const;
     void readXml(XmlNode* element);
+    // The mission a read element named ("overworldMissionID"), found among the player's missions once the whole
+    // save is read; a number that matches none leaves the command without a mission.
+    void resolveSavedMission();
 
     OverworldCommandType getType() const { return type; }
     bool isPrimary() const { return primary; }
@@ -89,6 +93,8 @@ protected:
     // The in-space step of most commands: an in-space ship whose AI has run out of orders (idle, holding its
     // position, or none) is given the command's order again.
     void reapplyWhenIdleInSpace();
+    // The in-space ship's AI has run out of orders: idle, holding its position, or none. False without one.
+    bool isIdleInSpace() const;
     // The one greeting of a ship on a courier or escort-to-base mission, once the mission's greeting countdown
     // has run out in the ship's in-space time: a courier's attacker greets unless it escorts or flies in
     // formation with the player's ship; on an escort the escorted ship greets once within 2500 space units of
@@ -112,6 +118,7 @@ private:
     OverworldCommandType type;
     bool primary = false;
     bool deactivateOnEnd = false;
+    std::optional<int> savedMissionId;
     Mission_LibraryObject* mission = nullptr;
     bool overrideResumeCheck = false;
     bool greetingSent = false;

@@ -4,6 +4,7 @@
 #include "overworld/BeingRepairedOverworldCommand.h"
 #include "overworld/BountyHunterPatrolOverworldCommand.h"
 #include "overworld/ClearAsteroidFieldOverworldCommand.h"
+#include "overworld/DestroyFactionOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
@@ -13,10 +14,12 @@
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/GuardObjectOverworldCommand.h"
+#include "overworld/MapFactions.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/PirateShipAttackShipOverworldCommand.h"
 #include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
@@ -147,7 +150,27 @@ std::unique_ptr<OverworldCommand> makeClearField(Overworld& overworld, ShipOverw
     return field ? std::make_unique<ClearAsteroidFieldOverworldCommand>(overworld, ship, field) : nullptr;
 }
 
-const std::array<CommandRow, 29> commandRows{{
+// Either saved attack of a ship reads back as the attack the ship would be given now: a pirate's asks a ransom.
+std::unique_ptr<OverworldCommand> makeAttackShip(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    if (ship.getFactionType() == FactionType::Pirate)
+        return makeOnShip<PirateShipAttackShipOverworldCommand>(overworld, ship, element);
+    return makeOnShip<AttackShipOverworldCommand>(overworld, ship, element);
+}
+
+std::unique_ptr<OverworldCommand> makePatrolField(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    auto* field = dynamic_cast<FieldOverworldObject*>(namedObject(overworld, element, "goToObject"));
+    return field ? std::make_unique<PiratePatrolFieldOverworldCommand>(overworld, ship, field) : nullptr;
+}
+
+std::unique_ptr<OverworldCommand> makeDestroyFaction(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    Faction* faction = overworld.factions().findFactionByIdText(readChildXmlString(element, "destroyFaction"));
+    return faction ? std::make_unique<DestroyFactionOverworldCommand>(overworld, ship, faction) : nullptr;
+}
+
+const std::array<CommandRow, 32> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -158,7 +181,8 @@ const std::array<CommandRow, 29> commandRows{{
     {OverworldCommandType::RejoinFleet, makeRejoinFleet},
     {OverworldCommandType::GetRoid, makeOnObject<GetAsteroidOverworldCommand>},
     {OverworldCommandType::AttackObject, makeOnObject<AttackObjectOverworldCommand>},
-    {OverworldCommandType::AttackShip, makeOnShip<AttackShipOverworldCommand>},
+    {OverworldCommandType::AttackShip, makeAttackShip},
+    {OverworldCommandType::PirateAttackShip, makeAttackShip},
     {OverworldCommandType::GuardObject, makeGuard},
     {OverworldCommandType::ClearAsteroidField, makeClearField},
     {OverworldCommandType::GoToBase, makeOnObject<GoToBaseOverworldCommand>},
@@ -167,6 +191,8 @@ const std::array<CommandRow, 29> commandRows{{
     {OverworldCommandType::MilitaryPatrolToBase, makeOnObject<MilitaryPatrolToBaseOverworldCommand>},
     {OverworldCommandType::PiratePatrol, makeFree<PiratePatrolOverworldCommand>},
     {OverworldCommandType::PiratePatrolMapObject, makeOnObject<PiratePatrolMapObjectOverworldCommand>},
+    {OverworldCommandType::PiratePatrolField, makePatrolField},
+    {OverworldCommandType::DestroyFaction, makeDestroyFaction},
     {OverworldCommandType::BountyHunterPatrol, makeFree<BountyHunterPatrolOverworldCommand>},
     {OverworldCommandType::Shuttle, makeFree<ShuttleShipOverworldCommand>},
     {OverworldCommandType::PlayerTradingShip, makePlayerTradingShip, false},

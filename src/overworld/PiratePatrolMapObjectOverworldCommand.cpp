@@ -8,8 +8,17 @@
 PiratePatrolMapObjectOverworldCommand::PiratePatrolMapObjectOverworldCommand(Overworld& overworld,
                                                                              ShipOverworldObject& ship,
                                                                              MapOverworldObject* patrolObject)
-    : PiratePatrolOverworldCommand(overworld, ship, OverworldCommandType::PiratePatrolMapObject, 0),
-      patrolObject(patrolObject)
+    : PiratePatrolMapObjectOverworldCommand(overworld, ship, patrolObject, OverworldCommandType::PiratePatrolMapObject,
+                                            leaveFactor)
+{}
+
+PiratePatrolMapObjectOverworldCommand::PiratePatrolMapObjectOverworldCommand(Overworld& overworld,
+                                                                             ShipOverworldObject& ship,
+                                                                             MapOverworldObject* patrolObject,
+                                                                             OverworldCommandType type,
+                                                                             float leaveRadii)
+    : PiratePatrolOverworldCommand(overworld, ship, type, 0), patrolObject(patrolObject),
+      leaveDistanceFactor(leaveRadii)
 {
     restartLeg();
     setPatrolCount(randomInt(10) + 15);
@@ -54,7 +63,7 @@ bool PiratePatrolMapObjectOverworldCommand::shouldResume(float frameTime)
 
 bool PiratePatrolMapObjectOverworldCommand::hasStrayed() const
 {
-    const float leaveDistance = patrolObject->getRadius() * leaveFactor;
+    const float leaveDistance = patrolObject->getRadius() * leaveDistanceFactor;
     if (ship.getPosition().distance(patrolObject->getPosition()) > leaveDistance)
         return true;
     const MapOverworldObject* chased = ship.getCurrentTarget();

@@ -24,6 +24,10 @@ public:
     MapOverworldObject* getPatrolObject() const { return patrolObject; }
 
 protected:
+    // A patrol of its own kind around the object, asking to resume beyond the object's radius times leaveFactor.
+    PiratePatrolMapObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                          MapOverworldObject* patrolObject, OverworldCommandType type,
+                                          float leaveRadii);
     Ogre::Vector3 pickPatrolPoint() const override;
     void writeOwnXml(std::ostream& out) const override;
 
@@ -31,5 +35,6 @@ private:
     bool hasStrayed() const;
 
     MapOverworldObject* patrolObject;
+    float leaveDistanceFactor;
     float resumeCheckTimer = 1.0f;
 };

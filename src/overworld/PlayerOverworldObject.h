@@ -92,6 +92,8 @@ public:
     Ogre::Light* getLight() const { return light; }
 
 private:
+    // Every "scriptedMissionID" child: a story mission the library knows runs again; each child goes.
+    void readScriptedMissions(XmlNode* element);
     // Every "completedMissionID" child: a mission the library knows joins the completed list; each child goes.
     void readCompletedMissions(XmlNode* element);
     void recentreWhenFar();

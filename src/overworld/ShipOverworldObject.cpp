@@ -182,10 +182,23 @@ void ShipOverworldObject::finishCommand(OverworldCommand& command)
         const OverworldCommandType type = command.getType();
         if (type == OverworldCommandType::PlayerTradingShip || type == OverworldCommandType::MiningShip)
             return;
+        if (parkAtBase(command))
+            markRemoved();
     } else if (command.getDeactivateOnEnd() && !hiredByPlayer) {
         markRemoved();
     }
     endCurrentCommand();
+}
+
+bool ShipOverworldObject::parkAtBase(const OverworldCommand& command)
+{
+    if (isPlayer() || command.getType() != OverworldCommandType::GoToBase)
+        return false;
+    auto* base = dynamic_cast<BaseOverworldObject*>(command.getTargetObject());
+    if (!base)
+        return false;
+    base->hangar().addShip(*shipDefinition, fittedUpgrades);
+    return true;
 }
 
 OverworldCommandType ShipOverworldObject::getCommandKind() const
@@ -404,7 +417,8 @@ bool ShipOverworldObject::checkAutoDistress()
     if (isUnderAttack()) {
         if (isOneOf(type, {OverworldCommandType::EscortShip, OverworldCommandType::Formation,
                            OverworldCommandType::AttackShip, OverworldCommandType::PirateAttackShip,
-                           OverworldCommandType::Attack}))
+                           OverworldCommandType::Attack}) ||
+            hasEscorts())
             return false;
         const float threshold = isCombatClass() ? combatShipDistressHealth : otherShipDistressHealth;
         if (getHealthFraction() > threshold)

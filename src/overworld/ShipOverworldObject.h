@@ -221,6 +221,8 @@ public:
     void orderPatrol();
     void orderPiratePatrol();
     void orderPiratePatrolObject(MapOverworldObject& object);
+    // A primary order: the ship patrols its field and attacks what comes near it.
+    void orderPiratePatrolField(FieldOverworldObject& field);
     void orderBountyHunterPatrol();
     // Passengers between friendly bases; with a base, that base first.
     void orderShuttle(BaseOverworldObject* base);
@@ -323,6 +325,8 @@ public:
     // The loose pod leaves the map and its cargo joins the hold, whether or not a dock is free; nothing for a pod
     // that stands in none of the map's lists.
     void pickUpCargoPod(CargoPodOverworldObject* pod);
+    // After the whole save is read: the read commands find the missions they were given.
+    void resolveSavedMissions();
     // The upgrades fitted to the ship, in the order they were fitted.
     using Upgrades = std::vector<const ShipUpgrade_LibraryObject*>;
     Upgrades& upgrades() { return fittedUpgrades; }
@@ -342,6 +346,9 @@ public:
     const std::vector<FleetGroup>& getFleetGroups() const { return fleetGroups; }
     // Every member, group by group in group order (ShipOverworldObjectCarried.cpp).
     std::vector<ShipOverworldObject*> collectFleet() const;
+    // At most six pods: the ship's own in hold order, then each fleet member's, group by group.
+    static constexpr std::size_t mostListedPods = 6;
+    std::vector<CargoPodTerms> getCargoPods() const;
     ShipOverworldObject* findFleetMemberByName(const std::string& memberName) const;
 
     // The asteroid carried at the ore dock: taken off the map's list, nested under the ship and owned by it
@@ -398,6 +405,13 @@ protected:
 private:
     // A loose map pod where the ship is, holding what the hold's pod holds; null without a pod definition.
     CargoPodOverworldObject* dropPod(const CargoPodTerms& terms);
+    // A hired ship returns to the base; the player's ship goes there; shuttles and transports start their runs
+    // from it; any other ship docks there.
+    void orderOnBase(BaseOverworldObject& base);
+    // A player-side ship arrived by its go-to-base order is kept in that base's hangar and leaves the map.
+    bool parkAtBase(const OverworldCommand& command);
+    // Whether a landed attack makes the ship attack its attacker in return.
+    bool turnsOnAttacker() const;
     void readUpgrades();
     void repairAtPlayersCost();
     void showDistressPing();

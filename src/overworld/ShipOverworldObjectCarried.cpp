@@ -85,6 +85,22 @@ std::vector<ShipOverworldObject*> ShipOverworldObject::collectFleet() const
     return fleet;
 }
 
+std::vector<CargoPodTerms> ShipOverworldObject::getCargoPods() const
+{
+    std::vector<CargoPodTerms> pods;
+    const auto take = [&pods](const ShipOverworldObject& ship) {
+        for (const CargoPodTerms& pod : ship.hold().pods()) {
+            if (pods.size() == mostListedPods)
+                return;
+            pods.push_back(pod);
+        }
+    };
+    take(*this);
+    for (const ShipOverworldObject* member : collectFleet())
+        take(*member);
+    return pods;
+}
+
 ShipOverworldObject* ShipOverworldObject::findFleetMemberByName(const std::string& memberName) const
 {
     for (ShipOverworldObject* member : collectFleet()) {

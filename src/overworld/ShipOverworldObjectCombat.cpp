@@ -40,6 +40,8 @@ constexpr float damageRansomShare = 0.5f;
 // smaller ships below this class.
 constexpr int hunterClassMargin = 2;
 constexpr int pirateShyClass = 4;
+// A ship already attacking something else keeps that target when a draw of 0 to 99 is below this.
+constexpr int keepTargetDraw = 80;
 // Ships marked for the player's escort missions never pay.
 constexpr int escortMissionMarker = 6;
 constexpr int escortedMissionMarker = 7;
@@ -154,6 +156,31 @@ void ShipOverworldObject::takeHitFrom(PhysicalOverworldObject* attacker)
         return;
     takeHit(attacker->getAttackStrength(this));
     attacker->takeHit(getDefenceStrength(attacker));
+    if (turnsOnAttacker())
+        orderAttack(*attacker);
+}
+
+// A combat ship on any other order turns on its attacker; one already attacking keeps a target that attacks it
+// too, and otherwise switches in one landing out of five. Ships of the player's side choose their own fights.
+bool ShipOverworldObject::turnsOnAttacker() const
+{
+    const OverworldCommand* command = slots.current();
+    if (!isCombatClass() || !command)
+        return false;
+    switch (command->getType()) {
+    case OverworldCommandType::AttackObject:
+    case OverworldCommandType::AttackShip:
+    case OverworldCommandType::PirateAttackShip:
+        break;
+    default:
+        return true;
+    }
+    if (hiredByPlayer || getFactionType() == FactionType::Player)
+        return false;
+    const auto* target = dynamic_cast<const PhysicalOverworldObject*>(command->getTargetObject());
+    if (target && hasPendingAttack(target))
+        return false;
+    return randomInt(100) >= keepTargetDraw;
 }
 
 float ShipOverworldObject::getAttackStrength(const PhysicalOverworldObject* target) const

@@ -1,6 +1,7 @@
 // The order operations of ShipOverworldObject: each makes one command for the ship and gives it.
 #include "overworld/ShipOverworldObject.h"
 
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AttackShipOverworldCommand.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/BeingRepairedOverworldCommand.h"
@@ -18,7 +19,8 @@
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/PirateShipAttackShipOverworldCommand.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -197,7 +199,10 @@ void ShipOverworldObject::orderAttackShip(ShipOverworldObject& target)
 {
     if (&target == this)
         return;
-    giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
+    if (getFactionType() == FactionType::Pirate)
+        giveOrder(std::make_unique<PirateShipAttackShipOverworldCommand>(overworld, *this, &target), false);
+    else
+        giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
 }
 
 void ShipOverworldObject::orderAttack(MapOverworldObject& target)
@@ -236,6 +241,11 @@ void ShipOverworldObject::orderPiratePatrol()
 void ShipOverworldObject::orderPiratePatrolObject(MapOverworldObject& object)
 {
     giveOrder(std::make_unique<PiratePatrolMapObjectOverworldCommand>(overworld, *this, &object), false);
+}
+
+void ShipOverworldObject::orderPiratePatrolField(FieldOverworldObject& field)
+{
+    giveOrder(std::make_unique<PiratePatrolFieldOverworldCommand>(overworld, *this, &field), false);
 }
 
 void ShipOverworldObject::orderBountyHunterPatrol()
@@ -346,14 +356,11 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
     case MapObjectKind::AsteroidField:
         if (isPlayer() || getShipClass() != miningShipClass)
             orderGoToObject(target);
+        else
+            orderMining(static_cast<AsteroidFieldOverworldObject&>(target));
         break;
     case MapObjectKind::Base:
-        if (hiredByPlayer)
-            orderGoToBaseHired(target);
-        else if (isPlayer())
-            orderGoToObject(target);
-        else if (getShipClass() == transportShipClass)
-            orderPlayerTradingShip(static_cast<BaseOverworldObject*>(&target));
+        orderOnBase(static_cast<BaseOverworldObject&>(target));
         break;
     case MapObjectKind::Asteroid:
     case MapObjectKind::Debris:
@@ -372,11 +379,27 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
     }
 }
 
+void ShipOverworldObject::orderOnBase(BaseOverworldObject& base)
+{
+    if (hiredByPlayer)
+        orderGoToBaseHired(base);
+    else if (isPlayer())
+        orderGoToObject(base);
+    else if (getShipClass() == shuttleShipClass)
+        orderShuttle(&base);
+    else if (getShipClass() == transportShipClass)
+        orderPlayerTradingShip(&base);
+    else
+        orderGoToBase(base);
+}
+
 void ShipOverworldObject::orderOnShip(ShipOverworldObject& target)
 {
-    if (&target == this || target.isHostileTo(*this))
+    if (&target == this)
         return;
-    if (isCombatClass())
+    if (target.isHostileTo(*this))
+        orderAttackShip(target);
+    else if (isCombatClass())
         orderEscort(target);
 }
 
@@ -442,6 +465,8 @@ void ShipOverworldObject::pickOwnIdleOrder()
     case FactionType::Pirate:
         if (randomInt(100) <= idlePatrolDraw)
             goHomeByHealth();
+        else if (FieldOverworldObject* field = overworld.queries().findFieldOfShip(*this))
+            orderPiratePatrolField(*field);
         else
             orderPiratePatrol();
         return;

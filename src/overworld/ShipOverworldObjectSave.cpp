@@ -189,6 +189,14 @@ void ShipOverworldObject::readXmlChildren()
     readElement = nullptr;
 }
 
+void ShipOverworldObject::resolveSavedMissions()
+{
+    for (OverworldCommand* command : {slots.current(), slots.stored()}) {
+        if (command)
+            command->resolveSavedMission();
+    }
+}
+
 void ShipOverworldObject::readShipChildren()
 {
     std::unique_ptr<OverworldCommand> current =

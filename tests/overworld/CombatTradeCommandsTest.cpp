@@ -77,7 +77,7 @@ TEST_F(CombatTradeCommandsTest, AnAttackerReachingAShipRegistersOnceAndGoesOn)
     ShipOverworldObject* victim = addShip("victim", Ogre::Vector3::ZERO);
     pirate->orderAttackShip(*victim);
     stepMap(0.1f, 3);
-    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackShip) << "an attack does not end on arrival";
+    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::PirateAttackShip) << "an attack does not end on arrival";
     EXPECT_TRUE(victim->hasPendingAttack(pirate));
 }
 
@@ -96,7 +96,7 @@ TEST_F(CombatTradeCommandsTest, AnAttackOnAnyOtherObjectRegistersWithItOnArrival
     ShipOverworldObject* pirate = addShip("pirate", Ogre::Vector3(0.0f, 0.0f, 0.5f), "pirates");
     ShipOverworldObject* victim = addShip("victim", Ogre::Vector3(0.0f, 0.0f, 1.0f));
     pirate->orderAttack(*victim);
-    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackShip) << "a ship is attacked as a ship";
+    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::PirateAttackShip) << "a ship is attacked as a ship";
     pirate->orderAttack(*haven);
     EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackObject);
     stepMap(0.1f, 3);

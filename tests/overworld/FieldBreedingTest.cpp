@@ -9,6 +9,7 @@
 #include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/PiratePatrolFieldOverworldCommand.h"
 
 #include <sstream>
 
@@ -76,6 +77,11 @@ protected:
         return definition;
     }
 
+    static const MapOverworldObject* patrolled(const OverworldCommand& patrol)
+    {
+        return static_cast<const PiratePatrolFieldOverworldCommand&>(patrol).getPatrolObject();
+    }
+
     std::vector<Ship_LibraryObject*> pirateShips;
     std::vector<std::unique_ptr<XmlDocument>> documents;
 };
@@ -101,6 +107,27 @@ TEST_F(FieldBreedingTest, BreedsAFighterEvery15SecondsUntilItsCapWithThePlayerFa
     for (const ShipOverworldObject* ship : field->getFieldShips()) {
         EXPECT_EQ(ship->getFaction(), faction("pirates"));
         EXPECT_LE(ship->getPosition().distance(Ogre::Vector3::ZERO), 100.0f * 1.5f);
+    }
+}
+
+TEST_F(FieldBreedingTest, BredShipsPatrolTheirFieldSoTheFieldFillsAndBecomesInfested)
+{
+    addPlayer({5000.0f, 0.0f, 0.0f});
+    AsteroidFieldOverworldObject* field = addField("roids", Ogre::Vector3::ZERO, pirateField);
+    bool everCleared = false;
+    // Ten map minutes of the whole map: the field breeds and its ships fly their own orders meanwhile.
+    for (int second = 0; second < 600; ++second) {
+        stepMap(0.5f, 2);
+        everCleared = everCleared || field->isCleared();
+    }
+    EXPECT_FALSE(everCleared) << "the field's ships never all flew off";
+    ASSERT_EQ(field->getFieldShips().size(), 6u);
+    EXPECT_TRUE(field->isInfested());
+    for (const ShipOverworldObject* ship : field->getFieldShips()) {
+        SCOPED_TRACE(ship->getName());
+        ASSERT_EQ(ship->getCommandKind(), OverworldCommandType::PiratePatrolField);
+        EXPECT_EQ(patrolled(*ship->commands().current()), field);
+        EXPECT_LE(ship->getPosition().distance(field->getPosition()), 2000.0f);
     }
 }
 
@@ -191,6 +218,9 @@ TEST_F(FieldBreedingTest, SurplusFighterGoesPastAFieldWithoutRoomToTheNextNeares
     ShipOverworldObject* fighter = addShip("fighter", Ogre::Vector3::ZERO, "pirates", pirateShips[0]);
 
     EXPECT_TRUE(home->sendToOtherField(*fighter));
+    ASSERT_EQ(fighter->getCommandKind(), OverworldCommandType::PiratePatrolField);
+    EXPECT_EQ(patrolled(*fighter->commands().current()), middle);
+    EXPECT_TRUE(fighter->commands().current()->getOverrideResumeStoredCommandCheck());
     EXPECT_FALSE(nearFull->hasFieldShip(fighter));
     EXPECT_TRUE(middle->hasFieldShip(fighter));
     EXPECT_FALSE(far->hasFieldShip(fighter));
@@ -207,6 +237,7 @@ TEST_F(FieldBreedingTest, NoFieldWithRoomSendsTheSurplusOnPatrol)
     // A frigate asks for five or six escorts; a field of fighters can give only those asked for as fighters
     // (while fewer than five are still wanted, and not turned into gunships): two to four.
     home->sendOnPatrol(*frigate);
+    EXPECT_EQ(frigate->getCommandKind(), OverworldCommandType::PiratePatrol);
     int escorts = 0;
     for (const ShipOverworldObject* ship : map->lists().ships) {
         if (ship->getCommandKind() != OverworldCommandType::EscortShip)

@@ -84,6 +84,7 @@ TEST_F(MapDockedShopTest, AHangarShipTurnedIntoAFleetShipKeepsItsUpgradesAndCost
     ASSERT_EQ(fleet.size(), 1u);
     EXPECT_EQ(&fleet[0]->getShipDefinition(), fighter);
     EXPECT_EQ(fleet[0]->upgrades(), ShipOverworldObject::Upgrades{rack});
+    EXPECT_EQ(fleet[0]->getName().rfind("player fleet  SNF ", 0), 0u) << fleet[0]->getName();
 }
 
 TEST_F(MapDockedShopTest, CombatShipPurchasesAndFittedUpgradesEarnTheirAchievements)

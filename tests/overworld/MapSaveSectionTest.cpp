@@ -93,33 +93,28 @@ TEST_F(MapSaveSectionTest, TheSectionKeepsItsOrder)
     for (std::size_t index = 1; index < std::size(order); ++index)
         EXPECT_LT(at(order[index - 1]), at(order[index])) << order[index - 1] << " before " << order[index];
     EXPECT_EQ(at("playerShipsDamageOffset"), static_cast<long>(keys.size())) << "setting 0 is not written";
-    EXPECT_EQ(at("radiation_Object"), static_cast<long>(keys.size()));
+    EXPECT_LT(at("asteroidField_Object"), at("radiation_Object")) << "a zone is written inside its field";
+    EXPECT_LT(at("radiation_Object"), at("debrisField_Object"));
     EXPECT_EQ(keys.back(), "/overworldEventHandler");
 }
 
-TEST_F(MapSaveSectionTest, AnUnknownFactionIsSkippedAndEveryRecordOfOneIdentifierReadsItsOwnElement)
+TEST_F(MapSaveSectionTest, AnUnknownFactionGoesToTheDefaultRecordAndEveryRecordOfOneIdentifierReadsItsOwnElement)
 {
-    const std::vector<Faction*> records = [this] {
-        std::vector<Faction*> all;
-        for (const auto& faction : map->factions().records())
-            all.push_back(faction.get());
-        return all;
-    }();
-    ASSERT_GE(records.size(), 3u);
-    const std::string first = records[0]->getFactionID();
-    ASSERT_EQ(records[1]->getFactionID(), first) << "the first definition has two records";
-    const int before = records[0]->getScore();
-    loadSection("<faction><factionID attr1=\"nobody\"/><playerFactionScore attr1=\"3\"/></faction>"
-                "<faction><factionID attr1=\"" +
-                first +
-                "\"/><playerFactionScore attr1=\"11\"/></faction>"
-                "<faction><factionID attr1=\"" +
-                first + "\"/><playerFactionScore attr1=\"22\"/></faction>");
+    ASSERT_GE(map->factions().records().size(), 3u);
+    const std::string first = map->factions().records()[0]->getFactionID();
+    ASSERT_EQ(map->factions().records()[1]->getFactionID(), first) << "the first definition has two records";
+    const auto element = [](const std::string& id, int score) {
+        return "<faction><factionID attr1=\"" + id + "\"/><playerFactionScore attr1=\"" + std::to_string(score) +
+               "\"/></faction>";
+    };
+    loadSection(element(first, 11) + element(first, 22));
     EXPECT_EQ(map->factions().records()[0]->getScore(), 11);
     EXPECT_EQ(map->factions().records()[1]->getScore(), 22);
-    for (const auto& faction : map->factions().records())
-        EXPECT_NE(faction->getScore(), 3) << faction->getFactionID() << " took the unknown faction's standing";
-    EXPECT_NE(before, 3);
+
+    loadSection(element("nobody", 3));
+    EXPECT_EQ(map->factions().records()[0]->getScore(), 3) << "a faction no record has gives the default record";
+    for (std::size_t index = 1; index < map->factions().records().size(); ++index)
+        EXPECT_NE(map->factions().records()[index]->getScore(), 3) << index;
 }
 
 TEST_F(MapSaveSectionTest, TheDamageSettingIsReadByNameAndZeroWhenMissingOrUnknown)

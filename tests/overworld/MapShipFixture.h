@@ -103,7 +103,7 @@ protected:
             *map, name, name, faction(factionId), nullptr, position, Ogre::Quaternion::IDENTITY, MapObjectKind::Ship};
     }
 
-private:
+    // Before the map is made (the map takes its factions from the library when it is made).
     void addFaction(const std::string& id, FactionType type)
     {
         auto definition = std::make_unique<Faction_LibraryObject>();

@@ -20,7 +20,8 @@ protected:
                           const ShipOverworldObject* target)
     {
         EXPECT_TRUE(ship.getCanBeBribedOverride());
-        EXPECT_EQ(ship.getCommandKind(), OverworldCommandType::AttackShip);
+        EXPECT_EQ(ship.getCommandKind(), OverworldCommandType::PirateAttackShip)
+            << "a pirate asks a ransom as it attacks";
         EXPECT_EQ(ship.getCurrentTarget(), target);
         ASSERT_NE(ship.commands().current(), nullptr);
         EXPECT_EQ(ship.commands().current()->getMission(), mission);

@@ -95,6 +95,26 @@ TEST_F(ShipCarriedTest, FleetGroupsKeepTheOrderTheirClassesCameInAndOutliveTheir
     EXPECT_EQ(leader->getFleetGroups()[1].members, std::vector<ShipOverworldObject*>{big});
 }
 
+TEST_F(ShipCarriedTest, TheListedCargoIsTheShipsOwnThenItsFleetsUpToSixPods)
+{
+    ShipOverworldObject* leader = addShip("leader", Ogre::Vector3::ZERO);
+    ShipOverworldObject* hauler = addShip("hauler", Ogre::Vector3::ZERO, "civ", transport);
+    ASSERT_TRUE(MapObjectLists::take(map->lists().ships, hauler));
+    leader->addToFleet(hauler);
+    const auto pod = [](int amount) {
+        CargoPodTerms terms;
+        terms.cargoAmount = amount;
+        return terms;
+    };
+    leader->hold().addPod(pod(1));
+    for (int amount = 2; amount <= 8; ++amount)
+        hauler->hold().addPod(pod(amount));
+    std::vector<int> listed;
+    for (const CargoPodTerms& terms : leader->getCargoPods())
+        listed.push_back(terms.cargoAmount);
+    EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(ShipCarriedTest, UpgradesFitByFreeSlotAndTheirSpeedFactorsSetTheMapSpeed)
 {
     // The default slots: one primary, two secondary, one active.

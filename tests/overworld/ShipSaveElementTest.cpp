@@ -98,7 +98,9 @@ TEST_F(ShipSaveElementTest, TheCarriedRockThePodsAndTheTradingRecordComeBackAndA
     ASSERT_TRUE(back.hasCarriedAsteroid());
     EXPECT_EQ(back.getCarriedAsteroid()->getName(), rockName);
     EXPECT_EQ(back.getCarriedAsteroid()->getParent(), &back);
-    EXPECT_TRUE(map->lists().asteroids.empty()) << "the carried rock is the ship's, not the map's";
+    const std::vector<AsteroidOverworldObject*>& loose = map->lists().asteroids;
+    EXPECT_EQ(std::count(loose.begin(), loose.end(), back.getCarriedAsteroid()), 0)
+        << "the carried rock is the ship's, not the map's";
     EXPECT_EQ(back.hold().getTradingLevel(), 1);
     EXPECT_EQ(back.hold().getProfitMade(), 35000);
     ASSERT_EQ(back.hold().pods().size(), pods.size());
