@@ -30,8 +30,10 @@ const char* const saveDialog = "InGameMenu/Save";
 const char* const saveList = "InGameMenu/Save/lstSaveGames";
 const char* const saveNameBox = "InGameMenu/Save/edtSaveFileName";
 // The help buttons of the screens whose layouts carry one.
-const char* const helpButtons[] = {"Overworld/btnHelp", "DockedMain/btnHelp", "Research/btnHelp", "Shipyard/btnHelp",
-                                   "Difficulty/btnGuide"};
+const char* const helpButtons[] = {"Overworld/btnHelp",  "DockedMain/btnHelp",  "Research/btnHelp",
+                                   "Shipyard/btnHelp",   "Tactical/btnHelp",    "Base/btnHelp",
+                                   "Build/btnHelp",      "CommandShip/btnHelp", "FormationManager/btnHelp",
+                                   "ShipSwitch/btnHelp", "Difficulty/btnGuide"};
 const char* const memorableBox = "Difficulty/Main/chkMemorable";
 const char* const forgivingBox = "Difficulty/Main/chkForgiving";
 const char* const gameBreakingBox = "Difficulty/Main/chkGameBreaking";
@@ -219,7 +221,9 @@ void GameState::openGuideForMode()
     Ogre::SceneManager* scene = gameSceneManager;
     if (mode == GameMode::Ship || mode == GameMode::Tactical) {
         scene = tacticalSceneManager;
-        page = static_cast<int>(GuidePageNumber::Tactical);
+        // The tactical view's screens each open the guide at their own page.
+        page = mode == GameMode::Tactical && tactical ? tactical->getGuideTopic()
+                                                      : static_cast<int>(GuidePageNumber::Tactical);
     } else if (mode == GameMode::Difficulty) {
         page = static_cast<int>(GuidePageNumber::Difficulty);
     }

@@ -35,7 +35,7 @@ void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
 void GameState::ensureTacticalObject(PhysicalObject* object)
 {
     if (tactical)
-        tactical->addObject(object);
+        tactical->showObject(object);
 }
 
 void GameState::onMissileLaunched(Missile* missile)

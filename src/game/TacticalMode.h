@@ -55,6 +55,8 @@ public:
     // proxy) or leaves it (its proxy and every reference to it go), whether or not the mode is shown.
     virtual void addObject(PhysicalObject* object) = 0;
     virtual void removeObject(PhysicalObject* object) = 0;
+    // A station's construction finished: its object (made when missing) shows on the map and can be picked.
+    virtual void showObject(PhysicalObject* object) = 0;
     virtual void placeSunLight(DistantSun* sun) = 0;
     virtual void addAreaOfEffect(AreaOfEffectObject* field) = 0;
     virtual void removeAreaOfEffect(AreaOfEffectObject* field) = 0;
@@ -92,6 +94,8 @@ public:
     virtual void openManagementScreen(ManagementScreen screen) = 0;
     // The open screen's number (0 the map, 7 the formation manager, 13 the fleet screen).
     virtual int getScreenNumber() const = 0;
+    // The guide's page for the open screen.
+    virtual int getGuideTopic() const = 0;
     // The object under the cursor on the map, or null.
     virtual PhysicalObject* getHoveredObject() const = 0;
     // The object's map marker is highlighted (it becomes the selection); nothing for an object without one.

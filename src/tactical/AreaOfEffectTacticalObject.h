@@ -20,6 +20,7 @@ public:
     void updateField(float seconds);
 
     platform::ParticleSystem* getParticle() const { return particle; }
+    const AreaOfEffectObject& getField() const { return field; }
 
 private:
     platform::ParticleSystem* particle = nullptr;

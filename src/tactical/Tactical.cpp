@@ -7,6 +7,7 @@
 #include "framework/SceneHelpers.h"
 #include "game/SpaceHost.h"
 #include "objects/CargoPod.h"
+#include "objects/ExplosionManager.h"
 #include "objects/Gate.h"
 #include "objects/PhysicalObject.h"
 #include "objects/Planet.h"
@@ -18,6 +19,7 @@
 #include "ships/ShipFormations.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "tactical/AreaOfEffectTacticalObject.h"
 #include "tactical/MarkerTacticalObject.h"
 #include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
@@ -89,6 +91,7 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
         grid = std::make_unique<TacticalGrid>(tacticalScene, nullptr, gridHalfSize, gridMajorSteps, gridMinorSteps,
                                               gridFarDistance, gridNearDistance, 0);
         grid->addFarEdgeLines();
+        explosions = std::make_unique<ExplosionManager>(&world, tacticalScene, true);
     }
     viewMode = TacticalViewMode::TacticalScene;
     currentCam = tacticalCam ? tacticalCam.get() : shipModeCam.get();
@@ -110,12 +113,15 @@ Tactical::~Tactical()
     clearWaypoints();
     destroyPatrolMarker();
     clearNavPoints();
+    clearAreaOfEffects();
+    destroySunLight();
     dropRallyPoint();
     selectionPreview.reset();
     buildPlaceholder->reset();
     proxies.clear();
     windows.reset();
     destroySelectionRectangle();
+    explosions.reset();
     grid.reset();
     iconSets.reset();
     destroyCameras();
@@ -271,6 +277,7 @@ void Tactical::setViewMode(int mode)
         return;
     destroySelectionRectangle();
     selected.clearSelection();
+    factionHighlight = false;
     iconSets.reset();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
@@ -354,22 +361,31 @@ void Tactical::update(float seconds)
         proxy->update(seconds, viewProjection);
     for (const auto& turret : proxies.turrets())
         turret->update(seconds, viewProjection);
+    updateAreaOfEffects(seconds);
     buildPlaceholder->update(seconds, viewProjection);
     if (rallyPoint)
         rallyPoint->update(seconds, viewProjection);
     updatePreviews(seconds);
     if (rightClickPending)
         rightClickAge += seconds;
-    if (mouseMode == TacticalMouseMode::MoveOrder)
+    if (mouseMode == TacticalMouseMode::MoveOrder) {
         dragWaypoint(0.0f, 0.0f);
+        drawMoveOrder();
+    }
+    if (explosions)
+        explosions->update(seconds);
     if (currentCam)
         currentCam->update(seconds);
 }
 
+bool Tactical::isMouseOverGui() const
+{
+    return windows && TacticalWindows::isMouseOverGui();
+}
+
 bool Tactical::canShowHover() const
 {
-    const bool overGui = windows && TacticalWindows::isMouseOverGui();
-    return mouseMode != TacticalMouseMode::Selecting && !rightClickPending && !overGui;
+    return mouseMode != TacticalMouseMode::Selecting && !rightClickPending && !isMouseOverGui();
 }
 
 bool Tactical::updateHover()
@@ -397,8 +413,12 @@ void Tactical::addObject(PhysicalObject* object)
 {
     if (!object || object->isRemoved())
         return;
-    if (TacticalObject* proxy = proxies.add(*object))
-        proxy->setViewMode(viewMode);
+    TacticalObject* proxy = proxies.add(*object);
+    if (!proxy)
+        return;
+    proxy->setViewMode(viewMode);
+    if (auto* physical = dynamic_cast<PhysicalTacticalObject*>(proxy); physical && factionHighlight)
+        physical->applyFactionHighlight(true);
 }
 
 void Tactical::removeObject(PhysicalObject* object)
@@ -422,6 +442,13 @@ void Tactical::removeObject(PhysicalObject* object)
     }
     forgetManagedObject(object);
     proxies.remove(object);
+}
+
+void Tactical::showObject(PhysicalObject* object)
+{
+    addObject(object);
+    if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object)))
+        proxy->show();
 }
 
 void Tactical::refreshObject(PhysicalObject* object)
@@ -455,7 +482,7 @@ void Tactical::setCrewControl(bool on)
         return;
     ship->setAIFromPlayer(on);
     message(ship->isAIActive() ? "Crew control ON..." : "Crew control OFF...");
-    host.playCue(InterfaceSoundCues::Cue::Confirm02);
+    host.playCue(InterfaceSoundCues::Cue::GoToPoint);
 }
 
 std::vector<int> Tactical::getSelectionGroups(PhysicalObject* object)
@@ -580,8 +607,10 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
     TacticalPicker::Proxies candidates;
     for (const auto& marker : proxies.markers())
         candidates.push_back(marker.get());
+    // A station still being built keeps its entity out of picking until it is shown.
     for (const auto& proxy : proxies.proxies()) {
-        if (proxy->getNode())
+        const Ogre::Entity* entity = proxy->getEntity();
+        if (proxy->getNode() && (!entity || (entity->getQueryFlags() & queryFlagSelectable) != 0))
             candidates.push_back(proxy.get());
     }
     for (const auto& turret : proxies.turrets())

@@ -48,10 +48,13 @@
 
 namespace Ogre {
 class Entity;
+class Light;
 class ManualObject;
 class SceneNode;
 } // namespace Ogre
+class AreaOfEffectTacticalObject;
 class CameraEnvironment;
+class ExplosionManager;
 class MapCam;
 class MoveTacticalObject;
 class OmniCam;
@@ -135,8 +138,9 @@ public:
     void processHeldKeys() override;
     // Hands the focus ship to its crew or takes it back; nothing without a focus ship.
     void toggleCrewControl() override;
-    void launchFighterFromFocusShip() override {}
-    void launchAllFightersFromFocusShip() override {}
+    // The focus ship launches one fighter, or all of them with its docked ships, with the confirm cue.
+    void launchFighterFromFocusShip() override;
+    void launchAllFightersFromFocusShip() override;
     bool escapePressed() override;
     void keyPressed(OIS::KeyCode key) override;
     void keyReleased(OIS::KeyCode) override {}
@@ -146,9 +150,10 @@ public:
 
     void addObject(PhysicalObject* object) override;
     void removeObject(PhysicalObject* object) override;
-    void placeSunLight(DistantSun*) override {}
-    void addAreaOfEffect(AreaOfEffectObject*) override {}
-    void removeAreaOfEffect(AreaOfEffectObject*) override {}
+    void showObject(PhysicalObject* object) override;
+    void placeSunLight(DistantSun* sun) override;
+    void addAreaOfEffect(AreaOfEffectObject* field) override;
+    void removeAreaOfEffect(AreaOfEffectObject* field) override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
     void refreshObject(PhysicalObject* object) override;
     void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override;
@@ -172,7 +177,7 @@ public:
     void parkProxies(bool keepShips, bool keepStations) override;
     void restoreParkedProxies() override;
     void clearNavPoints() override;
-    void clearAreaOfEffects() override {}
+    void clearAreaOfEffects() override;
     void removeTransientTurretProxies() override { proxies.removeTransientTurrets(); }
     void clearWorldProxies() override;
     void addMarker(int handle, const Ogre::Vector3& position) override;
@@ -183,12 +188,13 @@ public:
     Ogre::SceneManager* getCurrentScene() const override;
     Ogre::Camera* getCurrentCamera() const override;
     TacticalViewMode getViewMode() const override { return viewMode; }
-    bool isFactionHighlightOn() const override { return false; }
+    bool isFactionHighlightOn() const override { return factionHighlight; }
     TacticalIconSets& getIconSets() override { return iconSets; }
     WorldFactory& getWorld() const override { return world; }
     void forgetSceneNode(Ogre::SceneNode* node) override;
     void forgetTacticalObject(TacticalObject& proxy) override;
-    void spawnExplosion(const TacticalExplosion&) override {}
+    // Plays only while the mode is shown.
+    void spawnExplosion(const TacticalExplosion& request) override;
     platform::ParticleSystem* createParticleSystem(const std::string& templateName, const std::string& name) override;
     void destroyParticleSystem(platform::ParticleSystem* system) override;
     TacticalAssetEntry* addAssetListEntry(PhysicalTacticalObject& proxy) override;
@@ -202,6 +208,13 @@ public:
     FormationListItems& formationList() { return formations; }
     PlaceholderTacticalObject& placeholder() { return *buildPlaceholder; }
     const TacticalPicker& picker() const { return picking; }
+
+    // The area-of-effect fields on the map, the sun's light of the tactical scene and its explosions.
+    const std::vector<std::unique_ptr<AreaOfEffectTacticalObject>>& getAreaOfEffects() const { return areaProxies; }
+    Ogre::Light* getSunLight() const { return sunLight; }
+    ExplosionManager* getExplosions() const { return explosions.get(); }
+    // The "highlight" command: in the ship-scene view every object takes its faction's colour, or loses it.
+    void toggleFactionHighlight();
 
     // Runs a command of the tactical command set as if its key or button was pressed.
     void executeCommand(TacticalCommand command);
@@ -222,6 +235,8 @@ public:
     const std::vector<std::string>& getHoverLines() const { return hoverLines; }
     const Ogre::Vector2& getHoverPosition() const { return hoverAt; }
     const std::vector<Ogre::SceneNode*>& getWaypoints() const { return waypoints; }
+    Ogre::ManualObject* getMoveRouteLine() const { return moveRouteLine; }
+    Ogre::ManualObject* getMoveHeightLine() const { return moveHeightLine; }
     bool isDirectMove() const { return directMove; }
     MapCam& currentCamera() const { return *currentCam; }
 
@@ -243,8 +258,7 @@ public:
     void returnToPreviousScreen();
     // Set when a screen is opened from outside (the fleet panel): the end of the running fade keeps it.
     void setGuiHover() { guiHover = true; }
-    // The guide's topic for the open screen.
-    int getGuideTopic() const;
+    int getGuideTopic() const override;
     // The hangar, shipyard and base that the screens act on are forgotten.
     void clearSelectionLinks();
     // The screens' base and shipyard follow the master selection: an own asteroid base gives its base; an own
@@ -353,6 +367,9 @@ public:
     void setCrewControl(bool on);
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
+    // The selection panel's "Switch To" and the switch_to_this_ship key: the selected own ship becomes the
+    // flown one and the game goes to ship mode; anything else selected is refused with the deny cue.
+    void switchToSelectedShip();
 
     // Nav points: numbered markers dropped at the cursor, reused as order targets; a removed one's number
     // goes to the next new one.
@@ -377,6 +394,9 @@ public:
     // a right click waits or the mouse is over a window that takes clicks.
     bool updateHover();
     bool canShowHover() const;
+    // Whether the pointer is over a window that takes clicks (a button, a list): presses and the wheel
+    // there belong to the window, not to the map.
+    bool isMouseOverGui() const;
     // Starts a move order at the point (mouse mode 2, screen 10); false without commanded ships.
     bool moveCommand(bool direct);
     // Moves the newest waypoint toward the object under it (ctrl held) by the snap factor of the frame.
@@ -385,6 +405,11 @@ public:
 private:
     void createCameras();
     void destroyCameras();
+    void updateAreaOfEffects(float seconds);
+    void destroySunLight();
+    void applyFactionHighlight();
+    void clearFactionHighlight();
+    Ship* focusShipObject() const;
     void placeCameraForEntry(const Ogre::Camera* shipCamera);
     void cameraMouseInput(const PointerMotion& motion);
 
@@ -414,6 +439,9 @@ private:
     void confirmMoveOrder();
     void makeAttackMove();
     void dragWaypoint(float dx, float dy);
+    void headNewestWaypoint();
+    void drawMoveOrder();
+    void destroyMoveLines();
     Ogre::Vector3 planePointAtCursor(float height) const;
 
     void drawSelectionRectangle();
@@ -502,6 +530,10 @@ private:
     Ogre::Vector2 hoverAt{0.0f, 0.0f};
 
     std::vector<Ogre::SceneNode*> waypoints;
+    // The move order's lines: from each commanded ship to the route and along it; the newest waypoint's
+    // height over the ships' plane.
+    Ogre::ManualObject* moveRouteLine = nullptr;
+    Ogre::ManualObject* moveHeightLine = nullptr;
     Ogre::SceneNode* orderMarkerNode = nullptr;
     std::vector<std::unique_ptr<TacticalObject>> navPoints; // empty slots are null
     std::map<int, TacticalObject*> missionMarkers;
@@ -531,6 +563,10 @@ private:
     std::unique_ptr<TacticalNavigation> navigation;
     ShipSwitchPanel* shipSwitch = nullptr;
     bool directMove = true;
+    bool factionHighlight = false;
+    std::vector<std::unique_ptr<AreaOfEffectTacticalObject>> areaProxies;
+    Ogre::Light* sunLight = nullptr;
+    std::unique_ptr<ExplosionManager> explosions;
     Ogre::ManualObject* selectionRectangle = nullptr;
     Ogre::SceneNode* selectionRectangleNode = nullptr;
 };

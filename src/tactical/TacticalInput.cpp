@@ -170,7 +170,9 @@ void Tactical::cameraMouseInput(const PointerMotion& motion)
     const bool atCursor = mouseMode == TacticalMouseMode::Gui || mouseMode == TacticalMouseMode::Camera ||
                           mouseMode == TacticalMouseMode::MoveOrder;
     const Ogre::Vector2 point = atCursor ? cursor : Ogre::Vector2(0.5f, 0.5f);
-    currentCam->setMapInput(dx, dy, static_cast<int>(motion.relativeZ), point.x, point.y, point.x, point.y);
+    // The wheel scrolls a list under the pointer rather than zooming the map behind it.
+    const int wheel = isMouseOverGui() ? 0 : static_cast<int>(motion.relativeZ);
+    currentCam->setMapInput(dx, dy, wheel, point.x, point.y, point.x, point.y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,6 +222,16 @@ void Tactical::executeCommand(TacticalCommand command)
         break;
     case TacticalCommand::MouseOrbit:
         onOrbitPressed();
+        break;
+    case TacticalCommand::Highlight:
+        toggleFactionHighlight();
+        break;
+    case TacticalCommand::ToggleHud:
+        if (screen == TacticalScreen::Main && windows)
+            windows->toggleMainSheet();
+        break;
+    case TacticalCommand::SwitchToThisShip:
+        switchToSelectedShip();
         break;
     case TacticalCommand::Attack:
         ordering.attack();
@@ -286,7 +298,6 @@ bool Tactical::escapePressed()
     if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
         screen == TacticalScreen::TurnOrder) {
         cancelPlacement();
-        host.playCue(Cue::TacticalReturn);
         return true;
     }
     cancelOrderMode(true, false);
@@ -346,8 +357,14 @@ void Tactical::onSelectPressed()
         confirmTurnOrder();
         return;
     }
-    if (mouseMode != TacticalMouseMode::Gui)
+    if (mouseMode != TacticalMouseMode::Gui || screen == TacticalScreen::PatrolCircle ||
+        screen == TacticalScreen::TurnOrder)
         return;
+    // A click on a panel belongs to the panel: the map neither picks nor starts a rectangle under it.
+    if (isMouseOverGui()) {
+        setMouseModeGui();
+        return;
+    }
     // The placeholder stands beside its base, often inside the base's large body: it is looked for first.
     if (isPlaceholderAtCursor()) {
         enterPlacementMode();
@@ -439,6 +456,10 @@ void Tactical::onEmptyClick()
 
 void Tactical::onOrbitPressed()
 {
+    if (isMouseOverGui()) {
+        setMouseModeGui();
+        return;
+    }
     if (canGiveRightClickOrder()) {
         rightClickPending = true;
         rightClickAge = 0.0f;
@@ -484,6 +505,7 @@ void Tactical::orderOnProxy(TacticalObject* proxy)
 {
     switch (proxy->getKind()) {
     case TacticalObjectKind::WorldObject:
+    case TacticalObjectKind::Turret: // a turret stands for its carrier
         ordering.orderOnObject(proxy->getPhysicalObject(), modifier);
         break;
     case TacticalObjectKind::Nav:
@@ -571,6 +593,7 @@ void Tactical::clearWaypoints()
         scene->destroySceneNode(node);
     }
     waypoints.clear();
+    destroyMoveLines();
     directMove = true;
 }
 
@@ -593,6 +616,7 @@ void Tactical::dragWaypoint(float dx, float dy)
         Ogre::SceneNode* newest = waypoints.back();
         newest->_setDerivedPosition(newest->_getDerivedPosition() + currentCam->orientation() * delta);
     }
+    headNewestWaypoint();
 }
 
 void Tactical::snapNewestWaypoint(float seconds)

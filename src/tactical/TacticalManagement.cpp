@@ -5,6 +5,7 @@
 #include "data/Faction.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/GuiHelpers.h"
+#include "framework/NameTablesObjects.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
 #include "objects/Gate.h"
@@ -94,8 +95,7 @@ void Tactical::navigate(NavTarget target)
     case NavTarget::Build:
         openBuildScreen();
         break;
-    case NavTarget::Help:
-        host.playCue(Cue::Deny00);
+    case NavTarget::Help: // the game state opens the guide for every help button
         break;
     }
 }
@@ -453,6 +453,8 @@ void Tactical::showMasterSelection()
 void Tactical::selectAllShipsOfClass(int shipClass)
 {
     cancelOrderMode(false, false);
+    // The fleet panel's click that asked for this must not also act on the map when it is released.
+    selectionCommandFlag = true;
     TacticalSelection::Proxies ships;
     for (const auto& proxy : proxies.proxies()) {
         if (selected.isOwnShip(proxy.get()) &&
@@ -460,8 +462,26 @@ void Tactical::selectAllShipsOfClass(int shipClass)
             ships.push_back(proxy.get());
     }
     selected.clearSelection();
-    if (!ships.empty())
+    if (ships.empty()) {
+        message("No ships to select...");
+        return;
+    }
+    if (ships.size() == 1)
+        selected.select(ships.front(), false);
+    else
         selected.applyBoxSelection(ships, false, TacticalModifier::None);
+    message("[colour='FF00FF00']" + shipClassUpperText(shipClass) + "[colour='FFFFFFFF'] ships selected...");
+}
+
+void Tactical::switchToSelectedShip()
+{
+    TacticalObject* master = selected.master();
+    if (!selected.isOwnShip(master)) {
+        host.playCue(Cue::Deny01);
+        return;
+    }
+    if (setFocusShipFromSelection(master))
+        host.enterShipMode(viewMode != TacticalViewMode::ShipScene, true);
 }
 
 void Tactical::selectSameDefinition()

@@ -13,6 +13,7 @@
 #include "stations/Station.h"
 #include "tactical/TacticalObject.h"
 #include "tactical/TacticalSelection.h"
+#include "tactical/TurretTacticalObject.h"
 
 #include <algorithm>
 
@@ -109,6 +110,8 @@ void TacticalOrders::orderOnObject(PhysicalObject* target, TacticalModifier modi
     if (!target)
         return;
     const bool queue = modifier == TacticalModifier::Shift;
+    if (turretsTake(target, queue))
+        return;
     if (modifier == TacticalModifier::Alt) {
         orderGuard(target, queue);
         return;
@@ -121,6 +124,23 @@ void TacticalOrders::orderOnObject(PhysicalObject* target, TacticalModifier modi
         return;
     }
     masterSelectionTakes(target);
+}
+
+bool TacticalOrders::turretsTake(PhysicalObject* target, bool queue)
+{
+    TacticalSelection::Proxies turrets = selection.turrets();
+    if (turrets.empty() && selection.master())
+        turrets.push_back(selection.master());
+    bool taken = false;
+    for (TacticalObject* proxy : turrets) {
+        if (auto* turret = dynamic_cast<TurretTacticalObject*>(proxy)) {
+            turret->assignTarget(target, queue);
+            taken = true;
+        }
+    }
+    if (taken)
+        host.playCue(Cue::Confirm02);
+    return taken;
 }
 
 void TacticalOrders::masterSelectionTakes(PhysicalObject* target)

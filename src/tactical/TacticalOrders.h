@@ -85,6 +85,8 @@ private:
     std::vector<Ship*> commandedShips();
     // The ships the selection commands, taken out of a command list built for them alone.
     std::vector<Ship*> takeCommandedShips();
+    // The selected turrets (or a turret selected alone) take the target; false when no turret is selected.
+    bool turretsTake(PhysicalObject* target, bool queue);
     void masterSelectionTakes(PhysicalObject* target);
     bool rallyTakes(PhysicalObject* target) const { return rallyTaker && rallyTaker(target); }
     // False when the object is critical and survives.

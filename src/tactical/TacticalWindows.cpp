@@ -200,6 +200,11 @@ void TacticalWindows::setLocalShipText(const std::string& text)
     setWindowText("Tactical/txtLocalShip", text);
 }
 
+void TacticalWindows::toggleMainSheet()
+{
+    toggleWindowVisible("Tactical");
+}
+
 void TacticalWindows::showHover(const std::vector<std::string>& lines, const Ogre::Vector2& at)
 {
     if (hoverWindow.empty())

@@ -52,6 +52,8 @@ public:
     static bool isMouseOverGui();
     void setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy);
     void setLocalShipText(const std::string& text);
+    // The main sheet's windows hide, or show again (the interface off for a clear view of the map).
+    static void toggleMainSheet();
 
     // The hover window shows the lines with its corner at the place (relative screen units), or hides.
     void showHover(const std::vector<std::string>& lines, const Ogre::Vector2& at);

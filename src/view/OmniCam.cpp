@@ -502,8 +502,9 @@ void OmniCam::destroyCameraLight()
 Ogre::Vector3 OmniCam::pickPlanePoint(float x, float y, float height) const
 {
     const Ogre::Ray ray = camera->getCameraToViewportRay(x, y);
-    // Planes as the engine states them: points p with normal . p = height.
-    for (const Ogre::Vector3& normal : {Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Y}) {
+    // Planes as the engine states them: points p with normal . p = height. The plane at the height comes
+    // first: a nav point or waypoint lands level with the ships it was placed for.
+    for (const Ogre::Vector3& normal : {Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y}) {
         const std::pair<bool, Ogre::Real> hit = ray.intersects(Ogre::Plane(normal, height));
         if (hit.first)
             return ray.getPoint(hit.second);

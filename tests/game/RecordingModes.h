@@ -185,6 +185,7 @@ public:
     }
     void addObject(PhysicalObject* object) override { record("addObject " + object->getName()); }
     void removeObject(PhysicalObject* object) override { record("removeObject " + object->getName()); }
+    void showObject(PhysicalObject* object) override { record("showObject " + object->getName()); }
     void setFocusShip(Ship*) override { record("setFocusShip"); }
     void update(float) override { record("update"); }
     void processHeldKeys() override { record("processHeldKeys"); }
@@ -219,6 +220,7 @@ public:
     void focusShipFromPanel(Ship&) override { record("focusShipFromPanel"); }
     void openManagementScreen(ManagementScreen) override { record("openManagementScreen"); }
     int getScreenNumber() const override { return screenNumber; }
+    int getGuideTopic() const override { return 2; }
     PhysicalObject* getHoveredObject() const override { return hovered; }
     void setObjectHighlight(PhysicalObject* object, bool on) override
     {

@@ -19,6 +19,7 @@
 #include "framework/OgreFramework.h"
 #include "framework/ProgramStartUp.h"
 #include "framework/XmlDocument.h"
+#include "frontend/GuideState.h"
 #include "game/GameModeFactory.h"
 #include "game/GameState.h"
 #include "platform/SoundManager.h"
@@ -196,6 +197,8 @@ public:
         GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(),
                           makeModes(framework()));
         game = dynamic_cast<GameState*>(manager.findState("GameState"));
+        // The guide, as the shipped program has it, for the help buttons.
+        GuideState::create(&manager, "GuideState", framework());
         return "GameState";
     }
     void stopFramework() override { ownFramework.reset(); }

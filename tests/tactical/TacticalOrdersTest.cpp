@@ -10,6 +10,10 @@
 #include "support/ScopedDefinition.h"
 #include "tactical/MarkerTacticalObject.h"
 
+#include <OGRE/OgreManualObject.h>
+
+#include <cmath>
+
 namespace {
 
 int orderOf(const Ship* ship)
@@ -144,6 +148,33 @@ TEST_F(TacticalOrdersTest, ThreeEqualShipsFlyTheRouteSideBySide)
     const std::vector<Ogre::Vector3> right{{2 * extent, 0, -1000}, {2 * extent, 0, -2000}};
     EXPECT_EQ(second->getRoutePositions(), left);
     EXPECT_EQ(third->getRoutePositions(), right);
+}
+
+// While a move is placed the waypoint heads back along the route and the lines show it; the ships of the
+// order then stand side by side across the route, not along it.
+TEST_F(TacticalOrdersTest, APlacedMoveHeadsAlongTheRouteShowsItsLinesAndSpreadsTheShipsAcrossIt)
+{
+    tactical->enter(nullptr, false);
+    drag({-400, 0, -200}, {400, 0, 200});
+    rightClickOn({1200, 0, 0});
+    ASSERT_EQ(tactical->getWaypoints().size(), 1u);
+    tactical->update(0.02f);
+    const Ogre::Quaternion heading = tactical->getWaypoints().front()->_getDerivedOrientation();
+    const Ogre::Vector3 across = heading * Ogre::Vector3::UNIT_X;
+    EXPECT_NEAR(std::abs(across.z), 1.0f, 1e-3f) << "the route runs along x, so its side is along z";
+    EXPECT_NEAR(across.y, 0.0f, 1e-3f) << "the waypoint stays level";
+    ASSERT_NE(tactical->getMoveRouteLine(), nullptr);
+    EXPECT_EQ(tactical->getMoveRouteLine()->getSections().size(), 2u) << "a line from each ship to the waypoint";
+    ASSERT_NE(tactical->getMoveHeightLine(), nullptr);
+    EXPECT_EQ(tactical->getMoveHeightLine()->getSections().size(), 2u) << "down to the ships' plane, then to them";
+
+    tactical->executeCommand(TacticalCommand::MouseSelect);
+    EXPECT_EQ(tactical->getMoveRouteLine(), nullptr);
+    ASSERT_EQ(first->getRoutePositions().size(), 1u);
+    ASSERT_EQ(second->getRoutePositions().size(), 1u);
+    const Ogre::Vector3 gap = second->getRoutePositions().front() - first->getRoutePositions().front();
+    EXPECT_NEAR(gap.x, 0.0f, 1.0f);
+    EXPECT_NEAR(std::abs(gap.z), 2 * first->getMaxExtent(), 1.0f);
 }
 
 TEST_F(TacticalOrdersTest, AltGuardsOwnObjectsAndRefusesOthers)

@@ -2,7 +2,13 @@
 // the bodies only a ray may pick, far turrets, the hover text and where it goes.
 #include "TacticalFixture.h"
 
+#include "data/DataLibrary.h"
+#include "data/PhysicalObject_LibraryObject.h"
+#include "framework/Hash.h"
+#include "stations/Station.h"
 #include "tactical/TacticalPicker.h"
+
+#include <OGRE/OgreMeshManager.h>
 
 namespace {
 
@@ -14,6 +20,37 @@ TEST_F(TacticalPickingTest, TheCursorOnAShipPicksItAndEmptySpacePicksNothing)
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     EXPECT_EQ(tactical->picker().pick(camera, screenOf(own->getPosition())), proxyOf(own));
     EXPECT_EQ(tactical->picker().pick(camera, screenOf({-600, 0, -600})), nullptr);
+}
+
+// A station's map object stays out of sight until the station is reported built; an object not yet on the
+// map gets one then.
+TEST_F(TacticalPickingTest, ABuiltStationShowsOnTheMapOnceItIsReportedBuilt)
+{
+    // The headless engine has no station models: a platform no other test makes gets a box.
+    const std::uint32_t platform = hashString("commsPlatform01");
+    const PhysicalObject_LibraryObject* definition =
+        world->getLibrary()->getPhysicalDefinition(platform, ObjectType::Station);
+    ASSERT_NE(definition, nullptr);
+    if (!Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
+        combat::boxMesh(definition->meshName, Ogre::Vector3(40, 20, 60));
+    const auto station = [this, platform](const std::string& name, const Ogre::Vector3& at) {
+        return world->getFactories().createStation(nullptr, name, name, true, platform, Ogre::Quaternion::IDENTITY, at,
+                                                   hashString("player"));
+    };
+    Station* dock = station("Dock", {400, 0, 0});
+    tactical->addObject(dock);
+    const Ogre::Camera& camera = *tactical->getCurrentCamera();
+    ASSERT_NE(proxyOf(dock), nullptr);
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(dock->getPosition())), nullptr) << "hidden while building";
+
+    tactical->showObject(dock);
+    EXPECT_TRUE(proxyOf(dock)->getEntity()->getVisible());
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(dock->getPosition())), proxyOf(dock));
+
+    Station* late = station("Late", {-400, 0, 0});
+    tactical->showObject(late);
+    ASSERT_NE(proxyOf(late), nullptr);
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(late->getPosition())), proxyOf(late));
 }
 
 TEST_F(TacticalPickingTest, ABoxBesideASmallShipStillCatchesIt)

@@ -123,7 +123,7 @@ TEST_F(TacticalSelectionHostTest, CrewControlHandsTheFocusShipToItsCrewAndBack)
     ASSERT_NE(own->getActiveOrderNode(), nullptr);
     EXPECT_EQ(own->getActiveOrderNode()->getTargetObject(), hostile) << "the crew takes up the player's target";
     EXPECT_EQ(guiLine(), "Crew control ON...");
-    EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"});
+    EXPECT_EQ(host->cues, std::vector<std::string>{"goToPoint00"});
 
     host->cues.clear();
     world->getMessages().set(WorldFactory::GuiLine, "", 0);
@@ -137,7 +137,7 @@ TEST_F(TacticalSelectionHostTest, CrewControlHandsTheFocusShipToItsCrewAndBack)
     EXPECT_EQ(own->getTarget(), hostile);
     EXPECT_EQ(guiLine(), "Crew control OFF...");
     EXPECT_FLOAT_EQ(world->getMessages().get(WorldFactory::GuiLine).secondsLeft, 5.0f);
-    EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"});
+    EXPECT_EQ(host->cues, std::vector<std::string>{"goToPoint00"});
     tactical->toggleCrewControl();
     EXPECT_TRUE(own->isAIActive());
     EXPECT_EQ(guiLine(), "Crew control ON...");

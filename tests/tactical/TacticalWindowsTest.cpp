@@ -216,6 +216,45 @@ TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet
     EXPECT_EQ(tactical->getHovered(), proxyOf(own));
 }
 
+TEST_F(TacticalWindowsTest, PressesOverAButtonStayWithThePanel)
+{
+    const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 720.0f));
+    Ship* own = ship("Wasp", "player", {0, 0, 0});
+    tactical->enter(nullptr, false);
+    tactical->selection().select(proxyOf(own), false);
+    const CEGUI::Rectf button = getWindow("Tactical/btnFormation")->getUnclippedOuterRect().get();
+    guiContext().injectMousePosition(button.getPosition().d_x + button.getWidth() / 2,
+                                     button.getPosition().d_y + button.getHeight() / 2);
+    tactical->setCursor({0.9f, 0.95f}); // empty map under the button
+
+    tactical->executeCommand(TacticalCommand::MouseSelect);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui) << "no selection rectangle starts under a panel";
+    EXPECT_EQ(tactical->selection().master(), proxyOf(own));
+    tactical->executeCommand(TacticalCommand::MouseOrbit);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui) << "the camera does not take a press on a panel";
+
+    const CEGUI::Sizef surface = guiContext().getSurfaceSize();
+    guiContext().injectMousePosition(surface.d_width / 2, surface.d_height / 2);
+    tactical->executeCommand(TacticalCommand::MouseSelect);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Selecting) << "the sheet itself lets the map have it";
+}
+
+TEST_F(TacticalWindowsTest, ToggleHudHidesAndShowsTheMainSheetOnTheMainScreenOnly)
+{
+    tactical->enter(nullptr, false);
+    CEGUI::Window* sheet = getWindow("Tactical");
+    ASSERT_TRUE(sheet->isVisible());
+    tactical->executeCommand(TacticalCommand::ToggleHud);
+    EXPECT_FALSE(sheet->isVisible());
+    tactical->executeCommand(TacticalCommand::ToggleHud);
+    EXPECT_TRUE(sheet->isVisible());
+
+    click("Tactical/btnFormation");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Formations);
+    tactical->executeCommand(TacticalCommand::ToggleHud);
+    EXPECT_TRUE(sheet->isVisible()) << "only the main screen hides its interface";
+}
+
 TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTheFormation)
 {
     Ship* first = ship("First", "player", {0, 0, 0});

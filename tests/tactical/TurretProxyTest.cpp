@@ -74,6 +74,53 @@ TEST_F(TurretProxyTest, ASelectedTurretKeepsItsSiblingsOnTheMapAndAnswersForItsC
     EXPECT_EQ(turret->getInfoLines(), std::vector<std::string>{"Turret: " + proxyOf(own)->getName()});
 }
 
+// A right click on a hostile gives the selected turrets (one alone, or a group) that target, queued with shift;
+// a right click on a turret of the hostile orders on its carrier.
+TEST_F(TurretProxyTest, SelectedTurretsTakeTheClickedTargetAndATurretStandsForItsCarrier)
+{
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    Ship* raider = ship("raider", "pirates", {900, 0, 0});
+    Ship* other = ship("other", "pirates", {-900, 0, 0});
+    selectAndShow(own);
+    TurretTacticalObject* first = tactical->objects().turrets()[0].get();
+    TurretTacticalObject* second = tactical->objects().turrets()[1].get();
+    tactical->selection().select(first, false);
+    rightClickOn(raider->getPosition());
+    EXPECT_EQ(first->getTurret().getTarget(), raider);
+    EXPECT_NE(second->getTurret().getTarget(), raider) << "only the selected turret";
+    EXPECT_EQ(host->lastCue(), "confirm02");
+
+    tactical->setModifier(TacticalModifier::Shift);
+    tactical->selection().clickSelect(second, TacticalModifier::Shift); // the master turret starts the group
+    tactical->selection().clickSelect(second, TacticalModifier::Shift);
+    ASSERT_EQ(tactical->selection().turrets().size(), 2u);
+    rightClickOn(other->getPosition());
+    EXPECT_EQ(first->getTurret().getTarget(), raider) << "the queued target waits behind the first";
+    EXPECT_EQ(second->getTurret().getTarget(), other);
+
+    // A fighter of the own side selected, the click lands on the hostile frigate's turret shown on the map.
+    tactical->setModifier(TacticalModifier::None);
+    Ship* frigate = addShip("bastion01", "frigate", "pirates", {0, 0, -900});
+    ScopedDefinition<Turret_LibraryObject> shown(
+        const_cast<Turret_LibraryObject*>(armed(*frigate).front()->getDefinition()));
+    shown->bAlwaysShowInTactical = true;
+    tactical->addObject(frigate);
+    Ship* wing = ship("wing", "player", {0, 0, 600});
+    tactical->selection().clearSelection();
+    tactical->selection().select(proxyOf(wing), false);
+    const TurretTacticalObject* frigateTurret = tactical->objects().turrets().back().get();
+    ASSERT_EQ(&frigateTurret->getParent(), proxyOf(frigate));
+    // Turrets are picked only near the camera: it comes down over the turret.
+    tactical->currentCamera().placeAt(Ogre::Quaternion(Ogre::Degree(-90.0f), Ogre::Vector3::UNIT_X),
+                                      frigateTurret->getPosition() + Ogre::Vector3(0, 300, 0));
+    tactical->setCursor(screenOf(frigateTurret->getPosition()));
+    ASSERT_EQ(tactical->picker().pick(*tactical->getCurrentCamera(), screenOf(frigateTurret->getPosition())),
+              frigateTurret);
+    tactical->rightClick();
+    settle();
+    EXPECT_EQ(wing->getTarget(), frigate) << "the click on the turret ordered on its carrier";
+}
+
 TEST_F(TurretProxyTest, TurretsAlwaysShownComeWithTheCarrierAndStayThroughSelections)
 {
     Ship* probe = addShip("bastion01", "probe", "player", {0, 0, -900});

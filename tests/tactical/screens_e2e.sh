@@ -107,6 +107,28 @@ wait_for yes 30 shown Tactical/btnShipyard || fail "no shipyard button on the ta
 sleep 3
 tactical=$(shot tactical)
 
+# The shipyard station Dock, built with the sector, shows on the map: a click where the log puts it selects it.
+# F1 then selects the player's fighter again, as the view opened.
+# The view opens close behind the fighter, with the Dock under the navigation bar: the wheel pulls it back first.
+selected_has() { [[ "$(last Selected)" == *"$1"* ]] && echo yes || echo no; }
+xdotool mousemove $(( width / 2 )) $(( height / 2 ))
+for _ in $(seq 1 20); do
+  xdotool click 5
+  sleep 0.1
+done
+dock_clear() { last 'Station Dock' | awk '{ print ($3 > 0.05 && $3 < 0.65 && $4 > 0.12 && $4 < 0.5) ? "yes" : "no" }'; }
+wait_for yes 30 dock_clear || fail "the Dock stayed out of the map's clear middle ($(last 'Station Dock'))"
+sleep 2
+read -r dock_x dock_y <<< "$(last 'Station Dock' | awk -v w="$width" -v h="$height" '{ printf "%d %d", $3 * w, $4 * h }')"
+[[ -n "$dock_x" ]] || fail "the Dock's place is not logged"
+point_at "$dock_x" "$dock_y"
+xdotool click 1
+wait_for yes 30 selected_has Dock || fail "a click on the Dock did not select it ($(last Selected)): the station is not on the map"
+shot dock > /dev/null
+xdotool key F1
+wait_for yes 30 selected_has Wren || fail "F1 did not select the player's fighter again ($(last Selected))"
+echo "station: the Dock is on the map and a click selects it"
+
 # The shipyard button opens the shipyard screen; the first ship of the build list is chosen and queued.
 click_window Tactical/btnShipyard
 wait_for Shipyard 30 sheet || fail "the shipyard button did not open the shipyard screen (sheet $(sheet))"
@@ -137,6 +159,16 @@ wait_for yes 30 researching || fail "Rock did not start the research ($(last Roc
 sleep 2
 research=$(shot research)
 echo "research: $(last Rock)"
+
+# The research screen's HELP button opens the guide at the research topic; Escape closes it onto the screen.
+guide_topic() { last Guide | cut -d' ' -f2-; }
+click_window Research/btnHelp
+wait_for GuideMain 30 sheet || fail "the help button did not open the guide (sheet $(sheet))"
+wait_for Research 30 guide_topic || fail "the guide opened at the topic '$(guide_topic)', not at the research topic"
+shot guide > /dev/null
+xdotool key Escape
+wait_for Research 30 sheet || fail "escape did not close the guide onto the research screen (sheet $(sheet))"
+echo "help: the research screen's guide shows its own topic"
 
 # The build button opens the build screen; the first platform is chosen, shows its details, and is placed.
 click_window Research/btnBuild

@@ -6,8 +6,9 @@
 # the ships' icons on the screenshot. A rectangle dragged around the two wing fighters selects them (their
 # selection marks show); a right click on the Raider orders the attack: both take the attack order on it,
 # turn to face it and fire until its health drops. Ctrl+2 stores the wing as group 1, a click on empty space
-# clears the selection and the key 2 brings it back (the marks show again). A right click on empty space
-# starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
+# clears the selection and the key 2 brings it back (the marks show again). A click on the selection panel's
+# Hold button holds the wing and leaves it selected; Shift+H hides the interface and shows it again. A right
+# click on empty space starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
 # leaves the view's selection alone, and the tactical key goes back to ship mode.
 # The program logs, every frame, each ship's place on the screen, order, target, health and facing
 # (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts the ships.
@@ -217,6 +218,44 @@ marks_on_recalled() { marks_since "$cleared" "$1"; }
 recalled=$(wait_shot recalled marks_on_recalled 20 20)
 echo "group: $(marks_on_recalled "$recalled") pixels changed around Wing1 on recall"
 above "$(marks_on_recalled "$recalled")" 20 || fail "the group key did not recall the wing"
+
+# A click on the selection panel's Hold button gives the wing the hold order and stays on the panel: the wing
+# is still selected afterwards (the panel still shows, the marks stay on Wing1).
+window_line() { tail -80 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
+shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
+wait_for() {
+  local want=$1 seconds=$2 i
+  shift 2
+  for ((i = 0; i < seconds * 4; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    [[ "$("$@")" == "$want" ]] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+click_window() {
+  local x y
+  [[ -n "$(window_line "$1")" ]] || fail "the window $1 is not shown"
+  read -r x y <<< "$(window_line "$1" | awk -v w="$width" -v h="$height" '{ printf "%d %d", ($1 + $3) / 2 * w, ($2 + $4) / 2 * h }')"
+  click 1 "$x" "$y"
+}
+holding() { [[ "$(field Wing1 4)" == 2 && "$(field Wing2 4)" == 2 ]] && echo yes || echo no; }
+wait_for yes 20 shown Tactical/MasterSelection/shipFrame/btnHold || fail "the wing's panel shows no Hold button"
+click_window Tactical/MasterSelection/shipFrame/btnHold
+wait_for yes 20 holding || fail "the Hold button gave the wing no hold order (orders $(field Wing1 4) $(field Wing2 4))"
+sleep 2
+[[ "$(shown Tactical/MasterSelection)" == yes ]] || fail "the click on the Hold button cleared the selection"
+held=$(shot held)
+above "$(marks_since "$cleared" "$held")" 20 || fail "the wing's marks went with the click on the Hold button"
+echo "panel: the Hold button held the wing and the wing stayed selected"
+
+# Shift+H hides the interface and shows it again.
+xdotool key shift+h
+wait_for no 20 shown Tactical/btnShipyard || fail "Shift+H did not hide the interface"
+hidden=$(shot hud_hidden)
+xdotool key shift+h
+wait_for yes 20 shown Tactical/btnShipyard || fail "Shift+H did not bring the interface back"
+echo "interface: Shift+H hid it and showed it again"
 
 # A right click on the Raider orders the attack. The wing faced away from it; from the click on, each wing
 # ship's lines must show the attack order on the Raider, then its nose on the Raider, while the Raider's

@@ -269,8 +269,9 @@ TEST_F(OmniCamTest, PicksPointsOfTheHorizontalPlaneThroughTheViewport)
     // The lower edge of the view lands nearer the camera than the centre, the upper edge further.
     EXPECT_GT(rig.pickPlanePointAt(0.5f, 0.9f).z, -100.0f);
     EXPECT_LT(rig.pickPlanePointAt(0.5f, 0.1f).z, -100.0f);
-    // A height h picks the plane along (0, -1, 0) at h first: y = -h.
-    EXPECT_NEAR(rig.pickPlanePoint(0.5f, 0.5f, 100.0f).y, -100.0f, 0.01f);
+    // A height h picks the plane at that height: y = h, above and below the origin alike.
+    EXPECT_NEAR(rig.pickPlanePoint(0.5f, 0.5f, 100.0f).y, 100.0f, 0.01f);
+    EXPECT_NEAR(rig.pickPlanePoint(0.5f, 0.5f, -100.0f).y, -100.0f, 0.01f);
     // Looking up, the ray meets neither plane: the origin.
     rig.aimAt(Vector3(0, 1000, 0));
     EXPECT_EQ(rig.pickPlanePointAt(0.5f, 0.5f), Vector3::ZERO);

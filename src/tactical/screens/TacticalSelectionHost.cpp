@@ -366,8 +366,7 @@ void TacticalSelectionHost::giveOrder(SelectionOrder order)
         orders.retreat();
         break;
     case SelectionOrder::SwitchTo:
-        if (!tactical.setFocusShipFromSelection(tactical.selection().master()))
-            host.playCue(InterfaceCue::Deny01);
+        tactical.switchToSelectedShip();
         break;
     case SelectionOrder::Turn:
         tactical.turnCommand();
@@ -429,12 +428,15 @@ void TacticalSelectionHost::setTurretsPrimary(bool primary)
 {
     for (Turret* turret : selectedTurrets(tactical))
         turret->setPrimary(primary);
+    host.playCue(InterfaceCue::GoToPoint);
 }
 
 void TacticalSelectionHost::setTurretsRole(int role)
 {
+    // The role the turret keeps (and saves), not only the one it acts on now.
     for (Turret* turret : selectedTurrets(tactical))
-        turret->setRole(role);
+        turret->setDefaultRole(role);
+    host.playCue(InterfaceCue::GoToPoint);
 }
 
 std::string TacticalSelectionHost::factionIconOfSelection()

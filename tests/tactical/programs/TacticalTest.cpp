@@ -7,16 +7,22 @@
 //   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
-// player controls), then one line
+// player controls), one line per turret of those ships that has a model,
+//   Turret NAME INDEX x y target
+// then one line
 //   Cursor x y
 // with the GUI cursor as shares of the screen (the game moves it by the pointer's motion, so it can stray
 // from the system pointer), one line "Sheet NAME" with the GUI's root window, one line
 //   Window PATH left top right bottom
-// (shares of the screen) for each shown window of the screens' list below, and, when the sector holds the
+// (shares of the screen) for each shown window of the screens' list below, "Selected NAME" with the name the
+// selection panel shows while it is shown, and, when the sector holds the
 // shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
-// way there ("-" for none). With the first frame in space the player's bases are given the defence platform to build
-// and the player the hornet research. While the build placeholder is in the shown scene, one line
+// way there ("-" for none), and "Station Dock x y" with the Dock's place on the screen. While the guide is open
+// (the game's frame stops, so a frame listener writes it) every frame gives "Sheet GuideMain" and
+// "Guide TOPIC" with the topic chosen in its list. With the first frame in space the player's bases are given the
+// defence platform to build and the player the hornet research. While the build placeholder is in the shown scene, one
+// line
 //   Placeholder x y
 // gives its place on the screen. The script reads where to click and whether its orders were carried out from
 // there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
@@ -32,16 +38,20 @@
 #include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/ResearchLink.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "support/SectorHandingMap.h"
+#include "weapons/Turret.h"
 #include "world/BuildLists.h"
 #include "world/GameRelays.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreFrameListener.h>
+#include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreViewport.h>
@@ -73,14 +83,43 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "Research/frmMain/ButtonsFrame/lstShips",
                                      "Research/frmItem",
                                      "Research/frmItem/btnUpgrade",
-                                     "Research/btnBuild"};
+                                     "Research/btnBuild",
+                                     "Research/btnHelp",
+                                     "Tactical/MasterSelection/shipFrame/btnHold",
+                                     "Tactical/MasterSelection/Turret/comRole"};
 
-class TacticalModes : public ProgramModeFactory
+// Where a world point lies on the screen, "x y" in shares of it; "-1 -1" behind the camera.
+std::string screenPlace(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point)
+{
+    const Ogre::Vector4 clip = viewProjection * Ogre::Vector4(point);
+    if (clip.w <= 0.0f)
+        return "-1 -1";
+    return std::to_string((1.0f + clip.x / clip.w) / 2.0f) + ' ' + std::to_string((1.0f - clip.y / clip.w) / 2.0f);
+}
+
+class TacticalModes : public ProgramModeFactory, public Ogre::FrameListener
 {
 public:
     TacticalModes(OgreFramework& framework, std::string sector)
         : ProgramModeFactory(framework, platform::SoundManager::getSingleton()), sector(std::move(sector))
-    {}
+    {
+        Ogre::Root::getSingleton().addFrameListener(this);
+    }
+    ~TacticalModes() override { Ogre::Root::getSingleton().removeFrameListener(this); }
+    TacticalModes(const TacticalModes&) = delete;
+    TacticalModes& operator=(const TacticalModes&) = delete;
+
+    bool frameRenderingQueued(const Ogre::FrameEvent&) override
+    {
+        const CEGUI::Window* root = guiContext().getRootWindow();
+        if (!root || root->getName() != "GuideMain")
+            return true;
+        const auto* topics = static_cast<const CEGUI::Listbox*>(findWindowByPath("GuideMain/TopicsList/listbox"));
+        const CEGUI::ListboxItem* chosen = topics ? topics->getFirstSelectedItem() : nullptr;
+        log << "Sheet GuideMain\nGuide " << (chosen ? chosen->getText().c_str() : "-") << '\n';
+        log.flush();
+        return true;
+    }
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{sector, {}, true, [this](WorldFactory& world) { logShips(world); }};
@@ -117,8 +156,17 @@ private:
             log << name << ' ' << x << ' ' << y << ' ' << ship->getCurrentOrderType() << ' '
                 << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << ' '
                 << (ship->isPlayerControlled() ? 1 : 0) << '\n';
+            const std::vector<Turret*> turrets = ship->weapons().getArmedTurrets();
+            for (std::size_t i = 0; i < turrets.size(); ++i) {
+                const PhysicalObject* aim = turrets[i]->getTarget();
+                log << "Turret " << name << ' ' << i << ' '
+                    << screenPlace(viewProjection, turrets[i]->getWorldPosition()) << ' '
+                    << (aim ? aim->getName() : std::string("-")) << '\n';
+            }
         }
         logScreens(world);
+        if (const PhysicalObject* dock = world.getQueries().findObjectByName("Dock"))
+            log << "Station Dock " << screenPlace(viewProjection, dock->getPosition()) << '\n';
         logPlaceholder(*camera, viewProjection);
         const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
         const CEGUI::Sizef surface = guiContext().getSurfaceSize();
@@ -139,6 +187,9 @@ private:
             log << "Window " << path << ' ' << area.left() / surface.d_width << ' ' << area.top() / surface.d_height
                 << ' ' << area.right() / surface.d_width << ' ' << area.bottom() / surface.d_height << '\n';
         }
+        const CEGUI::Window* name = findWindowByPath("Tactical/MasterSelection/txtName");
+        if (name && name->isEffectiveVisible())
+            log << "Selected " << name->getText().c_str() << '\n';
         const auto* dock = dynamic_cast<const Station*>(world.getQueries().findObjectByName("Dock"));
         if (const Shipyard* yard = dock ? dock->getShipyard() : nullptr)
             log << "Queue " << yard->getQueue().size() + yard->getJobs().size() << '\n';
