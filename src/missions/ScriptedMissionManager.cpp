@@ -246,10 +246,10 @@ void ScriptedMissionManager::executeTriggers(const std::vector<std::unique_ptr<T
         trigger->execute();
 }
 
-void ScriptedMissionManager::grantRewards(std::vector<MissionReward>& rewards)
+void ScriptedMissionManager::grantRewards(std::vector<Reward>& rewards)
 {
-    for (const MissionReward& reward : rewards)
-        world.getMissionRewards().applyMissionReward(reward.reward);
+    for (const Reward& reward : rewards)
+        world.getMissionRewards().applyMissionReward(reward);
     rewards.clear();
 }
 
