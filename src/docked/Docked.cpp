@@ -417,7 +417,8 @@ void Docked::update(float seconds)
         stand->update(seconds);
     cam->update(seconds);
     physics->step(seconds);
-    hangarScene->update(seconds);
+    if (hangarScene->update(seconds))
+        log.line("the walker's door opened");
     // The set changes only once the screen is black (or back from black).
     if (screenChangePending && !host.isScreenFading())
         finishScreenChange();

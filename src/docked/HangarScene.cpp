@@ -345,11 +345,15 @@ void HangarScene::setBayCargo(const std::vector<CargoPodTerms>& cargo)
         bayPodModels.addPods(*shipNode, *bayShip, bayCargo);
 }
 
-void HangarScene::update(float frameTime)
+bool HangarScene::update(float frameTime)
 {
     bayLift.update(frameTime);
-    if (HangarDoor* prop = door(propDoorName))
-        prop->update(frameTime);
+    HangarDoor* prop = door(propDoorName);
+    if (!prop)
+        return false;
+    const bool wasOpen = prop->isOpen();
+    prop->update(frameTime);
+    return !wasOpen && prop->isOpen();
 }
 
 void HangarScene::setVisible(bool visible)

@@ -61,7 +61,8 @@ public:
     void build(const Ship_LibraryObject* flown);
     // The flown ship changed: it is lifted in through the bay door.
     void changeFlownShip(const Ship_LibraryObject* flown);
-    void update(float frameTime);
+    // Steps the lift and the door the walker opens; true on the step that door comes to rest open.
+    bool update(float frameTime);
     void setVisible(bool visible);
     // The pods the player's ship carries, shown on the bay ship now and on every ship the lift brings in.
     void setBayCargo(const std::vector<CargoPodTerms>& cargo);

@@ -299,6 +299,12 @@ void Options::setTurretAutoTrack(bool value)
     writeTurretConfig();
 }
 
+std::string Options::getDefaultJoystickName() const
+{
+    const bool attached = std::find(joystickNames.begin(), joystickNames.end(), defaultJoystick) != joystickNames.end();
+    return attached ? defaultJoystick : std::string();
+}
+
 void Options::setJoystickNames(const std::vector<std::string>& names)
 {
     joystickNames.insert(joystickNames.end(), names.begin(), names.end());

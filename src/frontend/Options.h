@@ -132,7 +132,8 @@ public:
     void setHideLocked(bool value); // writes the gameplay file when the value changes
     bool getTurretAutoTrack() const { return bTurretAutoTrack; }
     void setTurretAutoTrack(bool value); // writes the turret file when the value changes
-    const std::string& getDefaultJoystickName() const { return defaultJoystick; }
+    // The saved default joystick when it is attached; otherwise empty, so the input system chooses one.
+    std::string getDefaultJoystickName() const;
     // Appends the attached joysticks' names (and offers them as default joysticks on the screen).
     void setJoystickNames(const std::vector<std::string>& names);
     // Adds a pair unless it is already listed.

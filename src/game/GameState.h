@@ -438,7 +438,7 @@ public:
     void deleteDocked();
     void deleteMissionManager();
     void deleteAbilities();
-    void dropAbilitiesFor(PhysicalObject* object);
+    bool dropAbilitiesFor(PhysicalObject* object);
     void deleteTactical();
     void deleteWorld();
     // The world's sound switch; off while there is no world.

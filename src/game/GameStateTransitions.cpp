@@ -7,6 +7,7 @@
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "framework/FileHelpers.h"
 #include "framework/Random.h"
 #include "frontend/Options.h"
 #include "game/CutscenePlayback.h"
@@ -257,8 +258,14 @@ void GameState::switchToCommandShip()
         tactical->focusPlayerShip();
 }
 
+// The name comes from a mission file; anything but a bare file name could reach outside the maps' folder, so
+// it is refused while the running sector is still untouched.
 void GameState::requestMapChange(const std::string& mapName, bool keepShips, bool keepStations)
 {
+    if (!isPlainFileName(mapName)) {
+        shell.logLine("Map change refused: \"" + mapName + "\" is not a plain map name");
+        return;
+    }
     if (MusicManager* music = shell.music())
         music->stop();
     shell.stopAllSounds();

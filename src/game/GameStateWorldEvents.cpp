@@ -46,8 +46,9 @@ void GameState::onMissileLaunched(Missile* missile)
         abilities->bar().trackObject(missile);
 }
 
-// The missions hear of the removal first (as destroyed only while the game is not lost); losing the controlled
-// ship may end the game, unless the removal is silent.
+// The missions hear of the removal first (as destroyed only while the game is not lost), then the tactical
+// view, the ship control, the panel, the ability bar and the ship switch; losing the controlled ship or the
+// bar's ship may end the game, unless the removal is silent.
 void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
 {
     if (missions && !gameLost)
@@ -56,40 +57,47 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
         missions->onObjectRemoved(object);
     if (cutscenePlayer)
         cutscenePlayer->onObjectRemoved(object);
-    if (shipController && shipController->onObjectDestroyed(object) && !quiet)
-        onPlayerDefeated(object);
-    if (abilities)
-        dropAbilitiesFor(object);
-    if (shipSwitch)
-        shipSwitch->onObjectRemoved(object);
-    if (panel)
-        panel->onObjectRemoved(object);
     if (tactical)
         tactical->removeObject(object);
+    if (shipController && shipController->onObjectDestroyed(object) && !quiet)
+        onPlayerDefeated(object);
+    if (panel)
+        panel->onObjectRemoved(object);
+    if (abilities && dropAbilitiesFor(object) && !quiet)
+        onPlayerDefeated(object);
+    if (shipSwitch)
+        shipSwitch->onObjectRemoved(object);
 }
 
 // The bar forgets the object; when it was the bar's own ship the bar goes with it (the tactical view lets go
-// first).
-void GameState::dropAbilitiesFor(PhysicalObject* object)
+// first) and the answer is true.
+bool GameState::dropAbilitiesFor(PhysicalObject* object)
 {
     const bool barShip = object && object == abilities->bar().getShip();
     abilities->bar().onObjectRemoved(object);
     if (barShip)
         deleteAbilities();
+    return barShip;
 }
 
+// An object taken off its list without a loss (the map folding it back, a replaced ship): every holder lets go
+// of it as on a removal, in the same order, but nobody hears of it as destroyed.
 void GameState::onObjectRemovedFromList(PhysicalObject* object)
 {
     if (shipController)
         shipController->onObjectRemoved(object);
     if (missions)
         missions->onObjectLeftSector(object);
+    if (cutscenePlayer)
+        cutscenePlayer->onObjectRemoved(object);
+    if (tactical)
+        tactical->removeObject(object);
+    if (panel)
+        panel->onObjectRemoved(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
     if (shipSwitch)
         shipSwitch->onObjectRemoved(object);
-    if (tactical)
-        tactical->removeObject(object);
 }
 
 // Unlike the other mission events, an origin shift still arrives after the game is lost.

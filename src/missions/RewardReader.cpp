@@ -57,15 +57,15 @@ void readValues(const XmlNode* element, Reward& reward)
 
 } // namespace
 
-std::optional<MissionReward> RewardReader::read(const XmlNode* element)
+std::optional<Reward> RewardReader::read(const XmlNode* element)
 {
     const XmlNode* type = findChild(element, "rewardType");
     if (!type)
         return std::nullopt;
-    MissionReward out;
-    out.reward.type = static_cast<RewardType>(rewardTypeFromText(readXmlString(type)));
-    readValues(element, out.reward);
-    out.name = defaultName(out.reward.type);
+    Reward out;
+    out.type = static_cast<RewardType>(rewardTypeFromText(readXmlString(type)));
+    readValues(element, out);
+    out.name = defaultName(out.type);
     if (const XmlNode* name = findChild(element, "rewardName"))
         out.name = readXmlString(name);
     return out;

@@ -9,14 +9,8 @@
 #include "framework/XmlRead.h"
 #include "world/Reward.h"
 
-struct MissionReward
-{
-    std::string name;
-    Reward reward;
-};
-
 class RewardReader
 {
 public:
-    static std::optional<MissionReward> read(const XmlNode* element);
+    static std::optional<Reward> read(const XmlNode* element);
 };

@@ -156,6 +156,7 @@ void SceneFragment::setUpCamera()
     case Shot::FreeMove:
         rig.releaseTarget();
         rig.detachToRoot();
+        rig.setDriftMode();
         rig.update(0.0f);
         break;
     case Shot::Follow:
@@ -229,8 +230,7 @@ bool SceneFragment::update(float dt)
     if (duration < 0.0f)
         return true;
     velocity += velocityChange * dt;
-    if (shot == Shot::FreeMove || shot == Shot::None)
-        rig.setPosition(rig.position() + velocity * dt);
+    rig.setVelocity(velocity);
     rig.update(dt);
     return false;
 }

@@ -80,7 +80,7 @@ void ScriptedMission::readObjectives(XmlNode* element)
 void ScriptedMission::readRewards(XmlNode* element)
 {
     while (XmlNode* child = findChild(element, "reward")) {
-        if (std::optional<MissionReward> reward = RewardReader::read(child))
+        if (std::optional<Reward> reward = RewardReader::read(child))
             rewards.push_back(std::move(*reward));
         element->remove_node(child);
     }

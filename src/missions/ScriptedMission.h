@@ -46,7 +46,7 @@ public:
     const std::vector<int>& getFailMissionNumbers() const { return failMissionNumber; }
     MissionPhase getPhase() const { return phase; }
     bool hasUnplayedPreCutscenes() const { return !preCutscenes.empty() && phase == MissionPhase::PreCutscenes; }
-    const std::vector<MissionReward>& getRewards() const { return rewards; }
+    const std::vector<Reward>& getRewards() const { return rewards; }
     const std::vector<std::unique_ptr<Objective>>& getActiveObjectives() const { return activeObjectives; }
 
     // The dialog of the phase the mission waits in.
@@ -117,7 +117,7 @@ private:
     std::vector<std::unique_ptr<Trigger>> postTriggers;
     std::vector<std::unique_ptr<Objective>> objectives;
     std::vector<std::unique_ptr<Objective>> activeObjectives;
-    std::vector<MissionReward> rewards;
+    std::vector<Reward> rewards;
     std::vector<std::string> preCutscenes;
     std::vector<std::string> postCutscenes;
     int missionNumber = 0;

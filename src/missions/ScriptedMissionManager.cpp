@@ -246,10 +246,10 @@ void ScriptedMissionManager::executeTriggers(const std::vector<std::unique_ptr<T
         trigger->execute();
 }
 
-void ScriptedMissionManager::grantRewards(std::vector<MissionReward>& rewards)
+void ScriptedMissionManager::grantRewards(std::vector<Reward>& rewards)
 {
-    for (const MissionReward& reward : rewards)
-        world.getMissionRewards().applyMissionReward(reward.reward);
+    for (const Reward& reward : rewards)
+        world.getMissionRewards().applyMissionReward(reward);
     rewards.clear();
 }
 
@@ -363,6 +363,9 @@ void ScriptedMissionManager::onObjectLeftSector(PhysicalObject* object)
         if (tracks(mission))
             mission->clearHudText();
     activeMissions.erase(std::remove_if(activeMissions.begin(), activeMissions.end(), tracks), activeMissions.end());
+    // Objectives that keep the object without tracking it (repair, damage, pick up) stay; they let go of it
+    // here, or they would read and unmark it once the world has deleted it.
+    onObjectRemoved(object);
 }
 
 void ScriptedMissionManager::shiftOrigin(const Ogre::Vector3& offset)

@@ -71,7 +71,7 @@ public:
     void openMissionDialog(ScriptedMission& mission);
     void executeTriggers(const std::vector<std::unique_ptr<Trigger>>& triggers);
     // The rewards go to the world, which keeps them; the list is emptied so that nothing is granted twice.
-    void grantRewards(std::vector<MissionReward>& rewards);
+    void grantRewards(std::vector<Reward>& rewards);
     void markObject(PhysicalObject* object) { host.addMarkedObject(object); }
     MissionHost::MarkerHandle placePointMarker(const Ogre::Vector3& position);
     MissionHost::MarkerHandle addTacticalMarker(const Ogre::Vector3& position);

@@ -90,7 +90,7 @@ void ShipCommandTrigger::giveOrder(Ship& ship, PhysicalObject* targetObject)
     const bool direct = bDirectCommand;
     switch (commandType) {
     case AINodeType::Idle:
-        ship.orderIdle();
+        ship.orderIdle(queue);
         return;
     case AINodeType::Wait:
         // The element carries no wait time: the ship waits no longer than what it had left.

@@ -337,7 +337,8 @@ public:
     void orderEnterGate(PhysicalObject* gate, bool direct, bool queue);
     void orderFormUp(Ship* leader);
     void orderHoldPosition(const Ogre::Vector3& position, bool queue);
-    void orderIdle();
+    // With queue the idle order waits behind the ship's current orders; without, it replaces them.
+    void orderIdle(bool queue = false);
     void orderPatrolObject(PhysicalObject* object, bool queue);
     void orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
     void orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);

@@ -111,10 +111,10 @@ void Ship::orderHoldPosition(const Ogre::Vector3& position, bool queue)
     aiManager->orderHoldPosition(position, queue);
 }
 
-void Ship::orderIdle()
+void Ship::orderIdle(bool queue)
 {
     activateAIIfOff();
-    aiManager->orderIdle(false);
+    aiManager->orderIdle(queue);
 }
 
 void Ship::orderPatrolObject(PhysicalObject* object, bool queue)

@@ -42,6 +42,7 @@ public:
     const std::string& getName() const { return base.getName(); }
     Base& getBase() { return base; }
     const Faction* getFaction() const { return faction; }
+    const AsteroidBase_LibraryObject* getDefinition() const { return definition; }
     Shipyard* getShipyard() const { return shipyard.get(); }
     // The asteroid base's allowance of that ship class; 0 for classes it does not count.
     int getUnitCap(int shipClass) const;

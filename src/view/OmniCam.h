@@ -167,6 +167,8 @@ public:
     float getYawDegrees() const { return yaw; }
     void setAngles(float yawDegrees, float pitchDegrees);
     const Ogre::Vector3& getVelocity() const { return velocity; }
+    // A cutscene shot drives the rig with a velocity of its own every frame.
+    void setVelocity(const Ogre::Vector3& value) { velocity = value; }
     float getForwardSpeed() const { return forwardSpeed; }
     const Ogre::Vector3& getLookPoint() const { return lookPoint; }
     const Ogre::Vector3& getTransitionGoal() const { return transitionGoal; }

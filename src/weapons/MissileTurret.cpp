@@ -21,9 +21,10 @@ void MissileTurret::updateParentsTarget(const Ogre::Vector3& ownerVelocity)
     fireOnRequest(ownerVelocity, parentsFire);
 }
 
+// A shot asked for by the player or the owner is not held back, nor fired by a pending one-shot.
 void MissileTurret::fireOnRequest(const Ogre::Vector3& ownerVelocity, bool& request)
 {
-    const bool fire = filterFire(request);
+    const bool fire = linkedPartsAllow(request);
     request = false;
     fireWeapon(ownerVelocity, Ogre::Vector3::ZERO, fire);
 }

@@ -815,6 +815,11 @@ bool Turret::filterFire(bool fire)
     }
     if (holdFire)
         fire = false;
+    return linkedPartsAllow(fire);
+}
+
+bool Turret::linkedPartsAllow(bool fire)
+{
     if (!fire || !owner)
         return fire;
     // Every linked part of the owner takes its step; the shot waits until all of them are out.

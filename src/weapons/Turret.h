@@ -240,6 +240,8 @@ protected:
     void refreshDistance();
     // The one-shot, hold and linked-element filters on a fire flag.
     bool filterFire(bool fire);
+    // The linked-element filter alone: a shot waits until every linked part of the owner is out.
+    bool linkedPartsAllow(bool fire);
     bool isHostile(PhysicalObject* object) const;
     void fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire);
     // The turn sound: made on entering the defense role when the player controls the weapon (and the definition

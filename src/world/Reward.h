@@ -9,6 +9,7 @@ enum class RewardType { Ship = 0, Station = 1, Resource = 2, ShipUnitCap = 3, Me
 struct Reward
 {
     RewardType type = RewardType::Ship;
+    std::string name;      // the display name: "rewardName", else the kind's default ("Credits: ")
     std::string shipId;    // Ship
     std::string stationId; // Station
     std::string baseName;  // Resource: the asteroid base, else the station, of that name

@@ -281,6 +281,8 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
         applyObjectAttributes(station, *record);
         if (const XmlNode* miner = findChild(element, "bMiner"))
             station->setMiningPlatform(readXmlBool(miner));
+        // Placed damaged, it shows its damage at once, not only after its next hit.
+        station->startDamageEffects();
         keep(station, element);
         return nullptr;
     });
@@ -317,6 +319,7 @@ void SectorLoader::loadShips(XmlDocumentNode& document)
             ship->setMayCarryPilotName(readXmlBool(pilot));
         world.getFactories().assignPilotName(ship);
         applyObjectAttributes(ship, *record);
+        ship->startDamageEffects();
         // A sector file's ship flies itself unless it is the player's, or its element says otherwise.
         const XmlNode* aiActive = findChild(element, "bAIActive");
         ship->setAIActive(aiActive ? readXmlBool(aiActive) : !playerShip);

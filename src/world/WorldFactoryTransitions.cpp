@@ -5,6 +5,7 @@
 
 #include "ai/ShipAIManager.h"
 #include "data/AIPosture.h"
+#include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
@@ -158,28 +159,33 @@ void WorldFactory::placeEncounterProp(const Ogre::Vector3& position, const Ogre:
         encounterProps.push_back(prop);
 }
 
+// Every kept object lets go of its targets and every holder lets go of it while all of them are still listed,
+// so the clearing reaches the kept ships and stations too; then they leave their lists.
 void WorldFactory::preserveForMapChange(bool keepShips, bool keepStations)
 {
-    if (keepShips)
-        while (!ships.empty()) {
-            Ship* ship = ships.front();
+    if (keepShips) {
+        for (Ship* ship : ships) {
             ship->cancelOrders();
             ship->clearTarget();
             ship->cancelCurrentOrder(true);
             ship->weapons().resetTurretTargets();
+        }
+        for (Ship* ship : ships)
             clearReferencesTo(ship);
-            ships.erase(ships.begin());
-            ++shipListVersion;
-            carriedObjects.push_back(ship);
-        }
-    if (keepStations)
-        while (!stations.empty()) {
-            Station* station = stations.front();
+        carriedObjects.insert(carriedObjects.end(), ships.begin(), ships.end());
+        ships.clear();
+        ++shipListVersion;
+    }
+    if (keepStations) {
+        for (Station* station : stations) {
             station->clearTarget();
-            clearReferencesTo(station);
-            stations.erase(stations.begin());
-            carriedObjects.push_back(station);
+            station->resetTurretTargets();
         }
+        for (Station* station : stations)
+            clearReferencesTo(station);
+        carriedObjects.insert(carriedObjects.end(), stations.begin(), stations.end());
+        stations.clear();
+    }
 }
 
 void WorldFactory::restoreCarriedObjects()
@@ -218,13 +224,21 @@ void WorldFactory::createOutOfSectorBases()
         outOfSectorBases[i]->clearShipyardQueues();
 }
 
+// A base left behind without a name is known by its definition.
+static bool isLeftBehindCopyOf(const OutOfSectorBase& away, const AsteroidBase& base)
+{
+    if (away.getName().empty())
+        return away.getDefinition() == base.getDefinition();
+    return away.getName() == base.getBase().getName();
+}
+
 void WorldFactory::restoreOutOfSectorBases()
 {
-    // When several bases left behind carry one name, the last one's state is the one that stays.
+    // When several bases left behind match one base, the last one's state is the one that stays.
     for (AsteroidBase* base : asteroidBases)
         for (size_t i = 0; i < outOfSectorBases.size();) {
             OutOfSectorBase* away = outOfSectorBases[i];
-            if (away->getName() != base->getBase().getName()) {
+            if (!isLeftBehindCopyOf(*away, *base)) {
                 ++i;
                 continue;
             }

@@ -8,7 +8,8 @@
 # starts a battle of the game's first scenario in space, and the in-game menu's exit button brings the player
 # back to the docked main screen; the current ship screen's test button then tries the upgrade in a battle of
 # the game's test scenario, left the same way; the undock button launches the player through the game state's
-# undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and
+# undock transition, after the player has walked through the hangar to its door, which opens before them.
+# The hangar hall shows behind the main screen with the flown ship moving on its lift, and
 # is hidden behind the commerce and purchase screens, where the ship shown stands alone on the preview stand. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -203,6 +204,29 @@ space_shown test_battle > /dev/null
 kill -0 "$game" 2>/dev/null || fail "the game ended during the test battle"
 (($(logged "DockedTest: simulator ended") == 1)) || fail "the test battle ended at once"
 leave_battle 3 > /dev/null
+
+# Back in the hangar the player walks to its door: sideways (a) until the door stands straight ahead by the
+# program's walker log, then forward (w) until the docked mode logs that the door came open.
+door() { tail -1 walker.log 2>/dev/null | awk -v f="$1" '$1 == "door" { print $f }'; }
+walk_until() {
+  local i
+  xdotool keydown --window "$window" "$1"
+  for ((i = 0; i < 600; i++)); do
+    "${@:2}" && break
+    kill -0 "$game" 2>/dev/null || { xdotool keyup "$1"; fail "the game ended while walking"; }
+    sleep 0.1
+  done
+  xdotool keyup --window "$window" "$1"
+}
+door_ahead() { awk -v x="$(door 2)" 'BEGIN { exit !(x != "" && x > -2) }'; }
+door_open() { (($(logged "Docked: the walker's door opened") >= 1)); }
+echo "walker: door at $(door 2) across, $(door 3) along, $(door 4) away"
+walk_until a door_ahead
+door_ahead || fail "the walker did not come level with the door"
+walk_until w door_open
+echo "walker: door at $(door 2) across, $(door 3) along, $(door 4) away"
+door_open || fail "the walker's door did not open"
+shot door_open > /dev/null
 
 click_at "$undock_x" "$nav_y"
 wait_logged "Docked: launching from Harrow Station" 1 20 || fail "the undock button did nothing"

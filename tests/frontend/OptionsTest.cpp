@@ -89,6 +89,29 @@ TEST_F(OptionsTest, DerivedSpeedsFollowTheSliders)
     EXPECT_EQ(3u, menu.calls.size()); // only the mouse speed is announced
 }
 
+// The framework opens the joystick this names; empty lets the input system choose. The saved name stays.
+TEST_F(OptionsTest, TheDefaultJoystickIsNamedOnlyWhileItIsAttached)
+{
+    const struct
+    {
+        const char* saved;
+        std::vector<std::string> attached;
+        const char* opened;
+    } cases[] = {{"Pad B", {"Pad A", "Pad B"}, "Pad B"},
+                 {"Pad C", {"Pad A", "Pad B"}, ""},
+                 {"Pad B", {}, ""},
+                 {"", {"Pad A"}, ""},
+                 {"pad b", {"Pad B"}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Options options;
+        options.defaultJoystick = c.saved;
+        options.setJoystickNames(c.attached);
+        EXPECT_EQ(options.getDefaultJoystickName(), c.opened);
+        EXPECT_EQ(options.defaultJoystick, c.saved);
+    }
+}
+
 TEST_F(OptionsTest, SetDefaultsKeepsTheJoystickChoicesAndTheScreenState)
 {
     Options options;

@@ -9,6 +9,7 @@
 #include "game/SectorFixture.h"
 #include "game/UnifiedInGameGUI.h"
 #include "stations/AsteroidBase.h"
+#include "stations/Station.h"
 #include "support/GuiTestSystem.h"
 
 namespace {
@@ -66,6 +67,20 @@ TEST_F(GameStatePanel, WatchedObjectsFollowRemovalAndTheDeletionOfSpace)
     game.deleteSpaceObjects();
     EXPECT_EQ(panel.getWatched(1), nullptr);
     EXPECT_FALSE(getWindow("HUD/Watched/Watched1")->isVisible());
+    game.exit();
+}
+
+// The map folding a station back takes it off the world's list without destroying it; the panel still lets go.
+TEST_F(GameStatePanel, AWatchedStationFoldedBackLeavesItsSlot)
+{
+    enterSpaceAsPlayer();
+    Station* depot = playerStation("depot", {500, 0, 0});
+    game.refreshWatchedObject(depot);
+    UnifiedInGameGUI& panel = *game.getPanel();
+    ASSERT_EQ(panel.getWatched(1), depot);
+    world().removeStation(depot);
+    EXPECT_EQ(panel.getWatched(1), nullptr);
+    refreshList();
     game.exit();
 }
 

@@ -5,6 +5,7 @@
 #include "game/GameAbilityBar.h"
 #include "game/SectorFixture.h"
 #include "ships/Ship.h"
+#include "stations/Station.h"
 
 namespace {
 
@@ -31,10 +32,45 @@ TEST_F(RemovalRelay, ARemovalReachesTheMissionsTheCutsceneAndTheViewsInOrder)
     world().removeObject(pirate, false, false);
     EXPECT_EQ(relayed(events),
               (EventLog{"missions: destroyed raider", "missions: removed raider", "cutscenes: removed raider",
-                        "ship switch: onObjectRemoved", "tactical: removeObject raider"}));
+                        "tactical: removeObject raider", "ship switch: onObjectRemoved"}));
     ASSERT_NE(game.getAbilities(), nullptr) << "a ship the bar does not hold leaves the bar alone";
     game.exit();
 }
+
+// Folded back by the map: the same holders let go in the same order, and nobody hears of a loss.
+TEST_F(RemovalRelay, AnObjectTakenOffItsListReachesEveryHolderInOrder)
+{
+    enterSpaceAsPlayer();
+    game.createMissionManager("Data/MainGame/Missions", "missions.xml", false);
+    game.playCutscenes({"opening"});
+    Station* depot = playerStation("depot", {0, 0, -500});
+    events.clear();
+    world().removeStation(depot);
+    EXPECT_EQ(relayed(events), (EventLog{"missions: left sector depot", "cutscenes: removed depot",
+                                         "tactical: removeObject depot", "ship switch: onObjectRemoved"}));
+    game.exit();
+}
+
+// The ship the bar commands is the player's: losing it loses the game even while another ship is flown, unless
+// the removal is quiet.
+class BarShipLoss : public RemovalRelay, public ::testing::WithParamInterface<bool>
+{};
+
+TEST_P(BarShipLoss, LosingTheBarsShipLosesTheGameUnlessQuiet)
+{
+    const bool quiet = GetParam();
+    enterSpaceAsPlayer();
+    Ship* flown = playerShip("flown", true);
+    Ship* command = playerShip("command", false);
+    game.getShipController()->setControlledShip(flown, false);
+    game.getAbilities()->bar().setShip(command);
+    world().removeObject(command, false, quiet);
+    EXPECT_EQ(game.getAbilities(), nullptr);
+    EXPECT_EQ(game.isGameOver(), !quiet);
+    game.exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(LoudAndQuiet, BarShipLoss, ::testing::Bool());
 
 TEST_F(RemovalRelay, TheBarGoesWithItsShipAfterTheTacticalViewLetGoOfIt)
 {

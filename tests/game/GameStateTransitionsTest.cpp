@@ -165,6 +165,28 @@ TEST_F(Transitions, AMissingSectorEndsTheMapChangeWithTheFileNamed)
     game.exit();
 }
 
+// A mission file's map name that is not a bare file name is refused while the sector is still untouched.
+TEST_F(Transitions, AMapNameThatIsNotAPlainFileNameIsRefusedBeforeAnythingChanges)
+{
+    const struct
+    {
+        const char* name;
+    } cases[] = {{"../sector2"}, {"maps/sector2"}, {"..\\sector2"}, {".."}, {""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterSpace();
+        const GameMode before = game.getGameMode();
+        events.clear();
+        game.requestMapChange(c.name, true, true);
+        EXPECT_EQ(game.getGameMode(), before);
+        EXPECT_EQ(events, EventLog{"Map change refused: \"" + std::string(c.name) + "\" is not a plain map name"});
+        game.update(16);
+        EXPECT_TRUE(shell.failures.empty());
+        EXPECT_FALSE(game.isPopRequested());
+        game.exit();
+    }
+}
+
 TEST_F(Transitions, DefeatShowsTheDefeatScreenOfTheRun)
 {
     for (bool simulator : {false, true}) {

@@ -12,6 +12,7 @@
 #include "framework/NameTablesMissions.h"
 #include "game/GameModeFactory.h"
 #include "game/MissionDialog.h"
+#include "missions/ScriptedMissionManager.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "support/QuietSpaceNotices.h"
@@ -505,11 +506,14 @@ public:
         tactical = made.get();
         return made;
     }
-    // Logs "missions made: <folder>|<file>".
-    std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*,
+    // Logs "missions made: <folder>|<file>"; with makesRealMissions, the shipped manager reads the file instead.
+    std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
                                                          const std::string& folder, const std::string& file,
-                                                         bool) override
+                                                         bool newGame) override
     {
+        if (makesRealMissions && world)
+            return std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, *world, music}, file,
+                                                            folder, newGame);
         if (!missionFailure.empty())
             throw std::runtime_error(missionFailure);
         events.push_back("missions made: " + folder + "|" + file);
@@ -517,6 +521,7 @@ public:
     }
     // Not empty: making the mission manager throws this.
     std::string missionFailure;
+    bool makesRealMissions = false;
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost&, Ogre::SceneManager*) override
     {
         return std::make_unique<RecordingCutscenes>(events);

@@ -164,6 +164,34 @@ TEST_F(CutscenePlayerTest, TheTriggersOfAShotFireOnceWhenItStarts)
     EXPECT_EQ(countOf("preserveShips 1"), 2);
 }
 
+// A free-moving shot drives the rig at its velocity; a following shot that keeps the camera goes on at that
+// velocity only when it preserves it, and otherwise stands still at its own (zero) velocity.
+TEST_F(CutscenePlayerTest, ASkippedCameraShotKeepsMovingOnlyWithThePreservedVelocity)
+{
+    const struct
+    {
+        const char* preserved;
+        float secondShotTravel; // in 0.5 s
+    } cases[] = {{"1", 50.0f}, {"0", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preserved);
+        write("drift", fragment("<cameraMode attr1=\"change_focus_obj\"/>"
+                                "<velocity attr1=\"0\" attr2=\"0\" attr3=\"-100\"/><duration attr1=\"0.5\"/>") +
+                           fragment("<bSkipCamera attr1=\"1\"/><bPreserveVelocity attr1=\"" + std::string(c.preserved) +
+                                    "\"/><duration attr1=\"2\"/>"));
+        player->playCutscenes({"drift"});
+        const Ogre::Vector3 start = player->getRig().position();
+        for (int i = 0; i < 16; ++i) // the first shot's delay and duration, then the second shot's delay
+            player->update(0.05f);
+        const Ogre::Vector3 handedOver = player->getRig().position();
+        EXPECT_GE(handedOver.distance(start), 45.0f) << "the first shot moves at 100 a second for 0.5 s";
+        for (int i = 0; i < 10; ++i)
+            player->update(0.05f);
+        EXPECT_NEAR(player->getRig().position().distance(handedOver), c.secondShotTravel, 1.0f);
+        runOut(0.05f);
+    }
+}
+
 TEST_F(CutscenePlayerTest, QueuedNamesPlayBeforeCutsceneModeEnds)
 {
     write("one", fragment("<duration attr1=\"0.2\"/>"));

@@ -57,16 +57,15 @@ TEST_F(MissionPhaseTest, SuccessRunsPostTriggersGrantsRewardsOnceAndStartsTheNex
                            "<postTrigger><triggerType attr1=\"preserve_ships\"/><bSetting attr1=\"1\"/></postTrigger>"
                            "<reward><rewardType attr1=\"credit\"/><credits attr1=\"500\"/></reward>") +
          missionXml(2, "") + missionXml(3, ""));
-    const std::vector<MissionReward> rewards =
-        manager->getInactiveMissions().empty() ? std::vector<MissionReward>{} : std::vector<MissionReward>{};
     step(1);
     ASSERT_EQ(active().getRewards().size(), 1u);
     EXPECT_EQ(active().getRewards()[0].name, "Credits: ");
-    EXPECT_EQ(active().getRewards()[0].reward.credits, 500);
+    EXPECT_EQ(active().getRewards()[0].credits, 500);
     step(6, 0.25f);
     EXPECT_TRUE(logged("preserveShips 1"));
     ASSERT_EQ(world.getMissionRewards().applied().size(), 1u);
     EXPECT_EQ(world.getMissionRewards().applied()[0].credits, 500);
+    EXPECT_EQ(world.getMissionRewards().applied()[0].name, "Credits: ") << "the display name goes with the grant";
     step(20, 0.25f);
     ASSERT_EQ(manager->getFinishedMissions().size(), 1u);
     ASSERT_EQ(manager->getActiveMissions().size(), 1u);

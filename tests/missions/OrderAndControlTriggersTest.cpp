@@ -44,6 +44,27 @@ TEST_F(OrderAndControlTriggersTest, OrdersThatNeedATargetOrACommandGiveNothingWi
     }
 }
 
+TEST_F(OrderAndControlTriggersTest, AnIdleOrderReplacesTheShipsOrdersOrWaitsBehindThemWhenQueued)
+{
+    const struct
+    {
+        const char* addToQueue;
+        bool travelKept;
+    } cases[] = {{"0", false}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addToQueue);
+        Ship* s = ship("s");
+        run(triggerXml("ship_command", "<shipName attr1=\"s\"/><commandType attr1=\"go_to_position\"/>"
+                                       "<position attr1=\"0\" attr2=\"0\" attr3=\"5000\"/>"));
+        run(triggerXml("ship_command", std::string("<shipName attr1=\"s\"/><commandType attr1=\"idle\"/>"
+                                                   "<bAddToQueue attr1=\"") +
+                                           c.addToQueue + "\"/>"));
+        EXPECT_EQ(orderOf(s, AINodeType::GoToPosition) != nullptr, c.travelKept);
+        EXPECT_NE(orderOf(s, AINodeType::Idle), nullptr);
+        world.removeObject(s, true, true);
+    }
+}
+
 TEST_F(OrderAndControlTriggersTest, ACommandInTheFrameOfAnObjectAndAHeldPosition)
 {
     Ship* anchor = ship("anchor", Ogre::Vector3(0, 0, 1000));

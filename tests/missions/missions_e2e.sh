@@ -6,7 +6,8 @@
 # second skips the shot and the next shot types its own line; two more skip it and ship mode comes back with
 # the first lesson's text on the HUD and the beacon marked; held thrust flies the fighter to the beacon
 # (its distance from the program's log), the lesson is done and the HUD shows the next one; the mission
-# screen opened over ship mode shows that next lesson.
+# screen opened over ship mode shows that next lesson; closed again, pressing r passes the targeting lesson and
+# the firing lesson comes up.
 # Usage: missions_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -24,7 +25,7 @@ fail() {
   fail_with_game_output "$1"
 }
 steady_intro
-trap 'xdotool keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
+trap 'xdotool keyup w r 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 shot() {
   import -window root "$build_dir/missions_e2e_$1.png"
   echo "$build_dir/missions_e2e_$1.png"
@@ -132,4 +133,22 @@ sleep 1
 screen=$(shot screen)
 echo "mission screen: text share $(screen_text "$screen"), log '$(last_log screen)'"
 above "$(screen_text "$screen")" 200 || fail "no text on the mission screen"
+
+# Escape closes the screen again; the program's per-frame lines, held while the screen stood, come again.
+# Then the targeting lesson is passed by its key: r, held until the firing lesson comes to the HUD, so no
+# frame's key report can miss it.
+hud_lines() { grep -c "^hud " missions.log || true; }
+before=$(hud_lines)
+xdotool key --window "$window" Escape
+for ((i = 0; i < 200; i++)); do
+  (($(hud_lines) > before + 2)) && break
+  kill -0 "$game" 2>/dev/null || fail "the test program ended"
+  sleep 0.1
+done
+(($(hud_lines) > before + 2)) || fail "Escape did not close the mission screen"
+xdotool keydown --window "$window" r
+firing="Firing: shoot the training drone down with"
+wait_log hud "$firing" 30 || fail "pressing r did not pass the targeting lesson"
+xdotool keyup --window "$window" r
+echo "firing lesson: '$(last_log hud)'"
 echo "missions e2e passed"

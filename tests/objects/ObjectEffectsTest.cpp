@@ -3,6 +3,11 @@
 
 #include "objects/ObjectFixture.h"
 
+#include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "world/SectorLoader.h"
+
 #include "platform/ParticleSystem.h"
 #include "platform/ParticleSystemManager.h"
 
@@ -50,6 +55,46 @@ TEST_F(ObjectEffectsTest, AlwaysOnEffectsStartAtOnceOnNumberedNodesAndUnknownEff
     Ogre::SceneNode* second = scene()->getSceneNode("lampalways on particle1");
     EXPECT_EQ(second->getParentSceneNode(), object->getNode());
     EXPECT_EQ(second->getPosition(), Ogre::Vector3(0, -3, 0)) << "the second made, from the third entry";
+}
+
+// Placed damaged by a sector file, ships and stations show their damage at once, before any hit; whole ones
+// show none.
+TEST_F(ObjectEffectsTest, ShipsAndStationsLoadedDamagedShowTheirDamageAtOnce)
+{
+    PhysicalObject_LibraryObject* kinds[] = {library().getShip(hashString("warden01")),
+                                             library().getStation(hashString("defenseStation01"))};
+    std::vector<std::vector<DamagePointRecord>> shipped;
+    for (PhysicalObject_LibraryObject* kind : kinds) {
+        ASSERT_NE(kind, nullptr);
+        shipped.push_back(kind->damagePoints);
+        kind->damagePoints = {damagePoint("damage00", 0.5f)};
+    }
+    const auto element = [](const char* kind, const char* id, const char* name, const char* health) {
+        return std::string("<") + kind + "_Object><objectID attr1=\"" + id + "\"/><name attr1=\"" + name +
+               "\"/><healthAsPercent attr1=\"" + health + "\"/></" + kind + "_Object>";
+    };
+    XmlDocument document;
+    document.parse(element("ship", "warden01", "hurt ship", "0.3") + element("ship", "warden01", "whole ship", "1") +
+                       element("station", "defenseStation01", "hurt station", "0.3") +
+                       element("station", "defenseStation01", "whole station", "1"),
+                   "test.xml");
+    world->getLoader().loadSector(document.document(), "test.xml");
+    for (std::size_t i = 0; i < std::size(kinds); ++i)
+        kinds[i]->damagePoints = shipped[i];
+
+    const struct
+    {
+        const char* name;
+        bool smoking;
+    } cases[] = {{"hurt ship", true}, {"whole ship", false}, {"hurt station", true}, {"whole station", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhysicalObject* object = world->getQueries().findObjectByName(c.name);
+        ASSERT_NE(object, nullptr);
+        const auto& effects = object->getEffects().getDamageEffects();
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_EQ(effects[0].started, c.smoking);
+    }
 }
 
 TEST_F(ObjectEffectsTest, DamageEffectsStartBelowTheirThresholdAfterAHitAndFadeOnlyWellAboveIt)

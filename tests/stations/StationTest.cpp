@@ -224,6 +224,23 @@ TEST_F(StationTest, DegenerateBuildUps)
     EXPECT_FLOAT_EQ(quick->getHealth(), 1000);
 }
 
+// The ships a kept station's turrets aimed at stay behind in the old sector, so the turrets let go of them.
+TEST_F(StationTest, AStationKeptForAMapChangeLetsGoOfItsTurretsTargets)
+{
+    Station* guard = world->getFactories().createStation(nullptr, "guard", "guard", true,
+                                                         hashString("defenseStation01"), Ogre::Quaternion::IDENTITY,
+                                                         Ogre::Vector3(0, 0, 300), hashString("pirates"));
+    ASSERT_NE(guard, nullptr);
+    ASSERT_FALSE(guard->getTurrets().empty());
+    Ship* raider = addShip("raider");
+    guard->setTurretsTarget(raider, true);
+    ASSERT_EQ(guard->getTurrets()[0]->getTarget(), raider);
+    world->preserveForMapChange(false, true);
+    for (const Turret* turret : guard->getTurrets())
+        EXPECT_EQ(turret->getTarget(), nullptr) << turret->getName();
+    world->restoreCarriedObjects();
+}
+
 TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
 {
     Ship* home = addShip("Home");

@@ -1,7 +1,7 @@
 // The turret kinds: the world's factory picks the kind by the definition's weapon, each kind arms itself with its
 // weapon, a beam turret counts a target in range only within 98 % of its reach, and a mine turret lays mines up to
-// its quota of live ones, on its own or when asked. Also what every turret shares: the turn sound of a turret the
-// player aims, and the target list it reports.
+// its quota of live ones, on its own or when asked, and a missile turret fires when asked whatever its own filters.
+// Also what every turret shares: the turn sound of a turret the player aims, and the target list it reports.
 
 #include "data/Mine_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
@@ -191,6 +191,61 @@ TEST_F(MineTurretTest, InTheOtherRolesItLaysOnlyWhenAsked)
         c.ask(*turret);
         run(3);
         EXPECT_EQ(liveMines(), before + 1) << c.label << ": one request, one mine, past the quota too";
+    }
+}
+
+class MissileTurretTest : public TurretKindsTest
+{
+protected:
+    MissileTurretTest() : definition(*library().getTurret(hashString("missileTurret01")))
+    {
+        turret = std::make_unique<MissileTurret>(world.get(), owner, "Launcher", mount, &definition);
+    }
+
+    void run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += turretFrame)
+            turret->update(turretFrame, Ogre::Vector3::ZERO);
+    }
+
+    size_t liveMissiles() const
+    {
+        size_t live = 0;
+        for (const auto& pool : world->getMunitionPools().missiles())
+            live += pool.active.size();
+        return live;
+    }
+
+    Turret_LibraryObject definition;
+    std::unique_ptr<MissileTurret> turret;
+};
+
+// A shot the player or the owner asks for is fired even while the turret holds its own fire, and a pending
+// one-shot does not fire the turret in these roles.
+TEST_F(MissileTurretTest, RequestedShotsIgnoreTheHoldAndTheOneShotFilters)
+{
+    const struct
+    {
+        const char* label;
+        int role;
+        std::function<void(MissileTurret&)> ask;
+    } cases[] = {
+        {"defense", Turret::DefenseRole, [](MissileTurret& t) { t.setDefenseFireRequest(true); }},
+        {"parents target", Turret::ParentsTargetRole, [](MissileTurret& t) { t.setFireRequestedIfRole(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        turret->setRole(c.role);
+        turret->setHoldFire(false);
+        run(3);
+        const size_t before = liveMissiles();
+        turret->fireOnce();
+        run(3);
+        EXPECT_EQ(liveMissiles(), before) << "a one-shot is not a request";
+        turret->setHoldFire(true);
+        c.ask(*turret);
+        run(0.1f);
+        EXPECT_EQ(liveMissiles(), before + 1) << "held fire does not hold back a request";
     }
 }
 

@@ -147,6 +147,31 @@ TEST_F(SectorTransitionsTest, PlayerBasesLeftBehindComeBackByName)
     EXPECT_EQ(again->getBase().getResource(Base::Ore), ore);
 }
 
+// A base left behind without a name comes back to the new sector's base of its definition, not to another.
+TEST_F(SectorTransitionsTest, APlayerBaseLeftBehindWithoutANameComesBackByItsDefinition)
+{
+    defineObject(library.asteroidBases, "fort");
+    AsteroidBase* unnamed = world.getFactories().createAsteroidBase(
+        "", "", hashString("haven"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
+    ASSERT_EQ(unnamed->getBase().getName(), "");
+    unnamed->getBase().addResourceByType(Base::Ore, 77);
+    const int ore = unnamed->getBase().getResource(Base::Ore);
+    world.createOutOfSectorBases();
+    world.clearAll();
+
+    AsteroidBase* other =
+        world.getFactories().createAsteroidBase("keep", "Keep", hashString("fort"), Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
+    AsteroidBase* same =
+        world.getFactories().createAsteroidBase("haven 2", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3(900, 0, 0), true, parts.overworld.playerHash);
+    const int otherOre = other->getBase().getResource(Base::Ore);
+    world.restoreOutOfSectorBases();
+    EXPECT_TRUE(world.getOutOfSectorBases().empty());
+    EXPECT_EQ(same->getBase().getResource(Base::Ore), ore);
+    EXPECT_EQ(other->getBase().getResource(Base::Ore), otherOre) << "another definition is not the same base";
+}
+
 TEST_F(SectorTransitionsTest, LeavingAMissionSpaceDestroysItsNamedObjectsAndEveryMine)
 {
     Station* post = station("post", {0, 0, 50});

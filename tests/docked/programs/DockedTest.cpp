@@ -6,11 +6,18 @@
 // The game enters the docked mode through the game state's own dock transition, and the launch goes
 // through its undock transition into the space around the base (the home sector). The simulator's battles
 // are the game's own; the map counts one as running from its start until the game state ends it.
+// Every frame with the hangar built it writes where the walker's door ("regularDoor00") stands from the
+// docked camera as a line of "walker.log": "door X Z D", X to the camera's right, Z behind it (ahead is
+// negative), D the distance.
 // Run by tests/docked/docked_e2e.sh; the shipped program is not changed for it.
+#include <fstream>
 #include <memory>
 
+#include <OgreCamera.h>
+#include <OgreFrameListener.h>
 #include <OgreLogManager.h>
 #include <OgreRoot.h>
+#include <OgreSceneManager.h>
 
 #include "../FakeDockedMap.h"
 #include "data/DataLibrary.h"
@@ -21,6 +28,7 @@
 #include "docked/Docked.h"
 #include "framework/Hash.h"
 #include "framework/ProgramEntry.h"
+#include "frontend/ControlMapping.h"
 #include "support/BareModeFactory.h"
 #include "support/SectorHandingMap.h"
 #include "support/XmlRecord.h"
@@ -86,6 +94,40 @@ private:
         "<cost attr1=\"300\"/>");
 };
 
+// Where the walker's door stands from the docked camera, written while the hangar exists.
+class WalkerProbe : public Ogre::FrameListener
+{
+public:
+    WalkerProbe() { Ogre::Root::getSingleton().addFrameListener(this); }
+    ~WalkerProbe() override
+    {
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr())
+            root->removeFrameListener(this);
+    }
+    WalkerProbe(const WalkerProbe&) = delete;
+    WalkerProbe& operator=(const WalkerProbe&) = delete;
+
+    bool frameStarted(const Ogre::FrameEvent&) override
+    {
+        Ogre::Root& root = Ogre::Root::getSingleton();
+        if (!root.hasSceneManager("DockedSceneMgr"))
+            return true;
+        Ogre::SceneManager* scene = root.getSceneManager("DockedSceneMgr");
+        if (!scene->hasCamera("DockedCam") || !scene->hasSceneNode("regularDoor00"))
+            return true;
+        const Ogre::Camera* camera = scene->getCamera("DockedCam");
+        const Ogre::Vector3 offset =
+            scene->getSceneNode("regularDoor00")->_getDerivedPosition() - camera->getDerivedPosition();
+        const Ogre::Vector3 seen = camera->getDerivedOrientation().Inverse() * offset;
+        log << "door " << seen.x << ' ' << seen.z << ' ' << offset.length() << '\n';
+        log.flush();
+        return true;
+    }
+
+private:
+    std::ofstream log{"walker.log"};
+};
+
 class TestModes : public BareModeFactory
 {
 public:
@@ -98,14 +140,21 @@ public:
     }
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
     {
-        const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                        environment, framework.getDataLibrary(), framework.getUnlockManager()};
+        // The walking keys come from the tactical command set, as the shipped program hands it over.
+        const ControlMapping* mapping = framework.getControlMapping();
+        const Docked::Services services{Ogre::Root::getSingleton(),
+                                        Ogre::LogManager::getSingleton().getDefaultLog(),
+                                        environment,
+                                        framework.getDataLibrary(),
+                                        framework.getUnlockManager(),
+                                        mapping ? mapping->tacticalCommands.get() : nullptr};
         return std::make_unique<Docked>(host, services);
     }
 
 private:
     OgreFramework& framework;
     FrameworkCameraEnvironment environment;
+    WalkerProbe walker;
 };
 
 } // namespace
