@@ -712,6 +712,8 @@ void GameState::applyOptions()
     refreshMouseSpeed();
     applyWorldSettings();
     applyShipControllerOptions();
+    if (overworld)
+        overworld->applySettings();
 }
 
 void GameState::applyFov()
