@@ -13,6 +13,7 @@
 #include "framework/WindowPath.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
+#include "game/GameExplosionLink.h"
 #include "game/PlayerResearch.h"
 #include "game/UnifiedInGameGUI.h"
 #include "missions/CutscenePlayer.h"
@@ -23,6 +24,18 @@
 #include "tactical/Tactical.h"
 #include "view/OgreRttTarget.h"
 #include "view/RttTrackImageHandler.h"
+
+ProgramModeFactory::PreviewMaker ProgramModeFactory::previewMaker(const OptionSettings* settings)
+{
+    const DataLibrary* library = framework.getDataLibrary();
+    if (!framework.guiRenderer || !library)
+        return nullptr;
+    const RttServices rtt{*framework.root, *library, framework, environment, settings && settings->bBareBones};
+    CEGUI::OgreRenderer& renderer = *framework.guiRenderer;
+    return [rtt, &renderer](const std::string& name, const std::vector<std::string>& windows) {
+        return std::make_unique<RttImageHandler>(name, windows, rtt, std::make_unique<OgreRttTarget>(renderer));
+    };
+}
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 {
@@ -36,14 +49,16 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
     const ObjectDetails::OverlayLink detachOverlay = [owner](Ogre::SceneManager* scene) {
         owner->detachOverlaySystem(scene);
     };
-    const OverworldMode::Services services{*library,
-                                           environment,
-                                           environment.aspectRatio(),
-                                           nullptr,
-                                           Ogre::LogManager::getSingleton().getDefaultLog(),
-                                           Ogre::Root::getSingletonPtr(),
-                                           attachOverlay,
-                                           detachOverlay};
+    OverworldMode::Services services{*library, environment, environment.aspectRatio()};
+    // Map explosions sound in the map's own scene; they shake no camera.
+    services.sounds = std::make_shared<GameExplosionLink>(library, sound, host.getMapSceneManager(), nullptr);
+    services.log = Ogre::LogManager::getSingleton().getDefaultLog();
+    services.root = Ogre::Root::getSingletonPtr();
+    services.attachOverlay = attachOverlay;
+    services.detachOverlay = detachOverlay;
+    const ControlMapping* mapping = framework.getControlMapping();
+    services.commands = mapping ? mapping->tacticalCommands.get() : nullptr;
+    services.makePreview = previewMaker(host.settings());
     return std::make_unique<OverworldMode>(host, services);
 }
 
@@ -90,13 +105,11 @@ std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host
     Tactical::Services services{environment, mapping ? mapping->tacticalCommands.get() : nullptr,
                                 environment.aspectRatio()};
     const DataLibrary* library = framework.getDataLibrary();
+    services.makePreview = previewMaker(host.settings());
     if (framework.guiRenderer && library) {
         const OptionSettings* settings = host.settings();
         const RttServices rtt{*framework.root, *library, framework, environment, settings && settings->bBareBones};
         CEGUI::OgreRenderer& renderer = *framework.guiRenderer;
-        services.makePreview = [rtt, &renderer](const std::string& name, const std::vector<std::string>& windows) {
-            return std::make_unique<RttImageHandler>(name, windows, rtt, std::make_unique<OgreRttTarget>(renderer));
-        };
         services.makeTrackPreview = [rtt, &renderer](OmniCam* source, const std::string& name,
                                                      const std::vector<std::string>& windows) {
             return std::make_unique<RttTrackImageHandler>(source, name, windows, rtt,

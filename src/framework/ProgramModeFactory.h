@@ -5,10 +5,17 @@
 // player, the tutorial listener and the player's research over the definition library and the unlock progress; the
 // in-game panel and the ship-switch panel. An object is none when what it is made over (its windows, scene manager,
 // world or the definition library) is missing, and the game state runs without it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
 class OgreFramework;
+class RttImageHandler;
+struct OptionSettings;
 namespace platform {
 class SoundManager;
 }
@@ -19,7 +26,7 @@ public:
     // The framework (with its definition library, unlock progress and control mapping) and the sound system outlive
     // the factory.
     ProgramModeFactory(OgreFramework& framework, platform::SoundManager& sound)
-        : framework(framework), environment(framework, sound)
+        : framework(framework), sound(sound), environment(framework, sound)
     {}
 
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
@@ -37,6 +44,13 @@ public:
     std::unique_ptr<ResearchControl> createResearchManager(ModeHost& host, std::uint32_t factionHash) override;
 
 private:
+    using PreviewMaker =
+        std::function<std::unique_ptr<RttImageHandler>(const std::string&, const std::vector<std::string>&)>;
+
+    // The render-to-texture previews of the GUI's windows; none without the GUI's renderer or the library.
+    PreviewMaker previewMaker(const OptionSettings* settings);
+
     OgreFramework& framework;
+    platform::SoundManager& sound;
     FrameworkCameraEnvironment environment;
 };

@@ -26,6 +26,8 @@ void GameState::applyOptions()
     applyShipControllerOptions();
     applyWorldSettings();
     refreshMouseSpeed();
+    if (overworld)
+        overworld->applySettings();
     if (modeStack.empty())
         return;
     switch (modeStack.back()) {

@@ -31,6 +31,11 @@ public:
     virtual void startTimeDilation(float length, bool lock) = 0;
     virtual void changeTimeDilation(float length, bool force) = 0;
     virtual void toggleTimeDilation() = 0;
+    // Waits `hold` seconds at the slowed floor, then recovers over `length` seconds (refused while a time scale
+    // runs, unless forced): the map's time compression starts this way after the map is shown.
+    virtual void setTimeScale(float hold, float length, bool force) = 0;
+    // The screen fades in from black over the seconds after the delay, the GUI hidden meanwhile.
+    virtual void fadeInBlack(float seconds, float delay) = 0;
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
     virtual int placePointMarker(const Ogre::Vector3& position) = 0;
     virtual void removePointMarker(int handle) = 0;

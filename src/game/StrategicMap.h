@@ -66,6 +66,8 @@ public:
     virtual void update(float seconds, float scaledSeconds) = 0;
     virtual void updateInSpace(float seconds, float scaledSeconds) = 0;
     virtual void pollCommands() = 0;
+    // The player's options were applied: the map takes its camera speeds and mouse settings from them.
+    virtual void applySettings() = 0;
     // Escape on the map: closes the open sub-screen; false when the plain map was shown (the key is not used).
     virtual bool backFromSubScreen() = 0;
 };

@@ -24,6 +24,8 @@ public:
     virtual void countDownMessage(float dt) = 0;
     virtual Ogre::Matrix4 getViewProjection() const = 0;
     virtual void updateExplosions(float dt) = 0;
+    // Something came close to the player's ship (the map's contact checks find it): time compression stops.
+    virtual void raiseProximityAlert() = 0;
     virtual void endProximityAlert() = 0;
     // The camera rig and the selection preview.
     virtual void updateCamera(float dt) = 0;

@@ -180,8 +180,9 @@ void MapPointer::onOrderPressed()
     setPointerModeCamera();
 }
 
-void MapPointer::onOrderReleased()
+MapOverworldObject* MapPointer::onOrderReleased()
 {
+    MapOverworldObject* ordered = nullptr;
     // A drag turned the camera: no order.
     if (orderPressArmed && frame.isPressClockRunning()) {
         orderPressArmed = false;
@@ -189,15 +190,16 @@ void MapPointer::onOrderReleased()
         MapOverworldObject* target = pickObjectAtPointer();
         if (!target) {
             placeGoToMarkerAtPointer();
-            return;
+            return nullptr;
         }
-        orderFollowObject(*target);
+        ordered = orderFollowObject(*target);
     }
     orderPressArmed = false;
     if (frame.getSubState() == MapSubState::Screen1)
         setPointerModeGoTo();
     else
         setPointerModeNormal();
+    return ordered;
 }
 
 void MapPointer::onHoldPressed()
@@ -218,15 +220,16 @@ ShipOverworldObject* MapPointer::getOrderedShipFor(const MapOverworldObject* tar
     return lists.playerShip;
 }
 
-void MapPointer::orderFollowObject(MapOverworldObject& target)
+MapOverworldObject* MapPointer::orderFollowObject(MapOverworldObject& target)
 {
     ShipOverworldObject* ship = getOrderedShipFor(&target);
     MapOverworldObject* goal = target.getParent() ? target.getParent() : &target;
     if (!ship || ship == &target || ship == goal)
-        return;
+        return nullptr;
     ship->endCurrentCommand();
     ship->orderOnObject(*goal, true);
     gui.playConfirm();
+    return goal;
 }
 
 void MapPointer::placeGoToMarkerAtPointer()
@@ -263,8 +266,8 @@ void MapPointer::confirmRoute()
 void MapPointer::moveMapMouse(const PointerMove& motion)
 {
     const MapMouseMode mode = frame.getMouseMode();
-    int dx = mode == MapMouseMode::Orbit ? static_cast<int>(motion.relativeX) : 0;
-    int dy = mode == MapMouseMode::Orbit ? static_cast<int>(motion.relativeY) : 0;
+    int dx = mode == MapMouseMode::Orbit ? static_cast<int>(motion.relativeX * mouseFactor) : 0;
+    int dy = mode == MapMouseMode::Orbit ? static_cast<int>(motion.relativeY * mouseFactor) : 0;
     if (frame.isPressClockRunning() && frame.getPressClock() < clickGrace)
         dx = dy = 0;
     if (dx != 0 || dy != 0) {
@@ -274,7 +277,7 @@ void MapPointer::moveMapMouse(const PointerMove& motion)
     const int wheel = gui.overGui() ? 0 : static_cast<int>(motion.wheel);
     if (mode == MapMouseMode::Rectangle) {
         scene.setRectangleSecondCorner(motion.x, motion.y);
-        scene.drawSelectionRectangle(false, false);
+        scene.drawSelectionRectangle(rectangleRed, rectangleGreen);
     }
     const bool captured = mode == MapMouseMode::Orbit || mode == MapMouseMode::Drag;
     const float x = captured ? 0.5f : motion.x;
@@ -286,6 +289,12 @@ void MapPointer::setInvertSigns(int horizontal, int vertical)
 {
     horizontalSign = horizontal;
     verticalSign = vertical;
+}
+
+void MapPointer::setRectangleColour(bool red, bool green)
+{
+    rectangleRed = red;
+    rectangleGreen = green;
 }
 
 void MapPointer::setPointerModeNormal()

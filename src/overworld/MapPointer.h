@@ -59,7 +59,8 @@ public:
     void onSelectPressed();
     void onSelectReleased(bool shiftHeld);
     void onOrderPressed();
-    void onOrderReleased();
+    // The object the release ordered a ship onto; null when it gave no such order.
+    MapOverworldObject* onOrderReleased();
     void onHoldPressed();
     void moveMapMouse(const PointerMove& motion);
 
@@ -69,7 +70,8 @@ public:
     // The ship that takes orders: the selected ship of the player's side (or hired) when it is not the
     // target, else the player's ship.
     ShipOverworldObject* getOrderedShipFor(const MapOverworldObject* target) const;
-    void orderFollowObject(MapOverworldObject& target);
+    // The object the ship was ordered onto (a carried object's carrier); null when no ship took the order.
+    MapOverworldObject* orderFollowObject(MapOverworldObject& target);
     void placeGoToMarkerAtPointer();
     void confirmRoute();
 
@@ -82,6 +84,12 @@ public:
     void setPointerModeGoTo();
     void setSwallowNextRelease() { swallowNextRelease = true; }
     void setInvertSigns(int horizontal, int vertical);
+    int getHorizontalSign() const { return horizontalSign; }
+    int getVerticalSign() const { return verticalSign; }
+    // The options' mouse speed: a camera drag turns the view by the mouse's movement times this factor.
+    void setMouseFactor(float factor) { mouseFactor = factor; }
+    // The selection rectangle is drawn red (Ctrl held) or green (Alt held), else white.
+    void setRectangleColour(bool red, bool green);
     bool isOrderPressArmed() const { return orderPressArmed; }
 
 private:
@@ -100,4 +108,7 @@ private:
     bool orderPressArmed = false;
     int horizontalSign = 1;
     int verticalSign = 1;
+    float mouseFactor = 1.0f;
+    bool rectangleRed = false;
+    bool rectangleGreen = false;
 };

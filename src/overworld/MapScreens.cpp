@@ -1,8 +1,9 @@
 #include "overworld/MapScreens.h"
 
 #include <CEGUI/CEGUI.h>
-#include <OgreMath.h>
+#include <OgreQuaternion.h>
 
+#include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
 #include "framework/WindowPath.h"
@@ -30,8 +31,11 @@ const char* const baseMissionList = "OverworldBaseInfo/BaseFrame/tabCtrl/Mission
 const char* const alertText = "[colour='FFFF0000']Proximity Alert:[colour='FFFFFFFF'] Disabling time compression...";
 const char* const alertOverText =
     "[colour='FF00FF00']Proximity Alert Over:[colour='FFFFFFFF'] Re-engaging time compression...";
-// The fleet screen lays the fleet out on a ring this far from the raised player ship.
-const float fleetRingRadius = 40.0f;
+// The fleet screen's rows, class codes in the order they are laid out: the small combat ships, the large ones
+// beside them, and the support ships in a row of their own behind.
+const int smallCombatClasses[] = {2, 3};
+const int largeCombatClasses[] = {4, 8, 12, 13, 14};
+const int supportClasses[] = {5, 6, 7, 10};
 
 template <class T>
 void hideEach(const std::vector<T*>& list)
@@ -232,15 +236,46 @@ void MapScreens::showMapObjects()
     showEach(lists.missionSpaces);
 }
 
+// Rows of the fleet's classes in the player's ship's own frame; ships of other classes keep their places.
 void MapScreens::arrangeFleet()
 {
-    const std::vector<ShipOverworldObject*> fleet = collectFleet();
-    const Ogre::Vector3 centre = lists.playerShip->getPosition();
-    for (std::size_t i = 0; i < fleet.size(); ++i) {
-        const float angle = Ogre::Math::TWO_PI * static_cast<float>(i) / static_cast<float>(fleet.size());
-        fleet[i]->setPosition(
-            centre + Ogre::Vector3(std::cos(angle) * fleetRingRadius, 0.0f, std::sin(angle) * fleetRingRadius));
-        fleet[i]->show();
+    const PlayerOverworldObject& player = *lists.playerShip;
+    std::vector<ShipOverworldObject*> remaining = collectFleet();
+    for (ShipOverworldObject* ship : remaining)
+        ship->setOrientation(player.getOrientation());
+    const Ogre::Vector3 size = player.getScaledSize();
+    Ogre::Vector3 offset(1.1f * size.x, 0.0f, 1.5f * size.z);
+    for (const int shipClass : smallCombatClasses)
+        placeFleetGroup(remaining, shipClass, 1.0f, offset);
+    offset.x = 1.1f * size.x;
+    for (const int shipClass : largeCombatClasses)
+        placeFleetGroup(remaining, shipClass, 1.0f, offset);
+    offset = Ogre::Vector3(1.1f * size.x, 0.0f, 5.5f * size.z + 50.0f);
+    for (const int shipClass : supportClasses)
+        placeFleetGroup(remaining, shipClass, -1.0f, offset);
+}
+
+void MapScreens::placeFleetGroup(std::vector<ShipOverworldObject*>& remaining, int shipClass, float side,
+                                 Ogre::Vector3& offset)
+{
+    const PlayerOverworldObject& player = *lists.playerShip;
+    bool first = true;
+    for (auto it = remaining.begin(); it != remaining.end();) {
+        ShipOverworldObject& ship = **it;
+        if (ship.getShipDefinition().shipClass != shipClass) {
+            ++it;
+            continue;
+        }
+        const Ogre::Vector3 size = ship.getScaledSize();
+        if (first) {
+            offset.x += size.x * side;
+            offset.z += size.z;
+            first = false;
+        }
+        ship.setPosition(player.getPosition() + player.getOrientation() * offset);
+        ship.show();
+        offset.x += 1.5f * size.x * side;
+        it = remaining.erase(it);
     }
 }
 

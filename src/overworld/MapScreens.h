@@ -10,6 +10,7 @@
 // "over" message follows); the fleet button while the fleet screen is open only plays the deny cue; Escape on the
 // plain map is not consumed; a mission list with more rows than its three windows shows the first three.
 #include <CEGUI/Event.h>
+#include <OgreVector.h>
 
 #include <cstddef>
 #include <functional>
@@ -78,6 +79,10 @@ private:
     void hideAllButPlayer();
     void showMapObjects();
     void arrangeFleet();
+    // Places the remaining fleet ships of the class in a row from the running offset (side +1 or -1 across);
+    // they leave the list.
+    void placeFleetGroup(std::vector<ShipOverworldObject*>& remaining, int shipClass, float side,
+                         Ogre::Vector3& offset);
 
     MapFrame& frame;
     MapObjectLists& lists;

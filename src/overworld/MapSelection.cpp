@@ -5,7 +5,6 @@
 #include "data/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
-#include "game/InterfaceSoundCues.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -34,8 +33,8 @@ bool showsHealth(MapObjectKind kind)
 
 } // namespace
 
-MapSelection::MapSelection(MapObjectLists& lists, MapFactions& factions, InterfaceSoundCues* cues, Preview preview)
-    : lists(lists), factions(factions), cues(cues), preview(std::move(preview))
+MapSelection::MapSelection(MapObjectLists& lists, MapFactions& factions, CuePlayer playCue, Preview preview)
+    : lists(lists), factions(factions), cuePlayer(std::move(playCue)), preview(std::move(preview))
 {}
 
 void MapSelection::selectByKind(MapOverworldObject& object)
@@ -52,7 +51,7 @@ void MapSelection::selectByKind(MapOverworldObject& object)
     showSelectionControl();
     setSelected(object, true);
     if (kind != MapObjectKind::Base)
-        playSelect();
+        playCue(InterfaceCue::Select);
 }
 
 void MapSelection::selectShip(ShipOverworldObject& ship)
@@ -100,7 +99,7 @@ void MapSelection::setSelected(MapOverworldObject& object, bool playSound)
     selected = &object;
     object.select();
     if (playSound)
-        playSelect();
+        playCue(InterfaceCue::Select);
     if (preview)
         preview(object.getDefinition());
     setWindowText(selectionName, object.getDisplayName());
@@ -128,6 +127,25 @@ void MapSelection::refreshSelectionWindow()
         preview(selected->getDefinition());
 }
 
+void MapSelection::previewHovered(MapOverworldObject* object)
+{
+    // The object hovered before loses its highlight.
+    if (hovered && hovered != object)
+        hovered->applyFactionColour();
+    hovered = object;
+    if (!hovered || !hovered->getDefinition()) {
+        refreshSelectionWindow();
+        return;
+    }
+    if (selected)
+        return;
+    if (preview)
+        preview(hovered->getDefinition());
+    setWindowText(selectionName, hovered->getDisplayName());
+    showWindow(selectionWindow);
+    updateSelectionStatus(hovered);
+}
+
 void MapSelection::updateSelectionStatus(MapOverworldObject* object)
 {
     if (!object)
@@ -152,8 +170,7 @@ void MapSelection::onGoToClicked()
     if (!selected || !lists.playerShip)
         return;
     lists.playerShip->orderOnObject(*selected, true);
-    if (cues)
-        cues->playGoToPoint();
+    playCue(InterfaceCue::GoToPoint);
 }
 
 void MapSelection::onReJoinClicked()
@@ -201,10 +218,12 @@ void MapSelection::onMapObjectUnregistered(MapOverworldObject& object)
 {
     if (selected == &object)
         selected = nullptr;
+    if (hovered == &object)
+        hovered = nullptr;
 }
 
-void MapSelection::playSelect()
+void MapSelection::playCue(InterfaceCue cue)
 {
-    if (cues)
-        cues->playSelect();
+    if (cuePlayer)
+        cuePlayer(cue);
 }

@@ -8,9 +8,9 @@
 // buttons do nothing without a selected ship of the player's side.
 #include <functional>
 
+#include "frontend/InterfaceCue.h"
 #include "overworld/MapRemovalListener.h"
 
-class InterfaceSoundCues;
 class MapFactions;
 class MapObjectLists;
 class PhysicalObject_LibraryObject;
@@ -22,13 +22,19 @@ public:
     // Shows a definition's model in the selection preview (null clears it).
     using Preview = std::function<void(const PhysicalObject_LibraryObject*)>;
 
-    // cues may be null (silent); preview may be empty (no preview).
-    MapSelection(MapObjectLists& lists, MapFactions& factions, InterfaceSoundCues* cues, Preview preview);
+    // Plays an interface cue.
+    using CuePlayer = std::function<void(InterfaceCue)>;
+
+    // playCue may be empty (silent); preview may be empty (no preview).
+    MapSelection(MapObjectLists& lists, MapFactions& factions, CuePlayer playCue, Preview preview);
 
     void selectByKind(MapOverworldObject& object);
     void setSelected(MapOverworldObject& object, bool playSound);
     void deselect();
     void refreshSelectionWindow();
+    // The hovered object in the preview while nothing is selected (with its status bar); null gives the
+    // selection back its own view. The object hovered before loses its highlight.
+    void previewHovered(MapOverworldObject* object);
     void updateSelectionStatus(MapOverworldObject* object);
     void updateFleetButtons(ShipOverworldObject& ship);
 
@@ -47,11 +53,12 @@ public:
 private:
     void showSelectionControl();
     void selectShip(ShipOverworldObject& ship);
-    void playSelect();
+    void playCue(InterfaceCue cue);
 
     MapObjectLists& lists;
     MapFactions& factions;
-    InterfaceSoundCues* cues;
+    CuePlayer cuePlayer;
     Preview preview;
     MapOverworldObject* selected = nullptr;
+    MapOverworldObject* hovered = nullptr;
 };

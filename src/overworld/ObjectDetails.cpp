@@ -11,6 +11,7 @@
 #include <OgreSceneNode.h>
 #include <OgreTechnique.h>
 
+#include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Direction.h"
 #include "data/Ship_LibraryObject.h"
@@ -24,6 +25,8 @@
 #include "view/MapCam.h"
 
 namespace {
+
+const int podDockType = 0; // "pod_dock"
 
 const char* const sceneName = "objectDetailsSceneMgr";
 const char* const detailsCameraName = "objectDetailsCam";
@@ -62,6 +65,26 @@ void orientTurret(Ogre::SceneNode& node, const TurretMount& mount)
         break;
     default:
         break;
+    }
+}
+
+// The turn of a carried pod from its dock's side.
+Ogre::Quaternion podDockTurn(int side)
+{
+    switch (directionFromCode(side)) {
+    case Direction::Bottom:
+        return Ogre::Quaternion(Ogre::Degree(180.0f), Ogre::Vector3::UNIT_Z);
+    case Direction::Right:
+        return Ogre::Quaternion(Ogre::Degree(-90.0f), Ogre::Vector3::UNIT_Z);
+    case Direction::Left:
+        return Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Z);
+    case Direction::Up:
+        return Ogre::Quaternion(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_X);
+    case Direction::Down:
+    case Direction::Back:
+        return Ogre::Quaternion(Ogre::Degree(-90.0f), Ogre::Vector3::UNIT_X);
+    default:
+        return Ogre::Quaternion::IDENTITY;
     }
 }
 
@@ -145,6 +168,8 @@ void ObjectDetails::show(const MapOverworldObject& object, const std::vector<Shi
     if (object.getDefinition() && models.showMainModel(*object.getDefinition())) {
         frameCamera();
         showTurrets(object);
+        if (object.getKind() == MapObjectKind::Ship)
+            showCarriedPods(static_cast<const ShipOverworldObject&>(object));
     }
     showTexts(object, ships);
     rotating = false;
@@ -162,19 +187,41 @@ void ObjectDetails::frameCamera()
     rig->update(0.0f);
 }
 
+// A ship shows its mounts as its fitted upgrades changed them.
 void ObjectDetails::showTurrets(const MapOverworldObject& object)
 {
-    const std::vector<TurretMount>* mounts = nullptr;
+    std::vector<TurretMount> mounts;
     if (object.getKind() == MapObjectKind::Platform) {
         if (const Station_LibraryObject* station = library.getStation(object.getDefinition()->objectIDHash))
-            mounts = &station->turretMounts;
+            mounts = station->turretMounts;
     } else if (object.getKind() == MapObjectKind::Ship) {
-        mounts = &static_cast<const ShipOverworldObject&>(object).getShipDefinition().turretMounts;
+        mounts = static_cast<const ShipOverworldObject&>(object).getTurretList();
     }
-    if (!mounts)
-        return;
-    for (const TurretMount& mount : *mounts)
+    for (const TurretMount& mount : mounts)
         addTurret(mount);
+}
+
+// The i-th pod of the hold sits on the ship's i-th pod dock; pods beyond the docks stay at the ship's origin. A
+// pod the library lacks is skipped but keeps its place in the count.
+void ObjectDetails::showCarriedPods(const ShipOverworldObject& ship)
+{
+    std::vector<const DockRecord*> podDocks;
+    for (const DockRecord& dock : ship.getShipDefinition().docks)
+        if (dock.dockType == podDockType)
+            podDocks.push_back(&dock);
+    const std::vector<CargoPodTerms>& pods = ship.hold().pods();
+    for (std::size_t index = 0; index < pods.size(); ++index) {
+        const CargoPod_LibraryObject* pod = library.getCargoPodByType(static_cast<int>(pods[index].commodity));
+        if (!pod)
+            continue;
+        Ogre::Vector3 position = Ogre::Vector3::ZERO;
+        Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
+        if (index < podDocks.size()) {
+            position = models.getObjectNode()->getOrientation() * podDocks[index]->position;
+            turn = podDockTurn(podDocks[index]->orientation);
+        }
+        models.addPart(pod->meshName, pod->materialName, position, turn);
+    }
 }
 
 void ObjectDetails::addTurret(const TurretMount& mount)

@@ -71,6 +71,7 @@ private:
     void frameCamera();
     void showTurrets(const MapOverworldObject& object);
     void addTurret(const TurretMount& mount);
+    void showCarriedPods(const ShipOverworldObject& ship);
     void showTexts(const MapOverworldObject& object, const std::vector<ShipOverworldObject*>& ships);
 
     Ogre::Root& root;

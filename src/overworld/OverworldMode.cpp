@@ -9,21 +9,22 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
-#include "data/Mission_LibraryObject.h"
-#include "data/Music_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/GuiInput.h"
 #include "framework/WindowPath.h"
+#include "frontend/CommandBinding.h"
+#include "frontend/MappedCommandCommon.h"
 #include "frontend/Options.h"
-#include "game/MusicControl.h"
+#include "frontend/TacticalCommand.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
+#include "overworld/MapHoverText.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
 #include "overworld/MapScreens.h"
@@ -31,21 +32,26 @@
 #include "overworld/MissionEncounters.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "ships/Ship.h"
-#include "world/MessageLines.h"
+#include "view/MapCam.h"
+#include "view/RttImageHandler.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
-const char* const mapSheet = "Overworld";
 const char* const hoverWindow = "Overworld/txtMouseOver";
 const char* const messageWindow = "Overworld/txtOverworldMessage";
+const char* const previewWindow = "Overworld/Selection/rttImage";
 const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
 const float hoverFlipOffset = 0.2f;
 const float playerReachRadius = 500.0f; // the player's ship's reach on the map
+const float fadeInSeconds = 1.0f;
+const float fadeInDelay = 0.25f;
+// A started time compression holds the time still, then ramps it up.
+const float timeScaleHold = 4.0f;
+const float timeScaleLength = 3.0f;
 
 using Cue = InterfaceSoundCues::Cue;
 
@@ -117,7 +123,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->worldLink().setHostCalls(
         {[&host](bool allowed) { host.setLeaveSpaceAllowed(allowed); }, [&host] { host.saveLastDockAutoSave(); }});
     MapScene::Services sceneServices;
-    sceneServices.sounds = services.sounds;
+    sceneServices.sounds = services.sounds.get();
     const DataLibrary& library = services.library;
     sceneServices.explosions = [&library](std::uint32_t id) { return library.getExplosion(id); };
     sceneServices.playerReach = [this]() -> std::optional<MapExplosionPool::PlayerReach> {
@@ -129,7 +135,11 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     sceneServices.mapViewActive = [this] { return overworld->frame().isActive(); };
     mapScene =
         std::make_unique<MapScene>(sceneManager, services.environment, services.windowAspect, std::move(sceneServices));
-    mapSelection = std::make_unique<MapSelection>(overworld->lists(), overworld->factions(), nullptr, nullptr);
+    if (services.makePreview && findWindowByPath(previewWindow))
+        selectionPreview = services.makePreview("Overworld", {previewWindow});
+    mapSelection = std::make_unique<MapSelection>(
+        overworld->lists(), overworld->factions(), [&host](InterfaceCue cue) { host.playCue(cue); },
+        [this](const PhysicalObject_LibraryObject* definition) { showSelectionPreview(definition); });
     MapPointer::Gui gui;
     gui.cursor = cursorFraction;
     gui.overGui = isMouseOverGui;
@@ -160,8 +170,34 @@ void OverworldMode::applySettings()
     const OptionSettings* settings = host.settings();
     if (!settings)
         return;
-    mapScene->camera().setCameraSpeed(settings->zoomSpeed);
+    OverworldCam& camera = mapScene->camera();
+    camera.setCameraSpeed(settings->zoomSpeed);
+    camera.setOrbitSpeed(settings->orbitSpeed);
+    camera.setFreeMoveSpeed(settings->mapMoveSpeed);
+    if (objectDetails) {
+        objectDetails->camera().setZoomSpeed(settings->zoomSpeed);
+        objectDetails->camera().setOrbitSpeed(settings->orbitSpeed);
+    }
     mapPointer->setInvertSigns(settings->bFlipMouseRot ? -1 : 1, settings->bFlipMouseVertRot ? -1 : 1);
+    mapPointer->setMouseFactor(settings->mouseSpeedMultiplier);
+}
+
+void OverworldMode::pollCommands()
+{
+    const int modifier = modeServices.commands ? modeServices.commands->getPressedModifier() : BindingValue::noModifier;
+    shiftHeld = modifier == BindingValue::shift;
+    mapPointer->setRectangleColour(modifier == BindingValue::ctrl, modifier == BindingValue::alt);
+}
+
+int OverworldMode::mouseCommand(OIS::MouseButtonID button) const
+{
+    return modeServices.commands ? modeServices.commands->getCommandId(button) : -1;
+}
+
+void OverworldMode::showSelectionPreview(const PhysicalObject_LibraryObject* definition)
+{
+    if (selectionPreview)
+        selectionPreview->showRecord(definition);
 }
 
 OverworldMode::~OverworldMode()
@@ -189,7 +225,7 @@ OverworldMode::~OverworldMode()
 
 void OverworldMode::setUpMapScreen()
 {
-    if (!findLayoutRoot(mapSheet))
+    if (!findLayoutRoot(mapSheetName))
         return;
     mapScreens->subscribeEvents();
     hideWindow("Overworld/Selection");
@@ -202,7 +238,7 @@ void OverworldMode::setUpMapScreen()
 
 void OverworldMode::showMapSheet()
 {
-    CEGUI::Window* sheet = findLayoutRoot(mapSheet);
+    CEGUI::Window* sheet = findLayoutRoot(mapSheetName);
     if (sheet) {
         guiContext().setRootWindow(sheet);
         sheet->show();
@@ -215,6 +251,11 @@ void OverworldMode::showMapSheet()
 void OverworldMode::countDownMessage(float dt)
 {
     mapScreens->countDownMessage(dt);
+}
+
+void OverworldMode::raiseProximityAlert()
+{
+    mapScreens->raiseProximityAlert();
 }
 
 void OverworldMode::endProximityAlert()
@@ -249,7 +290,16 @@ void OverworldMode::showMap()
         logPlayerPosition("shown at");
     }
     mapScene->frameMapCamera();
+    completeMissionsOnMapReturn();
+    host.playCue(Cue::TacticalAmbient);
+    host.fadeInBlack(fadeInSeconds, fadeInDelay);
     viewUnsettled = true;
+}
+
+void OverworldMode::startTimeCompression()
+{
+    returnToMap(false);
+    host.setTimeScale(timeScaleHold, timeScaleLength, false);
 }
 
 void OverworldMode::buildSpaceFromMap()
@@ -274,6 +324,7 @@ void OverworldMode::resume()
     mapPointer->setPointerModeNormal();
     if (overworld->frame().getSubState() == MapSubState::Plain)
         showMapSheet();
+    host.playCue(Cue::TacticalAmbient);
 }
 
 void OverworldMode::leave()
@@ -284,7 +335,7 @@ void OverworldMode::leave()
 
 void OverworldMode::pushSheet()
 {
-    if (CEGUI::Window* sheet = findLayoutRoot(mapSheet))
+    if (CEGUI::Window* sheet = findLayoutRoot(mapSheetName))
         guiContext().setRootWindow(sheet);
 }
 
@@ -395,6 +446,8 @@ void OverworldMode::update(float seconds, float scaledSeconds)
         resume();
     }
     overworld->frame().update(seconds, scaledSeconds);
+    if (selectionPreview)
+        selectionPreview->update(seconds);
     logArrival();
     logViewOnceSettled();
 }
@@ -407,12 +460,17 @@ void OverworldMode::updateInSpace(float seconds, float scaledSeconds)
 void OverworldMode::refreshStatusPanel()
 {
     const PlayerOverworldObject* player = overworld->lists().playerShip;
-    if (!player || !findLayoutRoot(mapSheet))
+    if (!player || !findLayoutRoot(mapSheetName))
         return;
     MapStatus status;
     status.creditsText = player->account().getCreditsText();
     status.wanted = player->isWanted();
+    status.wantedText = player->account().getWantedText();
     status.healthFraction = player->getHealthFraction();
+    status.timeDilationActive = host.isTimeDilationActive();
+    if (status.timeDilationActive != dilationShown)
+        overworld->log().line(status.timeDilationActive ? "time dilation on" : "time dilation off");
+    dilationShown = status.timeDilationActive;
     statusFrame.updateStatusFrame(status, overworld->frame().getDt());
     mapSelection->updateSelectionStatus(mapSelection->getSelected());
 }
@@ -420,7 +478,7 @@ void OverworldMode::refreshStatusPanel()
 bool OverworldMode::evaluateMouseOver()
 {
     const PlayerOverworldObject* player = overworld->lists().playerShip;
-    if (!findLayoutRoot(mapSheet) || (player && player->isDocked()))
+    if (!findLayoutRoot(mapSheetName) || (player && player->isDocked()))
         return false;
     const MapMouseMode mode = overworld->frame().getMouseMode();
     const bool canHover = mode != MapMouseMode::Orbit && mode != MapMouseMode::Rectangle &&
@@ -429,29 +487,36 @@ bool OverworldMode::evaluateMouseOver()
     if (!object) {
         hideWindow(hoverWindow);
         hovered = nullptr;
+        mapSelection->previewHovered(nullptr);
         return false;
     }
     const Ogre::Vector2 at = cursorFraction();
     showHover(*object, at.x, at.y);
+    if (hovered != object)
+        logHover(*object);
     hovered = object;
+    mapSelection->previewHovered(object);
     return true;
+}
+
+void OverworldMode::logHover(const MapOverworldObject& object)
+{
+    std::string line = "hovering " + object.getDisplayName();
+    const ShipOverworldObject* ship = mapPointer->getOrderedShipFor(&object);
+    if (ship && ship != &object && !ship->getOrderText(object).empty())
+        line += ", Command >> " + ship->getOrderText(object);
+    overworld->log().line(line);
 }
 
 void OverworldMode::showHover(MapOverworldObject& object, float x, float y)
 {
-    std::string text;
-    for (const std::string& line : object.getInfoLines())
-        text += line;
-    ShipOverworldObject* ship = mapPointer->getOrderedShipFor(&object);
-    if (ship && ship != &object) {
-        const std::string order = ship->getOrderText(object);
-        if (!order.empty())
-            text += "\nCommand >> " + order;
-    }
-    setWindowText(hoverWindow, text);
+    setWindowText(hoverWindow, MapHoverText::compose(object, mapPointer->getOrderedShipFor(&object)));
     const float left = x > hoverFlip ? x - hoverFlipOffset : x + hoverOffset;
     const float top = y > hoverFlip ? y - hoverFlipOffset : y + hoverOffset;
-    getWindow(hoverWindow)->setPosition(CEGUI::UVector2(CEGUI::UDim(left, 0.0f), CEGUI::UDim(top, 0.0f)));
+    CEGUI::Window* window = getWindow(hoverWindow);
+    window->setPosition(CEGUI::UVector2(CEGUI::UDim(left, 0.0f), CEGUI::UDim(top, 0.0f)));
+    // A hidden hover text (nothing was under the pointer) comes back with the next object.
+    window->show();
 }
 
 void OverworldMode::setHoverCursor(bool hovering)
@@ -507,26 +572,31 @@ void OverworldMode::switchFromMapToSpace(bool /*flag*/)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Input: the select button is the left one, the order button the right one.
+// Input: the buttons and keys the player bound to the tactical command set ("mouse_select", "mouse_orbit",
+// "hold"); Shift is read from the keyboard every frame.
 
 void OverworldMode::keyPressed(OIS::KeyCode key)
 {
-    if (key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT)
-        shiftHeld = true;
-    else if (key == OIS::KC_H)
-        mapPointer->onHoldPressed();
+    const MappedCommandCommon* commands = modeServices.commands;
+    if (!commands)
+        return;
+    const int command = commands->findCommandByKeys(key, commands->getPressedModifier());
+    if (static_cast<TacticalCommand>(command) != TacticalCommand::Hold)
+        return;
+    mapPointer->onHoldPressed();
+    // The hold ends whatever route the ship flew: the log tells which key did it.
+    overworld->log().line("hold ordered by the key " + commands->getCommandKeyText("hold"));
 }
 
-void OverworldMode::keyReleased(OIS::KeyCode key)
-{
-    if (key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT)
-        shiftHeld = false;
-}
+// Keys act on their press only.
+void OverworldMode::keyReleased(OIS::KeyCode /*key*/) {}
 
 void OverworldMode::mouseMoved(const PointerMotion& motion)
 {
     if (objectDetails && overworld->frame().getSubState() == MapSubState::ObjectDetails) {
-        objectDetails->mouseMoved(motion.relativeX, motion.relativeY, motion.relativeZ);
+        objectDetails->mouseMoved(motion.relativeX * static_cast<float>(mapPointer->getHorizontalSign()),
+                                  motion.relativeY * static_cast<float>(mapPointer->getVerticalSign()),
+                                  motion.relativeZ);
         return;
     }
     mapPointer->moveMapMouse({motion.relativeX, motion.relativeY, motion.relativeZ, motion.x, motion.y});
@@ -540,9 +610,10 @@ void OverworldMode::mousePressed(OIS::MouseButtonID button)
         objectDetails->mousePressed(button);
         return;
     }
-    if (button == OIS::MB_Left)
+    const auto command = static_cast<TacticalCommand>(mouseCommand(button));
+    if (command == TacticalCommand::MouseSelect)
         mapPointer->onSelectPressed();
-    else if (button == OIS::MB_Right)
+    else if (command == TacticalCommand::MouseOrbit)
         mapPointer->onOrderPressed();
 }
 
@@ -552,7 +623,8 @@ void OverworldMode::mouseReleased(OIS::MouseButtonID button)
         objectDetails->mouseReleased(button);
         return;
     }
-    if (button == OIS::MB_Left) {
+    const auto command = static_cast<TacticalCommand>(mouseCommand(button));
+    if (command == TacticalCommand::MouseSelect) {
         const bool confirming = overworld->frame().getMouseMode() == MapMouseMode::RoutePlanning && !shiftHeld;
         const std::vector<Ogre::Vector3> route = mapScene->getGoToPoints();
         mapPointer->onSelectReleased(shiftHeld);
@@ -560,8 +632,9 @@ void OverworldMode::mouseReleased(OIS::MouseButtonID button)
             overworld->log().line("player ship ordered to " + positionText(route.back()));
         if (MapOverworldObject* selected = mapSelection->getSelected())
             overworld->log().line("selected " + selected->getDisplayName());
-    } else if (button == OIS::MB_Right) {
-        mapPointer->onOrderReleased();
+    } else if (command == TacticalCommand::MouseOrbit) {
+        if (const MapOverworldObject* target = mapPointer->onOrderReleased())
+            overworld->log().line("ordered onto " + target->getDisplayName());
     }
 }
 
@@ -703,57 +776,4 @@ void OverworldMode::viewPlayerShip()
 void OverworldMode::guiEventHandled()
 {
     mapPointer->setSwallowNextRelease();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The missions' cues and the mission list.
-
-void OverworldMode::postWorldMessage(const std::string& text, float seconds)
-{
-    if (WorldFactory* world = overworld->worldLink().getWorld())
-        world->getMessages().set(MessageLines::EconomyLine, text, seconds);
-}
-
-void OverworldMode::playMissionCompleted()
-{
-    host.playCue(Cue::MissionCompleted);
-}
-
-void OverworldMode::playMissionFailed()
-{
-    host.playCue(Cue::MissionFailed);
-}
-
-void OverworldMode::playRaceGatePass()
-{
-    host.playCue(Cue::RaceGatePass);
-}
-
-void OverworldMode::playRaceMusic()
-{
-    MusicControl* music = host.getMusic();
-    const Music_LibraryObject* track = overworld->library().randomMusicForKind(objectTypeCode(ObjectType::Gate));
-    if (music && track)
-        music->playTrack(track->objectIDHash);
-}
-
-void OverworldMode::refreshMissionList()
-{
-    const PlayerOverworldObject* player = overworld->lists().playerShip;
-    if (!player || !findLayoutRoot(mapSheet))
-        return;
-    std::vector<MissionListRow> rows;
-    for (const Mission_LibraryObject* mission : player->missions().getAllMissions())
-        rows.push_back({mission->missionName, mission->missionOverworldText, mission->bCanBeCancelled});
-    mapScreens->refreshMissionList(rows);
-}
-
-void OverworldMode::cancelListedMission(std::size_t row)
-{
-    PlayerOverworldObject* player = overworld->lists().playerShip;
-    if (!player)
-        return;
-    const std::vector<Mission_LibraryObject*> missions = player->missions().getAllMissions();
-    if (row < missions.size())
-        overworld->missionLifeCycle().cancelMission(missions[row]);
 }

@@ -28,6 +28,7 @@ class Root;
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
+class MappedCommandCommon;
 class MapCommsLink;
 class MapDockedLink;
 class MapOverworldObject;
@@ -36,7 +37,10 @@ class MapScene;
 class MapScreens;
 class MapSelection;
 class Overworld;
+class PhysicalObject_LibraryObject;
+class RttImageHandler;
 
+// The missions' cues and the mission list: OverworldModeMissions.cpp.
 class OverworldMode : public StrategicMap,
                       public MapFrameView,
                       public MapModeHost,
@@ -44,17 +48,26 @@ class OverworldMode : public StrategicMap,
                       public MissionCues
 {
 public:
+    // Makes the render-to-texture preview shown in the named windows.
+    using PreviewMaker =
+        std::function<std::unique_ptr<RttImageHandler>(const std::string&, const std::vector<std::string>&)>;
+
     struct Services
     {
         const DataLibrary& library;
         const CameraEnvironment& environment;
         float windowAspect; // window width / height
-        ExplosionLink* sounds = nullptr;
+        // The map explosions' sounds (silent without it); the map keeps it while it lives.
+        std::shared_ptr<ExplosionLink> sounds{};
         Ogre::Log* log = nullptr; // the map's lines go here (none without it)
+        // The player's bindings of the tactical command set: the map's buttons and keys (none without it).
+        const MappedCommandCommon* commands = nullptr;
+        // The selection panel's model preview (none without it).
+        PreviewMaker makePreview{};
         // The engine for the object details screen's scene, and the overlay link for it; no screen without it.
         Ogre::Root* root = nullptr;
-        ObjectDetails::OverlayLink attachOverlay;
-        ObjectDetails::OverlayLink detachOverlay;
+        ObjectDetails::OverlayLink attachOverlay{};
+        ObjectDetails::OverlayLink detachOverlay{};
     };
 
     OverworldMode(MapHost& host, const Services& services);
@@ -97,7 +110,9 @@ public:
     void writeXml(std::ostream& out) override;
     void update(float seconds, float scaledSeconds) override;
     void updateInSpace(float seconds, float scaledSeconds) override;
-    void pollCommands() override {}
+    void pollCommands() override;
+    // The player's options as they are now: the camera speeds, the mouse directions and the mouse factor.
+    void applySettings() override;
     bool backFromSubScreen() override;
 
     // ModeInput.
@@ -109,7 +124,8 @@ public:
 
     // MapFrameView.
     void clearRenderQueues() override {}
-    void startTimeCompression() override {}
+    // The map view comes back and the time scale starts (a second after the map was shown).
+    void startTimeCompression() override;
     void refreshStatusPanel() override;
     bool evaluateMouseOver() override;
     void setHoverCursor(bool hovering) override;
@@ -119,6 +135,7 @@ public:
     void countDownMessage(float dt) override;
     Ogre::Matrix4 getViewProjection() const override;
     void updateExplosions(float dt) override;
+    void raiseProximityAlert() override;
     void endProximityAlert() override;
     void updateCamera(float dt) override;
 
@@ -156,13 +173,20 @@ public:
     void requestEncounter() override { switchFromMapToSpace(false); }
     void loadMissionFile(const Mission_LibraryObject& mission) override { host.loadMissionFile(mission); }
 
+    static constexpr const char* mapSheetName = "Overworld";
+
     // Shows the map sheet, back on the plain map with the normal pointer.
     void showMapSheet();
 
 private:
-    // The player's zoom speed and mouse directions, when the program keeps settings.
-    void applySettings();
     void setUpMapScreen();
+    // The player's missions that end with success once the game is back on the map.
+    void completeMissionsOnMapReturn();
+    void showSelectionPreview(const PhysicalObject_LibraryObject* definition);
+    // The log names each newly hovered object with the order its hover text offers.
+    void logHover(const MapOverworldObject& object);
+    // The command the tactical set binds to the mouse button (-1 without bindings).
+    int mouseCommand(OIS::MouseButtonID button) const;
     // The cancel button of the mission list's row: the mission listed there, running or accepted while docked.
     void cancelListedMission(std::size_t row);
     void showHover(MapOverworldObject& object, float x, float y);
@@ -183,10 +207,14 @@ private:
     std::unique_ptr<MapScreens> mapScreens;
     std::unique_ptr<ObjectDetails> objectDetails;
     Services modeServices;
+    std::unique_ptr<RttImageHandler> selectionPreview;
     MapStatusFrame statusFrame;
     bool playerWasMoving = false;
     bool viewUnsettled = false;
     bool viewPending = false;
-    MapOverworldObject* hovered = nullptr;
+    // Compared only, never followed: the object hovered in the last frame, whose name the log gave.
+    const MapOverworldObject* hovered = nullptr;
     bool shiftHeld = false;
+    // The time dilation state the status frame shows (its changes are logged).
+    bool dilationShown = false;
 };

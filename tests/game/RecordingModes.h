@@ -110,6 +110,8 @@ public:
     void update(float, float) override { record("update"); }
     void updateInSpace(float, float) override { record("updateInSpace"); }
     void pollCommands() override { record("pollCommands"); }
+    // Not recorded: the options reach the map at every apply, which the transition logs do not follow.
+    void applySettings() override {}
     bool backFromSubScreen() override
     {
         record("backFromSubScreen");

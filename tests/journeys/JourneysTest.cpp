@@ -332,10 +332,11 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
     backOnMap();
     const int paid = startCredits + raiderBounty + bountyReward;
     EXPECT_EQ(game->purse(), paid);
-    EXPECT_NE(game->windowText("Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits")
-                  .find(std::to_string(paid)),
-              std::string::npos)
-        << "the map shows " << game->windowText("Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits");
+    // The map fades in from black with its GUI hidden, then shows the purse.
+    const std::string credits = "Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits";
+    EXPECT_TRUE(
+        game->stepUntil([&] { return game->windowText(credits).find(std::to_string(paid)) != std::string::npos; }, 200))
+        << "the map shows " << game->windowText(credits);
 
     const std::string save = game->quickSave();
     EXPECT_EQ(savedPlayerValue(save, "credits"), std::to_string(paid));

@@ -29,6 +29,7 @@ public:
     void countDownMessage(float) override { log.push_back("message"); }
     Ogre::Matrix4 getViewProjection() const override { return Ogre::Matrix4::IDENTITY; }
     void updateExplosions(float) override { log.push_back("explosions"); }
+    void raiseProximityAlert() override { log.push_back("alert"); }
     void endProximityAlert() override { log.push_back("proximity"); }
     void updateCamera(float) override { log.push_back("camera"); }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
+
+#include <tuple>
+
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
 #include "overworld/MapSelection.h"
@@ -92,6 +97,25 @@ TEST_F(MapPointerTest, ADragWithTheOrderButtonTurnsTheCameraAndGivesNoOrder)
     pointer.onOrderReleased();
     EXPECT_FALSE(scene.hasGoToMarkers());
     EXPECT_EQ(map->frame().getMouseMode(), MapMouseMode::Plain);
+}
+
+// The modifier poll reports one modifier: Ctrl draws the rectangle red, Alt green, none (or Shift) white.
+TEST_F(MapPointerTest, TheSelectionRectangleTakesTheColourOfTheHeldModifier)
+{
+    const std::vector<std::tuple<bool, bool, std::string>> cases = {
+        {true, false, "Tactical/Red"}, {false, true, "Tactical/Green"}, {false, false, "Tactical/White"}};
+    for (const auto& [red, green, material] : cases) {
+        // Headless, the materials exist only when made here (a missing one draws in the engine's white).
+        if (!Ogre::MaterialManager::getSingleton().resourceExists(material, Ogre::RGN_DEFAULT))
+            Ogre::MaterialManager::getSingleton().create(material, Ogre::RGN_DEFAULT);
+        pointer.setRectangleColour(red, green);
+        pointer.onSelectPressed();
+        pointer.moveMapMouse({0.0f, 0.0f, 0.0f, 0.9f, 0.9f});
+        const Ogre::ManualObject* rectangle = scene.getSelectionRectangle();
+        ASSERT_EQ(rectangle->getSections().size(), 1u);
+        EXPECT_EQ(rectangle->getSections()[0]->getMaterialName(), material);
+        pointer.onSelectReleased(false);
+    }
 }
 
 TEST_F(MapPointerTest, ClicksOverTheGuiNeverReachTheMap)

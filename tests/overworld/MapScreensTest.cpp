@@ -81,9 +81,10 @@ protected:
     }
     static bool visible(const std::string& path) { return getWindow(path)->isVisible(); }
 
-    ShipOverworldObject* addFleetMember(const std::string& name, bool separated)
+    ShipOverworldObject* addFleetMember(const std::string& name, bool separated,
+                                        const Ship_LibraryObject* definition = nullptr)
     {
-        auto* ship = addShip(name, Ogre::Vector3(500, 0, 500), "player");
+        auto* ship = addShip(name, Ogre::Vector3(500, 0, 500), "player", definition);
         map->lists().ships.pop_back();
         player->addToFleet(ship);
         ship->setSeparatedFromFleet(separated);
@@ -295,6 +296,22 @@ TEST_F(MapScreensTest, TheFleetScreenRaisesThePlayerAndShowsTheFleetAroundIt)
 
     screens.onFleetClicked();
     EXPECT_EQ(host.cues, (std::vector<InterfaceCue>{InterfaceCue::TacticalMenuEnter, InterfaceCue::Deny00}));
+}
+
+// Without models every size is 1: the fighters stand in a row beside the player's ship, the transport in the
+// support row behind on the other side, and a ship of a class the rows leave out keeps its place.
+TEST_F(MapScreensTest, TheFleetScreenLaysTheFleetOutInRowsByClass)
+{
+    ShipOverworldObject* first = addFleetMember("first", false);
+    ShipOverworldObject* second = addFleetMember("second", false);
+    ShipOverworldObject* hauler = addFleetMember("hauler", false, transport);
+    ShipOverworldObject* drone = addFleetMember("drone", false, addShipDefinition("drone", 0));
+    screens.openFleetScreen();
+    const Ogre::Vector3 player(100, 300, 200);
+    EXPECT_TRUE(first->getPosition().positionEquals(player + Ogre::Vector3(1.1f + 1.0f, 0, 1.5f + 1.0f), 1e-4f));
+    EXPECT_TRUE(second->getPosition().positionEquals(player + Ogre::Vector3(1.1f + 2.5f, 0, 1.5f + 1.0f), 1e-4f));
+    EXPECT_TRUE(hauler->getPosition().positionEquals(player + Ogre::Vector3(1.1f - 1.0f, 0, 5.5f + 50 + 1), 1e-4f));
+    EXPECT_EQ(drone->getPosition(), Ogre::Vector3(500, 0, 500));
 }
 
 TEST_F(MapScreensTest, ClosingTheFleetScreenReleasesSeparatedShipsNearThePlayer)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/GuiHelpers.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapSelection.h"
 #include "overworld/MapShipFixture.h"
+#include "overworld/MiscOverworldObject.h"
 #include "support/GuiTestSystem.h"
 
 namespace {
@@ -26,6 +28,58 @@ protected:
     PlayerOverworldObject* player = nullptr;
     MapSelection selection{map->lists(), map->factions(), nullptr, nullptr};
 };
+
+// A selection that records its cues and what its preview shows.
+class HeardSelectionTest : public MapSelectionTest
+{
+protected:
+    std::vector<InterfaceCue> cues;
+    std::vector<const PhysicalObject_LibraryObject*> previews;
+    MapSelection heard{map->lists(), map->factions(), [this](InterfaceCue cue) { cues.push_back(cue); },
+                       [this](const PhysicalObject_LibraryObject* shown) { previews.push_back(shown); }};
+};
+
+TEST_F(HeardSelectionTest, SelectingPlaysTheSelectCueAndPreviewsTheModel)
+{
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Haven", Vector3(0, 0, 90), 40);
+    heard.selectByKind(*base);
+    EXPECT_EQ(cues, std::vector<InterfaceCue>{InterfaceCue::Select});
+    EXPECT_EQ(previews, std::vector<const PhysicalObject_LibraryObject*>{fighter});
+
+    // Kinds other than bases and ships play the cue once more.
+    cues.clear();
+    heard.selectByKind(*addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "Wreck", Vector3(0, 0, 200), 40));
+    EXPECT_EQ(cues, (std::vector<InterfaceCue>{InterfaceCue::Select, InterfaceCue::Select}));
+}
+
+TEST_F(HeardSelectionTest, GoToOrdersThePlayersShipWithTheGoToCue)
+{
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Haven", Vector3(0, 0, 90), 40);
+    heard.selectByKind(*base);
+    cues.clear();
+    heard.onGoToClicked();
+    EXPECT_EQ(cues, std::vector<InterfaceCue>{InterfaceCue::GoToPoint});
+    EXPECT_EQ(player->getCurrentTarget(), base);
+}
+
+// While nothing is selected the hovered object takes the panel; a selection keeps it.
+TEST_F(HeardSelectionTest, TheHoveredObjectIsPreviewedOnlyWithoutASelection)
+{
+    ShipOverworldObject* trader = addShip("Trader One", Vector3(50, 0, 0));
+    heard.previewHovered(trader);
+    EXPECT_TRUE(shown("Overworld/Selection"));
+    EXPECT_EQ(getWindowText("Overworld/Selection/txtName"), "Trader One");
+    EXPECT_EQ(previews, std::vector<const PhysicalObject_LibraryObject*>{fighter});
+    heard.previewHovered(nullptr);
+    EXPECT_FALSE(shown("Overworld/Selection"));
+
+    ShipOverworldObject* other = addShip("Other", Vector3(90, 0, 0), "pirates", transport);
+    heard.setSelected(*trader, false);
+    previews.clear();
+    heard.previewHovered(other);
+    EXPECT_EQ(getWindowText("Overworld/Selection/txtName"), "Trader One");
+    EXPECT_TRUE(previews.empty());
+}
 
 TEST_F(MapSelectionTest, AnotherShipShowsItsNameAndOnlyTheGoToButton)
 {

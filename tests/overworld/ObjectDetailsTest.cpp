@@ -3,6 +3,7 @@
 // the camera's framing and the mouse.
 #include "MapShipFixture.h"
 
+#include "data/CargoPod_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "overworld/ObjectDetails.h"
@@ -106,6 +107,43 @@ TEST_F(ObjectDetailsTest, ShowingAShipMakesItsModelExtraMeshAndTheTurretsThatHav
     EXPECT_FALSE(model->getCastShadows());
     EXPECT_EQ(model->getLightMask(), 1u);
     EXPECT_NE(model->getVisibilityFlags() & 8u, 0u);
+}
+
+// Three pods and two pod docks (an ore dock between them does not count): the first two pods sit on the pod docks,
+// turned by their sides, the third at the ship's origin; a pod of a kind the library lacks is skipped but keeps
+// its place in the count.
+TEST_F(ObjectDetailsTest, CarriedPodsSitOnThePodDocksAndTheSurplusAtTheOrigin)
+{
+    for (const char* mesh : {"podA.mesh"})
+        Ogre::MeshManager::getSingleton().createPlane(mesh, Ogre::RGN_DEFAULT, Ogre::Plane(Ogre::Vector3::UNIT_Z, 0),
+                                                      10, 10);
+    CargoPod_LibraryObject* pod = library.cargoPods.emplace_back(makeRecord<CargoPod_LibraryObject>("")).get();
+    pod->meshName = "podA.mesh";
+    pod->cargoBay.cargoBayType = static_cast<int>(Commodity::Ore);
+    DockRecord bottom;
+    bottom.position = Ogre::Vector3(0, -8, 0);
+    bottom.orientation = 1;
+    DockRecord ore;
+    ore.dockType = 1;
+    ore.position = Ogre::Vector3(9, 9, 9);
+    DockRecord left;
+    left.position = Ogre::Vector3(-8, 0, 0);
+    left.orientation = 3;
+    fighter->docks = {bottom, ore, left};
+    ship->hold().addPod({Commodity::Ore, 10, 0, 1.0f});
+    ship->hold().addPod({Commodity::Food, 10, 0, 1.0f}); // no food pod in the library
+    ship->hold().addPod({Commodity::Ore, 10, 0, 1.0f});
+    ship->hold().addPod({Commodity::Ore, 10, 0, 1.0f});
+    show();
+    const auto& parts = details->preview().getParts();
+    ASSERT_EQ(parts.size(), 6u) << "the dish, two turrets and three pods";
+    EXPECT_EQ(parts[3].first->getPosition(), Ogre::Vector3(0, -8, 0));
+    EXPECT_TRUE((parts[3].first->getOrientation() * Ogre::Vector3::UNIT_Y)
+                    .positionEquals(Ogre::Vector3::NEGATIVE_UNIT_Y, 1e-4f))
+        << "a bottom dock rolls its pod upside down";
+    EXPECT_EQ(parts[4].first->getPosition(), Ogre::Vector3::ZERO) << "the second pod dock belongs to the food pod";
+    EXPECT_EQ(parts[5].first->getPosition(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(parts[5].second->getMesh()->getName(), "podA.mesh");
 }
 
 TEST_F(ObjectDetailsTest, ClosingAndOpeningAgainLeavesNoModelOrNodeBehind)

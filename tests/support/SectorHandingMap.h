@@ -129,6 +129,8 @@ public:
             eachFrame(*world);
     }
     void pollCommands() override {}
+    // This map has no camera nor mouse to set.
+    void applySettings() override {}
     bool backFromSubScreen() override { return false; }
     void refreshPlayerFactions() override {}
     void keyPressed(OIS::KeyCode) override {}
