@@ -36,6 +36,7 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
     const ObjectDetails::OverlayLink detachOverlay = [owner](Ogre::SceneManager* scene) {
         owner->detachOverlaySystem(scene);
     };
+    const ControlMapping* mapping = framework.getControlMapping();
     const OverworldMode::Services services{*library,
                                            environment,
                                            environment.aspectRatio(),
@@ -43,7 +44,8 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
                                            Ogre::LogManager::getSingleton().getDefaultLog(),
                                            Ogre::Root::getSingletonPtr(),
                                            attachOverlay,
-                                           detachOverlay};
+                                           detachOverlay,
+                                           mapping ? mapping->tacticalCommands.get() : nullptr};
     return std::make_unique<OverworldMode>(host, services);
 }
 

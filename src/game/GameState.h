@@ -144,7 +144,7 @@ public:
     UnifiedInGameGUI* getPanel() const { return panel.get(); }
     // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
     void startTimeDilation(float length, bool lock) override;
-    void setTimeScale(float hold, float length, bool force);
+    void setTimeScale(float hold, float length, bool force) override;
     void changeTimeDilation(float length, bool force) override { setTimeScale(-1.0f, length, force); }
     void toggleTimeDilation() override;
     bool isTimeDilationActive() const override { return timeDilation.isActive(); }

@@ -88,6 +88,8 @@ void GameState::launchFromOverworld(bool launch)
 {
     if (mode != GameMode::Overworld)
         return;
+    // Time compression belongs to the map: space starts at the normal pace.
+    timeDilation.setEngaged(false);
     buildSpaceFromOverworld(launch);
 }
 

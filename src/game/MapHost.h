@@ -31,6 +31,8 @@ public:
     virtual void startTimeDilation(float length, bool lock) = 0;
     virtual void changeTimeDilation(float length, bool force) = 0;
     virtual void toggleTimeDilation() = 0;
+    // The time scale the map starts once it has been shown a moment: held at the floor, then recovering.
+    virtual void setTimeScale(float hold, float length, bool force) = 0;
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
     virtual int placePointMarker(const Ogre::Vector3& position) = 0;
     virtual void removePointMarker(int handle) = 0;

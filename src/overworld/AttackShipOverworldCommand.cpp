@@ -37,7 +37,7 @@ bool AttackShipOverworldCommand::update(float frameTime)
     if (!stepToTarget())
         return false;
     if (player)
-        overworld.frame().setForceSwitchToSpace(true);
+        overworld.frame().requestEncounter();
     else
         registerWithTarget();
     return false;

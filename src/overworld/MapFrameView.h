@@ -1,8 +1,8 @@
 #pragma once
 // What the map's frame asks of its view and screens each frame: the render queues, the time scale's delayed
 // start, the 30 Hz status panel and mouse-over, the planned route, the grid, the object details screen, the
-// message time, the view-projection of the map camera, the explosions, the proximity alert and the camera rig.
-// The map scene implements it; the frame runs without one (each step is then skipped).
+// message time, the view-projection of the map camera, the explosions, the proximity alert (raised and ended) and the
+// camera rig. The map scene implements it; the frame runs without one (each step is then skipped).
 
 #include <OgreMatrix4.h>
 
@@ -24,6 +24,8 @@ public:
     virtual void countDownMessage(float dt) = 0;
     virtual Ogre::Matrix4 getViewProjection() const = 0;
     virtual void updateExplosions(float dt) = 0;
+    // Something came close to the player's ship: time compression stops until the next check finds nothing.
+    virtual void raiseProximityAlert() = 0;
     virtual void endProximityAlert() = 0;
     // The camera rig and the selection preview.
     virtual void updateCamera(float dt) = 0;

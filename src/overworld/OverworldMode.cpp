@@ -24,6 +24,7 @@
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
+#include "overworld/MapHeldKeys.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
 #include "overworld/MapScreens.h"
@@ -46,6 +47,8 @@ const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
 const float hoverFlipOffset = 0.2f;
 const float playerReachRadius = 500.0f; // the player's ship's reach on the map
+// The time scale starts this long after the map is shown.
+const float timeCompressionDelay = 1.0f;
 
 using Cue = InterfaceSoundCues::Cue;
 
@@ -151,6 +154,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
                                               *mapSelection, *this);
     mapScreens->setCancelMission([this](std::size_t row) { cancelListedMission(row); });
     overworld->missionLifeCycle().setCues(this);
+    heldKeys = std::make_unique<MapHeldKeys>(services.commands, mapScene->camera());
     applySettings();
     setUpMapScreen();
 }
@@ -168,6 +172,7 @@ OverworldMode::~OverworldMode()
 {
     overworld->missionLifeCycle().setCues(nullptr);
     objectDetails.reset();
+    heldKeys.reset();
     mapScreens.reset();
     overworld->registry().removeListener(mapSelection.get());
     overworld->frame().setView(nullptr);
@@ -216,9 +221,27 @@ void OverworldMode::countDownMessage(float dt)
     mapScreens->countDownMessage(dt);
 }
 
+void OverworldMode::raiseProximityAlert()
+{
+    mapScreens->raiseProximityAlert();
+}
+
 void OverworldMode::endProximityAlert()
 {
     mapScreens->endProximityAlert();
+}
+
+void OverworldMode::startTimeCompression()
+{
+    constexpr float compressionHold = 4.0f;
+    constexpr float compressionLength = 3.0f;
+    returnToMap(false);
+    host.setTimeScale(compressionHold, compressionLength, false);
+}
+
+bool OverworldMode::getReturnStatusText(bool quiet)
+{
+    return overworld->encounterChecks().canLeaveEncounter(quiet);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,6 +262,7 @@ void OverworldMode::showMap()
         hideWindow(messageWindow);
     overworld->frame().setForceSwitchToSpace(false);
     overworld->frame().proximityAlert = false;
+    overworld->frame().armTimeCompression(timeCompressionDelay);
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();
@@ -512,8 +536,13 @@ void OverworldMode::keyPressed(OIS::KeyCode key)
 {
     if (key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT)
         shiftHeld = true;
-    else if (key == OIS::KC_H)
+    else if (heldKeys->isHoldKey(key))
         mapPointer->onHoldPressed();
+}
+
+void OverworldMode::pollCommands()
+{
+    heldKeys->poll();
 }
 
 void OverworldMode::keyReleased(OIS::KeyCode key)

@@ -34,8 +34,10 @@ class MapOverworldObject;
 class MapPointer;
 class MapScene;
 class MapScreens;
+class MapHeldKeys;
 class MapSelection;
 class Overworld;
+class TacticalModeCommands;
 
 class OverworldMode : public StrategicMap,
                       public MapFrameView,
@@ -55,6 +57,8 @@ public:
         Ogre::Root* root = nullptr;
         ObjectDetails::OverlayLink attachOverlay;
         ObjectDetails::OverlayLink detachOverlay;
+        // The bindings of the map's keys (the tactical command set); without them no key acts on the map.
+        const TacticalModeCommands* commands = nullptr;
     };
 
     OverworldMode(MapHost& host, const Services& services);
@@ -82,7 +86,8 @@ public:
     void launchEncounterForObject() override;
     void prepareLaunchFromBase() override;
     void enterStartMode() override;
-    bool getReturnStatusText(bool /*quiet*/) override { return true; }
+    // Far enough from the encounter's place to leave space (the map's distance rule).
+    bool getReturnStatusText(bool quiet) override;
     bool isTacticalModePermitted() const override;
     bool isShipChangePermitted() const override;
     void endSimulator() override;
@@ -97,7 +102,8 @@ public:
     void writeXml(std::ostream& out) override;
     void update(float seconds, float scaledSeconds) override;
     void updateInSpace(float seconds, float scaledSeconds) override;
-    void pollCommands() override {}
+    // The held camera keys move the map camera.
+    void pollCommands() override;
     bool backFromSubScreen() override;
 
     // ModeInput.
@@ -109,7 +115,8 @@ public:
 
     // MapFrameView.
     void clearRenderQueues() override {}
-    void startTimeCompression() override {}
+    // The map view is restored and the game's time scale starts: held a while at the floor, then recovering.
+    void startTimeCompression() override;
     void refreshStatusPanel() override;
     bool evaluateMouseOver() override;
     void setHoverCursor(bool hovering) override;
@@ -119,6 +126,7 @@ public:
     void countDownMessage(float dt) override;
     Ogre::Matrix4 getViewProjection() const override;
     void updateExplosions(float dt) override;
+    void raiseProximityAlert() override;
     void endProximityAlert() override;
     void updateCamera(float dt) override;
 
@@ -182,6 +190,7 @@ private:
     std::unique_ptr<MapCommsLink> commsFace;
     std::unique_ptr<MapScreens> mapScreens;
     std::unique_ptr<ObjectDetails> objectDetails;
+    std::unique_ptr<MapHeldKeys> heldKeys;
     Services modeServices;
     MapStatusFrame statusFrame;
     bool playerWasMoving = false;

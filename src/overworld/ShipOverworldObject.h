@@ -211,6 +211,8 @@ public:
     void orderCombatGoToNearestFriendlyBase();
     // Not a primary order: a primary one waits in the stored slot until the attack ends.
     void orderAttackShip(ShipOverworldObject& target);
+    // The player's attack: flown to the ship, then space is built around both.
+    void orderPlayerAttackShip(ShipOverworldObject& target);
     // A ship is attacked as a ship; any other object with the attack of an object.
     void orderAttack(MapOverworldObject& target);
     // A primary order: the ship stays with the object and attacks its attackers.

@@ -21,6 +21,7 @@
 #include "overworld/PiratePatrolMapObjectOverworldCommand.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlatformRepairShipOverworldCommand.h"
+#include "overworld/PlayerAttackShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
@@ -198,6 +199,13 @@ void ShipOverworldObject::orderAttackShip(ShipOverworldObject& target)
     if (&target == this)
         return;
     giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderPlayerAttackShip(ShipOverworldObject& target)
+{
+    if (&target == this)
+        return;
+    giveOrder(std::make_unique<PlayerAttackShipOverworldCommand>(overworld, *this, &target), false);
 }
 
 void ShipOverworldObject::orderAttack(MapOverworldObject& target)
