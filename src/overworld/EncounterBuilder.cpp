@@ -2,6 +2,7 @@
 
 #include "data/DustCloud_LibraryObject.h"
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -16,6 +17,7 @@
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpaceConversion.h"
 #include "overworld/MapWorldLink.h"
+#include "overworld/OverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
@@ -23,6 +25,8 @@
 #include "world/WorldDifficulty.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +84,7 @@ MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
     if (wantsDistantSun)
         createDistantSunFor(*place, playerPosition);
     joinEncounter(*world, place, *place);
+    bringPlayersGroupIn(*player);
     linkFactionScoresForSpace(place);
     return place;
 }
@@ -91,6 +96,7 @@ void EncounterBuilder::buildEmptySpace(WorldFactory& world)
     createPlayerShipInSpace(Ogre::Vector3::ZERO, player.getOrientation());
     createDistantSunFor(player, Ogre::Vector3::ZERO);
     joinEncounter(world, nullptr, player);
+    bringPlayersGroupIn(player);
     world.setShipModeBackground(player.getShipModeBackground());
     linkFactionScoresForSpace(nullptr);
 }
@@ -181,8 +187,31 @@ void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, co
     createPlayerFleet(*world);
 }
 
+bool EncounterBuilder::isSoloEncounter() const
+{
+    const MapOverworldObject* place = encounter.getPlace();
+    if (!place || !lists.playerShip)
+        return false;
+    const std::vector<Mission_LibraryObject*> missions = lists.playerShip->missions().getMissions();
+    return std::any_of(missions.begin(), missions.end(), [place](const Mission_LibraryObject* mission) {
+        return mission->bSoloEnforced && mission->missionLocation == place->getName();
+    });
+}
+
+void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
+{
+    const OverworldCommand* order = player.commands().current();
+    const MapOverworldObject* target = order ? order->getTargetObject() : nullptr;
+    if (target && target->getPhysicalObject())
+        player.handOrderToShipInSpace();
+    player.formUpFleetInSpace();
+    player.placeGroupInSpace();
+}
+
 void EncounterBuilder::createPlayerFleet(WorldFactory& world)
 {
+    if (isSoloEncounter())
+        return;
     PlayerOverworldObject& player = *lists.playerShip;
     const Ship* leader = player.getShip();
     for (const ShipOverworldObject::FleetGroup& group : player.getFleetGroups()) {

@@ -40,6 +40,7 @@ class MusicControl;
 class PhysicalObject;
 class PhysicalOverworldObject;
 class PlatformOverworldObject;
+class PlayerOverworldObject;
 class Ship;
 class ShipOverworldObject;
 class WorldFactory;
@@ -130,7 +131,13 @@ private:
     void joinShips(MapOverworldObject* place, const MapOverworldObject& reference);
     void placeLooseObject(WorldFactory& world, const EncounterCandidate& candidate,
                           const MapOverworldObject& reference);
+    // The player's fleet in space beside the player's ship, unless one of the player's missions at the encounter's
+    // place is flown alone.
     void createPlayerFleet(WorldFactory& world);
+    bool isSoloEncounter() const;
+    // Once the encounter's objects are in: an order of the player's whose target stands in the encounter is handed
+    // to the player's ship in space, and the group forms up and hops in.
+    void bringPlayersGroupIn(PlayerOverworldObject& player);
     // The converted position with its height replaced by a random one.
     Ogre::Vector3 spreadPosition(const MapOverworldObject& object, const MapOverworldObject& reference) const;
     void link(PhysicalOverworldObject& object, PhysicalObject* physical, bool nearPlace);

@@ -103,6 +103,15 @@ public:
     // relative to the player's place (or the player's ship without one), handed to the encounter and given the
     // map order. Nothing without the player's ship or when the world makes no ship.
     void joinEncounter();
+    // The leader's group in a new encounter: every fleet member with an in-space ship forms up on this ship's
+    // (a mining ship starts mining instead), and the group hops ahead into the encounter: each in-space ship's
+    // gravity hop target lies 1000 space units plus its own largest extent straight ahead of it. Members without
+    // an in-space ship are passed over with their own fleets.
+    void formUpFleetInSpace();
+    void placeGroupInSpace();
+    // The in-space ship takes the current map order's target as its order when that target is a sun, gate, base,
+    // platform, cargo pod or ship standing in the encounter; the map order is over in any case.
+    void handOrderToShipInSpace();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }

@@ -154,17 +154,31 @@ protected:
             << "space could not be left";
         game->step(5);
     }
-    // The player's ship in space is put just beyond the arrival distance of the encounter's place (which stands at
-    // the space origin, 100 space units a map unit within its radius), where the map lets space be left.
-    void moveClearOfThePlace()
+    // A spot in space just beyond the arrival distance of the encounter's place (which stands at the space origin,
+    // 100 space units a map unit within its radius), where the map lets space be left.
+    Ogre::Vector3 clearOfThePlace()
     {
         auto& mode = dynamic_cast<OverworldMode&>(*game->map());
         const PlayerOverworldObject* mapPlayer = mode.map().getPlayerShip();
         const MapOverworldObject* place = mapPlayer ? mapPlayer->getEncounterLink() : nullptr;
-        Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
-        ASSERT_NE(place, nullptr) << "the encounter has no place";
-        ASSERT_NE(player, nullptr);
-        player->setPosition(Ogre::Vector3(0, 0, (place->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit));
+        EXPECT_NE(place, nullptr) << "the encounter has no place";
+        return {0, 0, place ? (place->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit : 0.0F};
+    }
+    // backOnMap with the player's ship held at the spot (its hop into the encounter would carry it on).
+    void backOnMapFrom(const Ogre::Vector3& spot)
+    {
+        ASSERT_TRUE(game->stepUntil(
+            [this, &spot] {
+                if (game->isOnMap())
+                    return true;
+                if (Ship* player = game->game().getWorld()->getQueries().getPlayerShip())
+                    player->setPosition(spot);
+                game->command(CommonCommand::Overworld);
+                return false;
+            },
+            modeChangeSteps))
+            << "space could not be left";
+        game->step(5);
     }
     PhysicalObject* spaceObject(const std::string& name) const
     {
@@ -333,8 +347,7 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
     game->step(static_cast<int>(4000.0 / JourneyGame::stepMilliseconds));
 
     // The errand's place holds the player until its ship is clear of the place's arrival distance.
-    moveClearOfThePlace();
-    backOnMap();
+    backOnMapFrom(clearOfThePlace());
     EXPECT_EQ(game->purse(), startCredits + errandReward);
     const std::string save = game->quickSave();
     EXPECT_EQ(savedPlayerValue(save, "completedMissionID"), "journeyErrand") << "the map mission is not over";
@@ -343,7 +356,7 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
     intoSpace();
     EXPECT_FALSE(game->stepUntil([this] { return hudMissionText().find("Errand") != std::string::npos; }, 100))
         << "the errand was replayed";
-    backOnMap();
+    backOnMapFrom(clearOfThePlace());
     EXPECT_EQ(game->purse(), startCredits + errandReward);
 }
 
@@ -450,8 +463,7 @@ TEST_F(Journeys, APirateReachingThePlayerStartsAnEncounterThatOnlyTheFortsDistan
     EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
         << "no refusal shown: '" << game->windowText("HUD/txtGui") << "'";
 
-    player->setPosition(Ogre::Vector3(0, 0, 6000));
-    backOnMap();
+    backOnMapFrom(Ogre::Vector3(0, 0, 6000));
     EXPECT_TRUE(game->isOnMap());
 }
 

@@ -2,6 +2,7 @@
 #include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Random.h"
@@ -9,6 +10,7 @@
 #include "objects/DistantSun.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapFoldBack.h"
+#include "overworld/OverworldCommand.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
 #include "support/ScopedBaseFolder.h"
@@ -210,6 +212,52 @@ TEST_F(EncounterBuilderTest, LeavingAMiscPlaceTakesOutWhatItsWorldFileBrought)
 
     EXPECT_TRUE(world->getAsteroids().front()->isFinished()) << "the file's rock leaves the sector";
     EXPECT_FALSE(rock->isFinished()) << "a rock the file does not name stays";
+}
+
+// The player's group entering space: the fleet comes along unless a mission at the place is flown alone, and an
+// order whose target stands in the encounter goes to the player's ship in space.
+class PlayersGroupTest : public EncounterWorldFixture
+{
+protected:
+    ShipOverworldObject* addWingman(PlayerOverworldObject& player)
+    {
+        ShipOverworldObject* wingman = addShip("wingman", player.getPosition(), "player");
+        map->lists().ships.pop_back();
+        player.addToFleet(wingman);
+        return wingman;
+    }
+};
+
+TEST_F(PlayersGroupTest, TheFleetStaysOutOfAnEncounterAMissionFliesAlone)
+{
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "arena", {0, 0, 0}, 20);
+    ShipOverworldObject* wingman = addWingman(*player);
+    Mission_LibraryObject race;
+    race.missionLocation = "arena";
+    race.bSoloEnforced = true;
+    player->missions().addMission(&race);
+    build();
+    EXPECT_EQ(wingman->getShip(), nullptr) << "the player flies this one alone";
+
+    race.missionLocation = "elsewhere";
+    build();
+    EXPECT_NE(wingman->getShip(), nullptr) << "a solo mission elsewhere keeps nobody out";
+    player->missions().removeMission(&race);
+}
+
+TEST_F(PlayersGroupTest, AnOrderOnAShipInTheEncounterIsHandedToThePlayersShipInSpace)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    ShipOverworldObject* raider = addShip("raider", {3, 0, 0}, "pirates");
+    player->orderPlayerAttackShip(*raider);
+    build();
+    ASSERT_NE(raider->getShip(), nullptr);
+    EXPECT_EQ(player->commands().current(), nullptr) << "the map order ends once space is built around both";
+
+    player->orderGoToPosition({500, 0, 0}, true);
+    build();
+    EXPECT_NE(player->commands().current(), nullptr) << "an order without a target in space stays";
 }
 
 } // namespace
