@@ -2,6 +2,7 @@
 
 #include "data/DustCloud_LibraryObject.h"
 #include "data/Faction.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Hash.h"
@@ -21,6 +22,7 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
+#include "world/GameRelays.h"
 #include "world/ObjectFactories.h"
 #include "world/WorldDifficulty.h"
 #include "world/WorldFactory.h"
@@ -39,6 +41,22 @@ bool isLooseReference(MapObjectKind kind)
     case MapObjectKind::CargoPod:
     case MapObjectKind::Ship:
     case MapObjectKind::Unused:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Missions whose target is a ship to destroy: the bounties and the kill missions.
+bool huntsShip(MissionType type)
+{
+    switch (type) {
+    case MissionType::BountyCivilian:
+    case MissionType::BountyPirate:
+    case MissionType::KillScout:
+    case MissionType::KillCourier:
+    case MissionType::KillTransport:
+    case MissionType::KillMilitaryTransport:
         return true;
     default:
         return false;
@@ -152,6 +170,21 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
     ship.pushUpgradesToSpace();
     ship.pushSmugglerFactionToSpace();
     ship.setHostilePostureInSpace();
+    markIfMissionTarget(ship);
+}
+
+void EncounterBuilder::markIfMissionTarget(const ShipOverworldObject& ship)
+{
+    WorldFactory* world = worldLink.getWorld();
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!world || !player)
+        return;
+    const std::vector<Mission_LibraryObject*>& missions = player->missions().getMissions();
+    const bool target = std::any_of(missions.begin(), missions.end(), [&ship](const Mission_LibraryObject* mission) {
+        return huntsShip(missionTypeOf(*mission)) && mission->missionLocation == ship.getName();
+    });
+    if (target)
+        world->getGameRelays().markShipTarget(ship.getName());
 }
 
 Ship* EncounterBuilder::startEncounterAt(ShipOverworldObject& ship, const MapOverworldObject& place)

@@ -2,6 +2,7 @@
 #include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
@@ -258,6 +259,34 @@ TEST_F(PlayersGroupTest, AnOrderOnAShipInTheEncounterIsHandedToThePlayersShipInS
     player->orderGoToPosition({500, 0, 0}, true);
     build();
     EXPECT_NE(player->commands().current(), nullptr) << "an order without a target in space stays";
+}
+
+TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlayersTargets)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    ShipOverworldObject* wanted = addShip("wanted", {3, 0, 0}, "pirates");
+    ShipOverworldObject* courier = addShip("courier", {4, 0, 0}, "civ");
+    ShipOverworldObject* passer = addShip("passer", {5, 0, 0}, "civ");
+    Mission_LibraryObject bounty;
+    bounty.missionType = static_cast<int>(MissionType::BountyPirate);
+    bounty.missionLocation = "wanted";
+    Mission_LibraryObject kill;
+    kill.missionType = static_cast<int>(MissionType::KillCourier);
+    kill.missionLocation = "courier";
+    Mission_LibraryObject escort;
+    escort.missionType = static_cast<int>(MissionType::Escort);
+    escort.missionLocation = "passer";
+    for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
+        player->missions().addMission(mission);
+    build();
+    for (ShipOverworldObject* target : {wanted, courier}) {
+        ASSERT_NE(target->getShip(), nullptr);
+        EXPECT_TRUE(target->getShip()->isObjective()) << target->getName();
+    }
+    ASSERT_NE(passer->getShip(), nullptr);
+    EXPECT_FALSE(passer->getShip()->isObjective()) << "an escorted ship is no target";
+    for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
+        player->missions().removeMission(mission);
 }
 
 } // namespace
