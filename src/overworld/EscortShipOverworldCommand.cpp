@@ -1,5 +1,7 @@
 #include "overworld/EscortShipOverworldCommand.h"
 
+#include "ships/Ship.h"
+
 #include "overworld/ShipOverworldObject.h"
 
 #include "data/Faction.h"
@@ -36,4 +38,14 @@ bool EscortShipOverworldCommand::onObjectRemoved(const MapOverworldObject& objec
         return false;
     target = nullptr;
     return true;
+}
+
+void EscortShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (PhysicalObject* leader = targetInSpace()) {
+        ship.getShip()->orderOnObject(leader, false, false);
+        ship.getShip()->addFriendlyGuard(leader, false);
+    }
+    if (entering)
+        placeBesideTarget();
 }

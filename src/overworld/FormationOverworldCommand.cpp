@@ -1,5 +1,7 @@
 #include "overworld/FormationOverworldCommand.h"
 
+#include "ships/Ship.h"
+
 #include "overworld/ShipOverworldObject.h"
 
 FormationOverworldCommand::FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
@@ -22,4 +24,12 @@ bool FormationOverworldCommand::update(float frameTime)
     if (ship.getPosition().distance(station) < driftRange)
         driftTowardStation(station);
     return false;
+}
+
+void FormationOverworldCommand::applyInSpace(bool entering)
+{
+    if (auto* leader = dynamic_cast<Ship*>(targetInSpace()))
+        ship.getShip()->orderFormUp(leader);
+    if (entering)
+        placeBesideTarget();
 }
