@@ -192,9 +192,11 @@ protected:
         return game->stepUntil(
             [this, &name] {
                 PhysicalObject* target = spaceObject(name);
-                const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+                Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
                 if (!target || !player)
                     return target == nullptr;
+                // The player's ship is held still (its hop into the encounter would carry it away from the target).
+                player->setLinearVelocity(Ogre::Vector3::ZERO);
                 target->setPosition(player->getPosition() +
                                     player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
                 target->setOrientation(player->getOrientation());
