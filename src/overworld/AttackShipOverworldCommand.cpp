@@ -42,7 +42,7 @@ bool AttackShipOverworldCommand::attackStep()
     if (!stepToTarget())
         return false;
     if (player)
-        overworld.frame().setForceSwitchToSpace(true);
+        overworld.frame().requestEncounter();
     else
         registerWithTarget();
     return false;

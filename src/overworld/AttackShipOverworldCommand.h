@@ -1,8 +1,8 @@
 #pragma once
 // Chases a ship and attacks it, as the attack of any map object, with the player's ship as the special target:
-// the chase stops within the player's arrival distance, and arrived there the map asks for a space encounter
-// instead of a map fight. While the player's ship is the target and the attacker is discovered, the attacker
-// shows its near-range ring; the ring goes with the command.
+// the chase stops within the player's arrival distance, and arrived there the game is asked for a space encounter
+// (while the map is shown) instead of a map fight. While the player's ship is the target and the attacker is
+// discovered, the attacker shows its near-range ring; the ring goes with the command.
 
 #include "overworld/AttackObjectOverworldCommand.h"
 

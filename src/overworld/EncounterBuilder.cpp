@@ -2,6 +2,8 @@
 
 #include "data/DustCloud_LibraryObject.h"
 #include "data/Faction.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -16,13 +18,17 @@
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpaceConversion.h"
 #include "overworld/MapWorldLink.h"
+#include "overworld/OverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
+#include "world/GameRelays.h"
 #include "world/ObjectFactories.h"
 #include "world/WorldDifficulty.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +41,22 @@ bool isLooseReference(MapObjectKind kind)
     case MapObjectKind::CargoPod:
     case MapObjectKind::Ship:
     case MapObjectKind::Unused:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Missions whose target is a ship to destroy: the bounties and the kill missions.
+bool huntsShip(MissionType type)
+{
+    switch (type) {
+    case MissionType::BountyCivilian:
+    case MissionType::BountyPirate:
+    case MissionType::KillScout:
+    case MissionType::KillCourier:
+    case MissionType::KillTransport:
+    case MissionType::KillMilitaryTransport:
         return true;
     default:
         return false;
@@ -80,6 +102,7 @@ MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
     if (wantsDistantSun)
         createDistantSunFor(*place, playerPosition);
     joinEncounter(*world, place, *place);
+    bringPlayersGroupIn(*player);
     linkFactionScoresForSpace(place);
     return place;
 }
@@ -91,6 +114,7 @@ void EncounterBuilder::buildEmptySpace(WorldFactory& world)
     createPlayerShipInSpace(Ogre::Vector3::ZERO, player.getOrientation());
     createDistantSunFor(player, Ogre::Vector3::ZERO);
     joinEncounter(world, nullptr, player);
+    bringPlayersGroupIn(player);
     world.setShipModeBackground(player.getShipModeBackground());
     linkFactionScoresForSpace(nullptr);
 }
@@ -147,6 +171,21 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
     ship.pushUpgradesToSpace();
     ship.pushSmugglerFactionToSpace();
     ship.setHostilePostureInSpace();
+    markIfMissionTarget(ship);
+}
+
+void EncounterBuilder::markIfMissionTarget(const ShipOverworldObject& ship)
+{
+    WorldFactory* world = worldLink.getWorld();
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!world || !player)
+        return;
+    const std::vector<Mission_LibraryObject*>& missions = player->missions().getMissions();
+    const bool target = std::any_of(missions.begin(), missions.end(), [&ship](const Mission_LibraryObject* mission) {
+        return huntsShip(missionTypeOf(*mission)) && mission->missionLocation == ship.getName();
+    });
+    if (target)
+        world->getGameRelays().markShipTarget(ship.getName());
 }
 
 Ship* EncounterBuilder::startEncounterAt(ShipOverworldObject& ship, const MapOverworldObject& place)
@@ -183,8 +222,31 @@ void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, co
     createPlayerFleet(*world);
 }
 
+bool EncounterBuilder::isSoloEncounter() const
+{
+    const MapOverworldObject* place = encounter.getPlace();
+    if (!place || !lists.playerShip)
+        return false;
+    const std::vector<Mission_LibraryObject*> missions = lists.playerShip->missions().getMissions();
+    return std::any_of(missions.begin(), missions.end(), [place](const Mission_LibraryObject* mission) {
+        return mission->bSoloEnforced && mission->missionLocation == place->getName();
+    });
+}
+
+void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
+{
+    const OverworldCommand* order = player.commands().current();
+    const MapOverworldObject* target = order ? order->getTargetObject() : nullptr;
+    if (target && target->getPhysicalObject())
+        player.handOrderToShipInSpace();
+    player.formUpFleetInSpace();
+    player.placeGroupInSpace();
+}
+
 void EncounterBuilder::createPlayerFleet(WorldFactory& world)
 {
+    if (isSoloEncounter())
+        return;
     PlayerOverworldObject& player = *lists.playerShip;
     const Ship* leader = player.getShip();
     for (const ShipOverworldObject::FleetGroup& group : player.getFleetGroups()) {

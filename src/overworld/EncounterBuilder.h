@@ -42,6 +42,7 @@ class PhysicalObject;
 class PhysicalOverworldObject;
 class RadiationOverworldObject;
 class PlatformOverworldObject;
+class PlayerOverworldObject;
 class Ship;
 class ShipOverworldObject;
 class WorldFactory;
@@ -79,7 +80,8 @@ public:
     // The in-space ship of a map ship, at its converted position with a random height; linked.
     Ship* placeShipInSpace(ShipOverworldObject& ship, const MapOverworldObject& reference);
     // Hands a map ship that has its in-space ship to the encounter: anchor, health, bribe flag, comms, hire,
-    // upgrades, smuggler's faction and posture.
+    // upgrades, smuggler's faction and posture; the target of one of the player's bounty or kill missions is marked
+    // as the player's target.
     void addShipToEncounter(ShipOverworldObject& ship);
     // A map ship that leaves a base or platform during the encounter: its in-space ship is made at the place and
     // handed to the encounter. Null without a world or when the world makes none.
@@ -133,7 +135,14 @@ private:
     void joinShips(MapOverworldObject* place, const MapOverworldObject& reference);
     void placeLooseObject(WorldFactory& world, const EncounterCandidate& candidate,
                           const MapOverworldObject& reference);
+    // The player's fleet in space beside the player's ship, unless one of the player's missions at the encounter's
+    // place is flown alone.
     void createPlayerFleet(WorldFactory& world);
+    bool isSoloEncounter() const;
+    void markIfMissionTarget(const ShipOverworldObject& ship);
+    // Once the encounter's objects are in: an order of the player's whose target stands in the encounter is handed
+    // to the player's ship in space, and the group forms up and hops in.
+    void bringPlayersGroupIn(PlayerOverworldObject& player);
     // The converted position with its height replaced by a random one.
     Ogre::Vector3 spreadPosition(const MapOverworldObject& object, const MapOverworldObject& reference) const;
     void link(PhysicalOverworldObject& object, PhysicalObject* physical, bool nearPlace);

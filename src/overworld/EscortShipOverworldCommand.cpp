@@ -1,6 +1,8 @@
 #include "overworld/EscortShipOverworldCommand.h"
 
 #include "overworld/MapQueries.h"
+#include "ships/Ship.h"
+
 #include "overworld/ShipOverworldObject.h"
 
 #include "data/Faction.h"
@@ -49,4 +51,14 @@ bool EscortShipOverworldCommand::onObjectRemoved(const MapOverworldObject& objec
         return false;
     target = nullptr;
     return true;
+}
+
+void EscortShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (PhysicalObject* leader = targetInSpace()) {
+        ship.getShip()->orderOnObject(leader, false, false);
+        ship.getShip()->addFriendlyGuard(leader, false);
+    }
+    if (entering)
+        placeBesideTarget();
 }

@@ -17,6 +17,9 @@ public:
     EscortShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
 
     bool update(float frameTime) override;
+    // In space the escort takes the leader's in-space ship as its order and guards it; entering, it is put
+    // beside it. No order while the leader is not in space.
+    void applyInSpace(bool entering) override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
 
 private:

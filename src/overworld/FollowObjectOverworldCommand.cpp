@@ -1,6 +1,9 @@
 #include "overworld/FollowObjectOverworldCommand.h"
 
 #include "overworld/MapOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/ShipOverworldObject.h"
+#include "ships/Ship.h"
 
 FollowObjectOverworldCommand::FollowObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                            MapOverworldObject* target)
@@ -18,4 +21,17 @@ bool FollowObjectOverworldCommand::update(float frameTime)
     setTargetPosition(target->getPosition());
     stepToTarget();
     return false;
+}
+
+PhysicalObject* FollowObjectOverworldCommand::targetInSpace() const
+{
+    if (!target || !ship.getShip())
+        return nullptr;
+    return overworld.queries().getPhysicalObjectOf(*target);
+}
+
+void FollowObjectOverworldCommand::applyInSpace(bool /*entering*/)
+{
+    if (PhysicalObject* leader = targetInSpace())
+        ship.getShip()->orderOnObject(leader, false, false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Follows a map object: flies to it and stays within 5 map units of it; never finishes while the target exists.
+// In space the in-space ship takes the target's in-space object as its order; no order while the target is not in
+// space.
 
 #include "overworld/GoToObjectOverworldCommand.h"
 
@@ -11,4 +13,9 @@ public:
     FollowObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, MapOverworldObject* target);
 
     bool update(float frameTime) override;
+    void applyInSpace(bool entering) override;
+
+protected:
+    // The target's in-space object; null without one or without the ship's in-space ship.
+    PhysicalObject* targetInSpace() const;
 };

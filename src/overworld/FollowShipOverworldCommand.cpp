@@ -3,6 +3,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/Random.h"
+#include "ships/Ship.h"
 
 FollowShipOverworldCommand::FollowShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                        ShipOverworldObject* leader)
@@ -72,4 +73,30 @@ bool FollowShipOverworldCommand::update(float frameTime)
     setTargetPosition(getFollowPosition());
     followStep();
     return false;
+}
+
+void FollowShipOverworldCommand::applyInSpace(bool entering)
+{
+    FollowObjectOverworldCommand::applyInSpace(entering);
+    if (entering)
+        placeBesideTarget();
+}
+
+void FollowShipOverworldCommand::placeBesideTarget()
+{
+    constexpr float spread = 1.55f;
+    PhysicalObject* leader = targetInSpace();
+    if (!inPosition || !leader)
+        return;
+    Ship* own = ship.getShip();
+    const float reach = own->getMaxExtent() + leader->getMaxExtent();
+    const Ogre::Vector3 sizes = leader->getSize() + own->getSize();
+    const auto sideways = [reach](float size) {
+        return static_cast<float>(randomSign()) *
+               (size + static_cast<float>(randomInt(static_cast<int>(reach * spread))));
+    };
+    const Ogre::Vector3 offset(sideways(sizes.x), sideways(sizes.y),
+                               sizes.z + randomReal(leader->getMaxExtent() * spread));
+    own->setPosition(leader->getPosition() + offset);
+    own->setOrientation(leader->getOrientation());
 }

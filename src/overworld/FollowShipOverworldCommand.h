@@ -12,12 +12,17 @@ public:
     FollowShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
 
     bool update(float frameTime) override;
+    // Entering space, a ship in position is put beside its leader's in-space ship.
+    void applyInSpace(bool entering) override;
 
     // The station: the leader's position plus the leader's orientation applied to the offset.
     Ogre::Vector3 getFollowPosition() const;
     // One frame towards the station; true when the ship is at it and kept it.
     bool followStep();
     void keepStation();
+    // Only in position and with both in-space ships: the ship's in-space ship is put at a random spot beside and
+    // behind the leader's, clear of both ships' extents, and takes the leader's orientation.
+    void placeBesideTarget();
     bool isInPosition() const { return inPosition; }
     Ogre::Vector3 getStationOffset() const { return stationOffset; }
 

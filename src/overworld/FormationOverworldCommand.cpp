@@ -1,5 +1,7 @@
 #include "overworld/FormationOverworldCommand.h"
 
+#include "ships/Ship.h"
+
 #include "overworld/ShipOverworldObject.h"
 
 FormationOverworldCommand::FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
@@ -34,4 +36,12 @@ void FormationOverworldCommand::joinLeadersAttack()
         return;
     if (MapOverworldObject* prey = leader()->getCurrentTarget())
         ship.orderAttack(*prey);
+}
+
+void FormationOverworldCommand::applyInSpace(bool entering)
+{
+    if (auto* leader = dynamic_cast<Ship*>(targetInSpace()))
+        ship.getShip()->orderFormUp(leader);
+    if (entering)
+        placeBesideTarget();
 }

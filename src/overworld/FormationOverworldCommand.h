@@ -15,6 +15,9 @@ public:
     FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
 
     bool update(float frameTime) override;
+    // In space the ship forms up on the leader's in-space ship; entering, it is put beside it. No order while
+    // the leader is not in space.
+    void applyInSpace(bool entering) override;
 
 private:
     void joinLeadersAttack();

@@ -1,11 +1,15 @@
 #include "overworld/MapEconomy.h"
 
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"
+#include "overworld/MapQueries.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
@@ -20,6 +24,8 @@ constexpr float wholeShare = 0.99f;
 // Standings that open the bounties of lawful factions (above) and of pirates (at least).
 constexpr int lawfulBountyPirateStanding = 50;
 constexpr int pirateBountyCivilianStanding = 40;
+// The share of an object's bounty that a mission-linked kill adds.
+constexpr float missionBonusShare = 0.75f;
 
 bool earnsNoBounty(ObjectType type)
 {
@@ -35,10 +41,20 @@ bool earnsNoBounty(ObjectType type)
     }
 }
 
+// Missions whose own reward is for the kill: their linked objects earn no bonus on top.
+bool paysNoMissionBonus(MissionType type)
+{
+    const int code = static_cast<int>(type);
+    return type == MissionType::BountyCivilian || type == MissionType::BountyPirate ||
+           (code >= static_cast<int>(MissionType::DestroyDebris) &&
+            code <= static_cast<int>(MissionType::KillMilitaryTransport));
+}
+
 } // namespace
 
-MapEconomy::MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, MapLog log)
-    : lists(lists), factions(factions), frame(frame), log(log)
+MapEconomy::MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, const MapQueries& queries,
+                       const GeneratedMissions& missions, MapLog log)
+    : lists(lists), factions(factions), frame(frame), queries(queries), missions(missions), log(log)
 {}
 
 Faction* MapEconomy::getPlayerFaction() const
@@ -77,8 +93,7 @@ void MapEconomy::payBounty(const PhysicalObject* object)
 {
     if (!object || object->getFactionIdHash() == hashString("player") || earnsNoBounty(object->getObjectType()))
         return;
-    // Bounty missions come with the player's missions; until then no kill is a sanctioned one.
-    const bool bountyTarget = false;
+    const bool bountyTarget = isBountyTarget(*object);
     if (const Faction* victim = object->getFaction()) {
         for (const auto& record : factions.records())
             record->applyStandingChange(*victim, bountyTarget);
@@ -90,13 +105,43 @@ void MapEconomy::payBounty(const PhysicalObject* object)
     if (!isBountyPayable(*object))
         return;
     const int bounty = object->getCreditsOnKill();
-    if (bounty < 1)
+    const int bonus = getMissionBonus(*object, bounty);
+    if (bounty + bonus < 1)
         return;
-    player->account().addCredits(bounty, true);
-    log.line("bounty " + std::to_string(bounty) + " for " + object->getName());
+    player->account().addCredits(bounty + bonus, true);
+    log.line("bounty " + std::to_string(bounty + bonus) + " for " + object->getName());
     if (bountyCue)
         bountyCue();
-    postWorldMessage(bountyText(bounty, 0), bountyMessageSeconds);
+    postWorldMessage(bountyText(bounty, bonus), bountyMessageSeconds);
+}
+
+bool MapEconomy::isBountyTarget(const PhysicalObject& object) const
+{
+    const MapOverworldObject* target = queries.findMapObjectForPhysical(&object);
+    if (!target || !lists.playerShip)
+        return false;
+    const std::vector<Mission_LibraryObject*> bounties = lists.playerShip->missions().getBountyMissions();
+    return std::any_of(bounties.begin(), bounties.end(), [target](const Mission_LibraryObject* mission) {
+        return mission->missionLocation == target->getName();
+    });
+}
+
+int MapEconomy::getMissionBonus(const PhysicalObject& object, int bounty) const
+{
+    bool linked = false;
+    for (const Mission_LibraryObject* mission : missions.getLinkedMissions()) {
+        const std::vector<MapOverworldObject*> objects = missions.getMissionLinkedObjects(mission);
+        const bool holds =
+            std::any_of(objects.begin(), objects.end(), [&object](const MapOverworldObject* linkedObject) {
+                return linkedObject->getPhysicalObject() == &object;
+            });
+        if (!holds)
+            continue;
+        if (paysNoMissionBonus(missionTypeOf(*mission)))
+            return 0;
+        linked = true;
+    }
+    return linked ? static_cast<int>(static_cast<float>(bounty) * missionBonusShare) : 0;
 }
 
 int MapEconomy::getPlayerCredits() const

@@ -11,6 +11,10 @@
 //   mine or "other" object, and only when its faction type is payable at present (military, civilian, mining,
 //   corporate and bounty-hunter objects while the best pirate standing is above 50, pirates while the best
 //   civilian standing is at least 40, aliens always). A bounty plus bonus below 1 pays and posts nothing.
+// - The target of one of the player's bounty missions (its map object named by the mission) is a sanctioned kill:
+//   its own faction minds it less and the player is not made wanted for it.
+// - An object linked to one of the player's generated missions pays a mission bonus of 75 % of its bounty on top,
+//   unless one of the missions it is linked to is a bounty, courier-kill or destroy mission (types 3, 4, 18 to 26).
 // - Messages go to the world's economy line only while a world is set.
 // Edge cases: a destroyed object without a faction changes no standing; an object repaired above 0.99 of its
 // health is not charged for.
@@ -21,8 +25,10 @@
 #include "overworld/MapLog.h"
 
 class Faction;
+class GeneratedMissions;
 class MapFactions;
 class MapFrame;
+class MapQueries;
 class MapObjectLists;
 class PhysicalObject;
 class WorldFactory;
@@ -34,8 +40,10 @@ public:
     static constexpr float creditsMessageSeconds = 5.0f;
     static constexpr float bountyMessageSeconds = 10.0f;
 
-    // The log gets a line for every bounty paid.
-    MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, MapLog log = MapLog());
+    // The log gets a line for every bounty paid. The generated missions are only kept here (the map builds them
+    // later); they are read once a bounty is paid.
+    MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, const MapQueries& queries,
+               const GeneratedMissions& missions, MapLog log = MapLog());
 
     void setWorld(WorldFactory* newWorld) { world = newWorld; }
     // The interface cue of a paid bounty (the map's host plays it); none by default.
@@ -58,6 +66,10 @@ public:
 
     // Whether destroying the object pays its bounty now.
     bool isBountyPayable(const PhysicalObject& object) const;
+    // The object stands for the map object one of the player's bounty missions names.
+    bool isBountyTarget(const PhysicalObject& object) const;
+    // The mission bonus on top of the bounty for destroying the object (0 when it earns none).
+    int getMissionBonus(const PhysicalObject& object, int bounty) const;
     // The player's best standing among the factions of that type; 0 when none is higher.
     int getHighestStandingOfType(FactionType type) const;
     // "Credits: " with "Bounty: " and " Mission Bonus: " parts for the amounts above 0.
@@ -70,6 +82,8 @@ private:
     MapObjectLists& lists;
     MapFactions& factions;
     MapFrame& frame;
+    const MapQueries& queries;
+    const GeneratedMissions& missions;
     MapLog log;
     WorldFactory* world = nullptr;
     std::function<void()> bountyCue;

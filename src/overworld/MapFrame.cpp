@@ -192,6 +192,18 @@ void MapFrame::armTimeCompression(float delay)
     timeCompressionDelay = delay;
 }
 
+void MapFrame::requestEncounter()
+{
+    if (active && host)
+        host->switchFromMapToSpace(true);
+}
+
+void MapFrame::raiseProximityAlert()
+{
+    if (view)
+        view->raiseProximityAlert();
+}
+
 void MapFrame::startPressClock()
 {
     pressClock = 0.0f;

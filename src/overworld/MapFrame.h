@@ -69,6 +69,10 @@ public:
     float getInterfaceTick() const { return interfaceTick; }
     // The time scale starts this long after the map is shown.
     void armTimeCompression(float delay);
+    // Asks the game for a space encounter now; only while the map is shown (the map steps on in space too).
+    void requestEncounter();
+    // Something is close to the player's ship: time compression stops (nothing without a view).
+    void raiseProximityAlert();
     void startPressClock();
     void stopPressClock() { pressClockRunning = false; }
     bool isPressClockRunning() const { return pressClockRunning; }

@@ -1,8 +1,8 @@
 #pragma once
 // What the map's frame asks of its view and screens each frame: the render queues, the time scale's delayed
 // start, the 30 Hz status panel and mouse-over, the planned route, the grid, the object details screen, the
-// message time, the view-projection of the map camera, the explosions, the proximity alert and the camera rig.
-// The map scene implements it; the frame runs without one (each step is then skipped).
+// message time, the view-projection of the map camera, the explosions, the proximity alert (raised and ended) and the
+// camera rig. The map scene implements it; the frame runs without one (each step is then skipped).
 
 #include <OgreMatrix4.h>
 

@@ -4,7 +4,6 @@
 
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
-#include "overworld/EncounterBuilder.h"
 #include "overworld/MapDockReply.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
@@ -15,6 +14,7 @@
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpawnedShips.h"
+#include "overworld/MapUnits.h"
 #include "overworld/MissionStatusLines.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -300,9 +300,10 @@ namespace {
 // Map objects farther from the player's map ship than this have no direction marker.
 constexpr float markerReach = 3000.0f;
 
+// Markers point along the map's plain scale, not the lens of the encounter's place.
 MapMarker markerFrom(const MapOverworldObject& player, const MapOverworldObject& object, int code)
 {
-    return {(object.getPosition() - player.getPosition()) * EncounterBuilder::nestedScale, code};
+    return {(object.getPosition() - player.getPosition()) * MapUnits::unitScale, code};
 }
 
 } // namespace
@@ -310,12 +311,15 @@ MapMarker markerFrom(const MapOverworldObject& player, const MapOverworldObject&
 std::vector<MapMarker> MapWorldLink::getMapObjectMarkers() const
 {
     const PlayerOverworldObject* player = lists.playerShip;
-    if (!player)
+    if (!player || frame.isSimulator())
         return {};
     std::vector<MapMarker> markers;
-    for (const MapOverworldObject* object : lists.all())
-        if (object != player && object->getPosition().distance(player->getPosition()) <= markerReach)
-            markers.push_back(markerFrom(*player, *object, static_cast<int>(object->getKind())));
+    for (const MapOverworldObject* landmark : queries.getDiscoveredLandmarks()) {
+        if (landmark == player->getEncounterLink() || landmark->getKind() == MapObjectKind::Sun)
+            continue;
+        if (landmark->getPosition().distance(player->getPosition()) < markerReach)
+            markers.push_back(markerFrom(*player, *landmark, static_cast<int>(landmark->getKind())));
+    }
     return markers;
 }
 

@@ -120,8 +120,9 @@ public:
     // repair ships; false for any other pair, or when either has no map object of that name.
     bool requestRepairInSpace(PhysicalObject* ship, PhysicalObject* platform) override;
 
-    // Offsets from the player's map ship in space units (the nested objects' scale); the player's own place
-    // (the object whose radius holds the player) and hidden objects carry no mission marker.
+    // Offsets from the player's map ship in space units (1000 a map unit). Map object markers: the discovered
+    // landmarks nearer than 3000 map units, leaving out suns and the encounter's own place; none in the simulator.
+    // The player's own place (the object whose radius holds the player) and hidden objects carry no mission marker.
     std::vector<MapMarker> getMapObjectMarkers() const override;
     std::vector<MapMarker> getMissionMarkers() const override;
 

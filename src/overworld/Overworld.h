@@ -13,6 +13,7 @@
 #include "overworld/GeneratedMissionSave.h"
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapEconomy.h"
+#include "overworld/MapEncounterChecks.h"
 #include "overworld/MapFactionOwner.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFoldBack.h"
@@ -74,6 +75,8 @@ public:
     // The player's encounter in space: its build from the map and the list of what it brought in.
     EncounterBuilder& encounter() { return encounterBuilder; }
     const EncounterBuilder& encounter() const { return encounterBuilder; }
+    // The contact and collision checks that start encounters from the map, and the distance rule for leaving one.
+    MapEncounterChecks& encounterChecks() { return mapEncounterChecks; }
     // Folding space back onto the map, and the map's losses in space.
     MapFoldBack& foldBack() { return mapFoldBack; }
     // The player's money as space moves it: bounties, repairs, the credits line.
@@ -123,6 +126,7 @@ private:
     // constructing).
     MapWorldLink mapWorldLink;
     EncounterBuilder encounterBuilder;
+    MapEncounterChecks mapEncounterChecks;
     MapFoldBack mapFoldBack;
     OverworldEventHandler mapEventHandler;
     // Keeps the mission services declared after it; reads them only when a save is written or read.

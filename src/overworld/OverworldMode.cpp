@@ -18,12 +18,14 @@
 #include "frontend/MappedCommandCommon.h"
 #include "frontend/Options.h"
 #include "frontend/TacticalCommand.h"
+#include "frontend/TacticalModeCommands.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
+#include "overworld/MapHeldKeys.h"
 #include "overworld/MapHoverText.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
@@ -52,6 +54,8 @@ const float fadeInDelay = 0.25f;
 // A started time compression holds the time still, then ramps it up.
 const float timeScaleHold = 4.0f;
 const float timeScaleLength = 3.0f;
+// The time scale starts this long after the map is shown.
+const float timeCompressionDelay = 1.0f;
 
 using Cue = InterfaceSoundCues::Cue;
 
@@ -161,6 +165,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
                                               *mapSelection, *this);
     mapScreens->setCancelMission([this](std::size_t row) { cancelListedMission(row); });
     overworld->missionLifeCycle().setCues(this);
+    heldKeys = std::make_unique<MapHeldKeys>(services.commands, mapScene->camera());
     applySettings();
     setUpMapScreen();
 }
@@ -187,6 +192,7 @@ void OverworldMode::pollCommands()
     const int modifier = modeServices.commands ? modeServices.commands->getPressedModifier() : BindingValue::noModifier;
     shiftHeld = modifier == BindingValue::shift;
     mapPointer->setRectangleColour(modifier == BindingValue::ctrl, modifier == BindingValue::alt);
+    heldKeys->poll();
 }
 
 int OverworldMode::mouseCommand(OIS::MouseButtonID button) const
@@ -204,6 +210,7 @@ OverworldMode::~OverworldMode()
 {
     overworld->missionLifeCycle().setCues(nullptr);
     objectDetails.reset();
+    heldKeys.reset();
     mapScreens.reset();
     overworld->registry().removeListener(mapSelection.get());
     overworld->frame().setView(nullptr);
@@ -263,6 +270,19 @@ void OverworldMode::endProximityAlert()
     mapScreens->endProximityAlert();
 }
 
+void OverworldMode::startTimeCompression()
+{
+    constexpr float compressionHold = 4.0f;
+    constexpr float compressionLength = 3.0f;
+    returnToMap(false);
+    host.setTimeScale(compressionHold, compressionLength, false);
+}
+
+bool OverworldMode::getReturnStatusText(bool quiet)
+{
+    return overworld->encounterChecks().canLeaveEncounter(quiet);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Showing and leaving the map.
 
@@ -281,6 +301,7 @@ void OverworldMode::showMap()
         hideWindow(messageWindow);
     overworld->frame().setForceSwitchToSpace(false);
     overworld->frame().proximityAlert = false;
+    overworld->frame().armTimeCompression(timeCompressionDelay);
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();

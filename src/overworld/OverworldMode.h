@@ -28,17 +28,18 @@ class Root;
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
-class MappedCommandCommon;
 class MapCommsLink;
 class MapDockedLink;
 class MapOverworldObject;
 class MapPointer;
 class MapScene;
 class MapScreens;
+class MapHeldKeys;
 class MapSelection;
 class Overworld;
 class PhysicalObject_LibraryObject;
 class RttImageHandler;
+class TacticalModeCommands;
 
 // The missions' cues and the mission list: OverworldModeMissions.cpp.
 class OverworldMode : public StrategicMap,
@@ -61,7 +62,7 @@ public:
         std::shared_ptr<ExplosionLink> sounds{};
         Ogre::Log* log = nullptr; // the map's lines go here (none without it)
         // The player's bindings of the tactical command set: the map's buttons and keys (none without it).
-        const MappedCommandCommon* commands = nullptr;
+        const TacticalModeCommands* commands = nullptr;
         // The selection panel's model preview (none without it).
         PreviewMaker makePreview{};
         // The engine for the object details screen's scene, and the overlay link for it; no screen without it.
@@ -95,7 +96,8 @@ public:
     void launchEncounterForObject() override;
     void prepareLaunchFromBase() override;
     void enterStartMode() override;
-    bool getReturnStatusText(bool /*quiet*/) override { return true; }
+    // Far enough from the encounter's place to leave space (the map's distance rule).
+    bool getReturnStatusText(bool quiet) override;
     bool isTacticalModePermitted() const override;
     bool isShipChangePermitted() const override;
     void endSimulator() override;
@@ -206,6 +208,7 @@ private:
     std::unique_ptr<MapCommsLink> commsFace;
     std::unique_ptr<MapScreens> mapScreens;
     std::unique_ptr<ObjectDetails> objectDetails;
+    std::unique_ptr<MapHeldKeys> heldKeys;
     Services modeServices;
     std::unique_ptr<RttImageHandler> selectionPreview;
     MapStatusFrame statusFrame;

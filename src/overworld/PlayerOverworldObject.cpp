@@ -2,6 +2,7 @@
 
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
+#include "overworld/OverworldCommand.h"
 
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
@@ -104,6 +105,8 @@ bool PlayerOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4
     drawRouteLine();
     discoveryScan();
     updateMovementTrace();
+    proximityCheck();
+    interceptionCheck();
     overworld.missionLifeCycle().stepMissions(dt);
     updateWantedTimer();
     return removeRequested;
@@ -160,9 +163,23 @@ void PlayerOverworldObject::recentreOn(const Ogre::Vector3& point)
 
 void PlayerOverworldObject::orderOnShip(ShipOverworldObject& target)
 {
-    if (&target == this || isHostileTo(target))
+    if (&target == this)
         return;
-    orderFollow(target);
+    if (isEscortedByMission(target))
+        orderEscort(target);
+    else if (isHostileTo(target))
+        orderPlayerAttackShip(target);
+    else
+        orderFollow(target);
+}
+
+bool PlayerOverworldObject::isEscortedByMission(const ShipOverworldObject& ship) const
+{
+    for (MissionType type : {MissionType::Escort, MissionType::CommsEscort})
+        for (const Mission_LibraryObject* mission : missionLists.getMissionsOfType(type))
+            if (mission->missionLocation == ship.getName())
+                return true;
+    return false;
 }
 
 float PlayerOverworldObject::detectionReachOver(const MapOverworldObject& object) const
@@ -192,6 +209,30 @@ void PlayerOverworldObject::discoveryScan()
         loseSight(*ship);
     for (MapOverworldObject* object : queries.collectDiscoveredLooseObjects())
         loseSight(*object);
+}
+
+void PlayerOverworldObject::proximityCheck()
+{
+    proximityCheckTimer -= dt;
+    if (proximityCheckTimer > 0.0f)
+        return;
+    proximityCheckTimer = proximityCheckPeriod;
+    overworld.frame().proximitySeen = false;
+    interceptionCheck();
+    if (MapOverworldObject* nearest = overworld.queries().findNearestNonShipObjectTo(*this))
+        overworld.encounterChecks().checkContact(*nearest);
+}
+
+void PlayerOverworldObject::interceptionCheck()
+{
+    std::vector<ShipOverworldObject*> candidates = overworld.queries().getDetectedHostileShips(*this);
+    while (ShipOverworldObject* ship = MapQueries::findNearestInList(candidates, getPosition(), true)) {
+        const OverworldCommand* order = ship->commands().current();
+        if (order && order->getTargetObject() == this) {
+            overworld.encounterChecks().checkCollisionCourse(*ship);
+            return;
+        }
+    }
 }
 
 void PlayerOverworldObject::updateMovementTrace()

@@ -4,8 +4,13 @@
 // that travels with it and the wanted countdown.
 //
 // Map step (update): nothing while docked; otherwise the kind marker, the order step (no idle order: the
-// player's ship chooses none), self-repair, the route line (redrawn every step), the discovery scan, the trace
-// and the wanted countdown, whose end lets every map ship's orders react as after a paid ransom.
+// player's ship chooses none), self-repair, the route line (redrawn every step), the discovery scan, the trace,
+// the proximity check (ten times a second of frame time), the interception check, the missions and the wanted
+// countdown, whose end lets every map ship's orders react as after a paid ransom.
+// Proximity check: the alert is cleared for this round, the interception check runs, and the nearest map object
+// other than a ship is checked for contact (which may start an encounter). Interception check: of the hostile
+// ships the player can see, nearest first, the first whose order targets the player is followed ahead for a
+// collision course (which raises the alert).
 // Discovery scan, once a second of frame time: an undiscovered object is discovered once the player is nearer
 // than its discovery range plus the player's detection range (500); a discovered ship or loose object of
 // another faction type that is farther away than that is lost again. Landmarks stay discovered.
@@ -28,6 +33,7 @@ class PlayerOverworldObject : public ShipOverworldObject
 public:
     static constexpr float playerDetectionRange = 500.0f;
     static constexpr float discoveryScanPeriod = 1.0f;
+    static constexpr float proximityCheckPeriod = 0.1f;
     // Space units from the space origin past which open space is recentred on the player's ship.
     static constexpr float recentreDistance = 10000.0f;
     // Map units past a place's radius at which the player has left it: 15,000 space units and the near range.
@@ -43,6 +49,8 @@ public:
     // encounter link, a ship in space that has flown farther than recentreDistance from the origin is brought
     // back the same way (the map position stays), and the map rolls a random event.
     void updateInSpace(float frameDt, float frameScaledDt) override;
+    // The ship of one of the player's escort missions is escorted; a hostile ship is attacked (space is built
+    // around both on arrival); any other ship is followed.
     void orderOnShip(ShipOverworldObject& target) override;
     // The common docking, then the player's: the hired ships standing undocked within the base's radius wait at
     // the base, a courier mission to this base succeeds, every comms-escort mission fails, and the missions that
@@ -66,6 +74,8 @@ public:
     ShipMovementTrace& movementTrace() { return trace; }
 
     void discoveryScan();
+    void proximityCheck();
+    void interceptionCheck();
     // The ship in space moves to the point and the sector world moves by the same shift; nothing without one.
     void recentreOn(const Ogre::Vector3& point);
     void checkLeavePlace(MapOverworldObject& place);
@@ -97,6 +107,8 @@ private:
     // Every "completedMissionID" child: a mission the library knows joins the completed list; each child goes.
     void readCompletedMissions(XmlNode* element);
     void recentreWhenFar();
+    // The ship is the one an escort mission (plain or comms) of the player's protects.
+    bool isEscortedByMission(const ShipOverworldObject& ship) const;
     void createLight();
     void destroyLight();
     // How far the object stands beyond its discovery range plus the player's detection range.
@@ -108,6 +120,7 @@ private:
     PlayerMissions missionLists;
     ShipMovementTrace trace;
     float discoveryTimer = discoveryScanPeriod;
+    float proximityCheckTimer = 0.0f;
     std::string dockedNotice;
     Ogre::Light* light = nullptr;
     Ogre::SceneNode* lightNode = nullptr;

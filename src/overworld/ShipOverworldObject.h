@@ -104,6 +104,15 @@ public:
     // relative to the player's place (or the player's ship without one), handed to the encounter and given the
     // map order. Nothing without the player's ship or when the world makes no ship.
     void joinEncounter();
+    // The leader's group in a new encounter: every fleet member with an in-space ship forms up on this ship's
+    // (a mining ship starts mining instead), and the group hops ahead into the encounter: each in-space ship's
+    // gravity hop target lies 1000 space units plus its own largest extent straight ahead of it. Members without
+    // an in-space ship are passed over with their own fleets.
+    void formUpFleetInSpace();
+    void placeGroupInSpace();
+    // The in-space ship takes the current map order's target as its order when that target is a sun, gate, base,
+    // platform, cargo pod or ship standing in the encounter; the map order is over in any case.
+    void handOrderToShipInSpace();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
@@ -212,6 +221,8 @@ public:
     void orderCombatGoToNearestFriendlyBase();
     // Not a primary order: a primary one waits in the stored slot until the attack ends.
     void orderAttackShip(ShipOverworldObject& target);
+    // The player's attack: flown to the ship, then space is built around both.
+    void orderPlayerAttackShip(ShipOverworldObject& target);
     // A ship is attacked as a ship; any other object with the attack of an object.
     void orderAttack(MapOverworldObject& target);
     // A primary order: the ship stays with the object and attacks its attackers.

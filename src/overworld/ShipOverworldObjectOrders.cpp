@@ -23,6 +23,7 @@
 #include "overworld/PirateShipAttackShipOverworldCommand.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlatformRepairShipOverworldCommand.h"
+#include "overworld/PlayerAttackShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
@@ -203,6 +204,13 @@ void ShipOverworldObject::orderAttackShip(ShipOverworldObject& target)
         giveOrder(std::make_unique<PirateShipAttackShipOverworldCommand>(overworld, *this, &target), false);
     else
         giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderPlayerAttackShip(ShipOverworldObject& target)
+{
+    if (&target == this)
+        return;
+    giveOrder(std::make_unique<PlayerAttackShipOverworldCommand>(overworld, *this, &target), false);
 }
 
 void ShipOverworldObject::orderAttack(MapOverworldObject& target)

@@ -12,9 +12,27 @@
 
 namespace {
 
+// The gravity hop into an encounter lands this far ahead of a ship, beyond its own largest extent.
+constexpr float groupHopDistance = 1000.0f;
+
 bool isHostileToPlayerSide(FactionType type)
 {
     return type == FactionType::EnemyToPlayer || type == FactionType::EnemyToAll || type == FactionType::FreeForAll;
+}
+
+bool takesOrderInSpace(MapObjectKind kind)
+{
+    switch (kind) {
+    case MapObjectKind::Sun:
+    case MapObjectKind::Gate:
+    case MapObjectKind::Base:
+    case MapObjectKind::Platform:
+    case MapObjectKind::CargoPod:
+    case MapObjectKind::Ship:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -118,4 +136,45 @@ void ShipOverworldObject::pushSmugglerFactionToSpace()
 {
     if (physicalObject && smugglerFaction)
         physicalObject->setSecondFaction(smugglerFaction);
+}
+
+void ShipOverworldObject::formUpFleetInSpace()
+{
+    Ship* leader = getShip();
+    if (!leader)
+        return;
+    for (const FleetGroup& group : fleetGroups)
+        for (ShipOverworldObject* member : group.members) {
+            Ship* memberShip = member->getShip();
+            if (!memberShip)
+                continue;
+            if (member->getShipClass() == static_cast<int>(ShipClass::Mining))
+                memberShip->orderMine();
+            else
+                memberShip->orderFormUp(leader);
+        }
+}
+
+void ShipOverworldObject::placeGroupInSpace()
+{
+    Ship* ship = getShip();
+    if (!ship)
+        return;
+    const Ogre::Vector3 ahead(0.0f, 0.0f, -groupHopDistance - ship->getMaxExtent());
+    ship->gravityHopToPosition(ship->getPosition() + ship->getOrientation() * ahead);
+    for (const FleetGroup& group : fleetGroups)
+        for (ShipOverworldObject* member : group.members)
+            member->placeGroupInSpace();
+}
+
+void ShipOverworldObject::handOrderToShipInSpace()
+{
+    Ship* ship = getShip();
+    OverworldCommand* command = slots.current();
+    if (!ship || !command)
+        return;
+    const MapOverworldObject* target = command->getTargetObject();
+    if (target && takesOrderInSpace(target->getKind()) && target->getPhysicalObject())
+        ship->orderOnObject(target->getPhysicalObject(), false, false);
+    endCurrentCommand();
 }

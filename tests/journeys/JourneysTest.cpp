@@ -18,15 +18,22 @@
 #include "journeys/JourneyGame.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/MapObjectRegistry.h"
 #include "overworld/MapOverworldObject.h"
+#include "overworld/MapSelection.h"
+#include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldMode.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
 namespace {
 
+// How far ahead of the player's guns a target is put before each burst: close enough that a shot cannot miss.
+constexpr float pointBlank = 60.0F;
 // The shipped start map's purse.
 constexpr int startCredits = 1500;
 // Steps (of 50 ms) for the game to reach space or the map after the command that asks for it.
@@ -162,10 +169,58 @@ protected:
             << "space could not be left";
         game->step(5);
     }
+    // A spot in space just beyond the arrival distance of the encounter's place (which stands at the space origin,
+    // 100 space units a map unit within its radius), where the map lets space be left.
+    Ogre::Vector3 clearOfThePlace()
+    {
+        auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+        const PlayerOverworldObject* mapPlayer = mode.map().getPlayerShip();
+        const MapOverworldObject* place = mapPlayer ? mapPlayer->getEncounterLink() : nullptr;
+        EXPECT_NE(place, nullptr) << "the encounter has no place";
+        return {0, 0, place ? (place->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit : 0.0F};
+    }
+    // backOnMap with the player's ship held at the spot (its hop into the encounter would carry it on).
+    void backOnMapFrom(const Ogre::Vector3& spot)
+    {
+        ASSERT_TRUE(game->stepUntil(
+            [this, &spot] {
+                if (game->isOnMap())
+                    return true;
+                if (Ship* player = game->game().getWorld()->getQueries().getPlayerShip())
+                    player->setPosition(spot);
+                game->command(CommonCommand::Overworld);
+                return false;
+            },
+            modeChangeSteps))
+            << "space could not be left";
+        game->step(5);
+    }
     PhysicalObject* spaceObject(const std::string& name) const
     {
         WorldFactory* world = game->game().getWorld();
         return world ? world->getQueries().findObjectByName(name) : nullptr;
+    }
+    // Round after round the named ship is put square in front of the player's ship, and the guns fire (the right
+    // button held on the game's window) until it is gone. True once it is.
+    bool destroyWithGuns(const std::string& name)
+    {
+        return game->stepUntil(
+            [this, &name] {
+                PhysicalObject* target = spaceObject(name);
+                Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
+                if (!target || !player)
+                    return target == nullptr;
+                // The player's ship is held still (its hop into the encounter would carry it away from the target).
+                player->setLinearVelocity(Ogre::Vector3::ZERO);
+                target->setPosition(player->getPosition() +
+                                    player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
+                target->setOrientation(player->getOrientation());
+                game->holdMouseButton(3, true);
+                game->step(4);
+                game->holdMouseButton(3, false);
+                return spaceObject(name) == nullptr;
+            },
+            20);
     }
     // The flight HUD's mission line while it shows.
     std::string hudMissionText() const
@@ -283,8 +338,6 @@ protected:
 // single hit breaks, so that one shot of the player's guns decides the fight.
 constexpr int bountyReward = 400;
 constexpr int raiderBounty = 150;
-// How far ahead of the player's guns the pirate is put before each burst: close enough that a shot cannot miss.
-constexpr float pointBlank = 60.0F;
 
 std::string bountyStartMap()
 {
@@ -311,23 +364,7 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
 
     intoSpace();
     ASSERT_NE(spaceObject("Lone Raider"), nullptr) << "the pirate is not in space";
-    // Round after round the pirate is put square in front of the player's ship, and the guns fire (the right button
-    // held on the game's window) until it is gone.
-    const bool killed = game->stepUntil(
-        [this] {
-            PhysicalObject* pirate = spaceObject("Lone Raider");
-            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
-            if (!pirate || !player)
-                return pirate == nullptr;
-            pirate->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
-            pirate->setOrientation(player->getOrientation());
-            game->holdMouseButton(3, true);
-            game->step(4);
-            game->holdMouseButton(3, false);
-            return spaceObject("Lone Raider") == nullptr;
-        },
-        20);
-    ASSERT_TRUE(killed) << "the pirate was not destroyed";
+    ASSERT_TRUE(destroyWithGuns("Lone Raider")) << "the pirate was not destroyed";
 
     backOnMap();
     const int paid = startCredits + raiderBounty + bountyReward;
@@ -366,7 +403,8 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
     // A mission ends three seconds after its reward, once its closing shots would have played.
     game->step(static_cast<int>(4000.0 / JourneyGame::stepMilliseconds));
 
-    backOnMap();
+    // The errand's place holds the player until its ship is clear of the place's arrival distance.
+    backOnMapFrom(clearOfThePlace());
     EXPECT_EQ(game->purse(), startCredits + errandReward);
     const std::string save = game->quickSave();
     EXPECT_EQ(savedPlayerValue(save, "completedMissionID"), "journeyErrand") << "the map mission is not over";
@@ -375,7 +413,7 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
     intoSpace();
     EXPECT_FALSE(game->stepUntil([this] { return hudMissionText().find("Errand") != std::string::npos; }, 100))
         << "the errand was replayed";
-    backOnMap();
+    backOnMapFrom(clearOfThePlace());
     EXPECT_EQ(game->purse(), startCredits + errandReward);
 }
 
@@ -633,6 +671,75 @@ TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards
     const std::string rest = save.substr(0, saved) + save.substr(saved + savedLength);
     EXPECT_NE(rest.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "no loose food pod on the map";
     EXPECT_NE(rest.find("<cargoAmount attr1=\"7\"/>"), std::string::npos) << "the loose pod lost its food";
+}
+
+// ---- Encounters from the map -----------------------------------------------------------------------------------
+
+// A map ship of the test hull beside the player's ship, with its element's extra lines (an order).
+std::string mapShip(const std::string& name, const std::string& faction, float x, float z,
+                    const std::string& extra = "")
+{
+    return "<ship_Object>\n     <objectID attr1=\"wornRaider\"/>\n     <name attr1=\"" + name +
+           "\"/>\n     <displayName attr1=\"" + name + "\"/>\n     <position x=\"" + std::to_string(x) +
+           "\" y=\"0\" z=\"" + std::to_string(z) + "\"/>\n     <faction attr1=\"" + faction +
+           "\"/>\n     <bDiscovered attr1=\"1\"/>\n" + extra + "</ship_Object>\n";
+}
+
+// The player's ship waits inside Fort Halden's reach (70 map units from the fort, whose arrival distance is 50)
+// and a pirate with an attack order on it starts 6 map units away.
+TEST_F(Journeys, APirateReachingThePlayerStartsAnEncounterThatOnlyTheFortsDistanceLets)
+{
+    const std::string attack = "     <currentOverworldCommand>\n          <commandType attr1=\"attack_ship\"/>\n"
+                               "          <goToObject attr1=\"Player Ship\"/>\n     </currentOverworldCommand>\n";
+    ASSERT_TRUE(
+        game->newGame(StartMap().playerAt(1270, 300).add(mapShip("Ambusher", "pirates", 1276, 300, attack)).str()));
+    // Nothing but the pirate's arrival takes the game into space.
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "the pirate never struck";
+    ASSERT_NE(spaceObject("Ambusher"), nullptr) << "the pirate is not in the encounter";
+    ASSERT_NE(spaceObject("Fort Halden"), nullptr) << "the encounter is not the fort's";
+    ASSERT_TRUE(destroyWithGuns("Ambusher")) << "the pirate was not destroyed";
+
+    // The fort stands at the space origin; 2000 space units from it are 20 map units, short of its 50.
+    Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
+    player->setPosition(Ogre::Vector3(0, 0, 2000));
+    game->command(CommonCommand::Overworld);
+    game->step(2);
+    EXPECT_TRUE(game->isInSpace()) << "space was left too close to the fort";
+    EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
+        << "no refusal shown: '" << game->windowText("HUD/txtGui") << "'";
+
+    backOnMapFrom(Ogre::Vector3(0, 0, 6000));
+    EXPECT_TRUE(game->isOnMap());
+}
+
+// The player's attack from the map: the pirate is selected and the selection's order button clicked; the player's ship
+// flies to it and space is built around both.
+TEST_F(Journeys, ThePlayerAttacksAMapShipAndSpaceIsBuiltAroundBoth)
+{
+    ASSERT_TRUE(game->newGame(StartMap().add(mapShip("Quarry", "pirates", 1250, 158)).str()));
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    ShipOverworldObject* quarry = mode.map().registry().findShipByName("Quarry");
+    ASSERT_NE(quarry, nullptr);
+    mode.selection().selectByKind(*quarry);
+    game->step();
+    ASSERT_TRUE(game->click("Overworld/SelectionControl/btnGoTo"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no encounter started";
+    EXPECT_NE(spaceObject("Quarry"), nullptr) << "the attacked ship is not in space";
+    EXPECT_NE(game->game().getWorld()->getQueries().getPlayerShip(), nullptr);
+}
+
+// The map's time compression (the game's time dilation) starts a moment after the map shows; space starts at the
+// normal pace.
+TEST_F(Journeys, TimeDilationStartedOnTheMapIsOffInSpace)
+{
+    ASSERT_TRUE(game->newGame());
+    ASSERT_TRUE(game->stepUntil([this] { return game->game().isTimeDilationActive(); }, 60))
+        << "the map never started its time compression";
+    intoSpace();
+    game->step(2);
+    EXPECT_FALSE(game->game().getTimeDilation().isEngaged());
+    EXPECT_FLOAT_EQ(game->game().getScaledFrameTime(), static_cast<float>(JourneyGame::stepMilliseconds / 1000.0))
+        << "space runs slowed";
 }
 
 } // namespace

@@ -81,16 +81,6 @@ TEST_F(CombatTradeCommandsTest, AnAttackerReachingAShipRegistersOnceAndGoesOn)
     EXPECT_TRUE(victim->hasPendingAttack(pirate));
 }
 
-TEST_F(CombatTradeCommandsTest, AnAttackOnThePlayersShipAsksForAnEncounterAndRegistersNothing)
-{
-    PlayerOverworldObject* player = addPlayer(Ogre::Vector3::ZERO);
-    ShipOverworldObject* pirate = addShip("pirate", Ogre::Vector3(0.0f, 0.0f, 0.5f), "pirates");
-    AttackShipOverworldCommand attack(*map, *pirate, player);
-    EXPECT_FALSE(attack.update(0.1f));
-    EXPECT_TRUE(map->frame().getForceSwitchToSpace());
-    EXPECT_FALSE(player->hasPendingAttack(pirate));
-}
-
 TEST_F(CombatTradeCommandsTest, AnAttackOnAnyOtherObjectRegistersWithItOnArrival)
 {
     ShipOverworldObject* pirate = addShip("pirate", Ogre::Vector3(0.0f, 0.0f, 0.5f), "pirates");

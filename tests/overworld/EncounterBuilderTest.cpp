@@ -2,6 +2,8 @@
 #include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Random.h"
@@ -9,6 +11,7 @@
 #include "objects/DistantSun.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapFoldBack.h"
+#include "overworld/OverworldCommand.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
 #include "support/ScopedBaseFolder.h"
@@ -210,6 +213,80 @@ TEST_F(EncounterBuilderTest, LeavingAMiscPlaceTakesOutWhatItsWorldFileBrought)
 
     EXPECT_TRUE(world->getAsteroids().front()->isFinished()) << "the file's rock leaves the sector";
     EXPECT_FALSE(rock->isFinished()) << "a rock the file does not name stays";
+}
+
+// The player's group entering space: the fleet comes along unless a mission at the place is flown alone, and an
+// order whose target stands in the encounter goes to the player's ship in space.
+class PlayersGroupTest : public EncounterWorldFixture
+{
+protected:
+    ShipOverworldObject* addWingman(PlayerOverworldObject& player)
+    {
+        ShipOverworldObject* wingman = addShip("wingman", player.getPosition(), "player");
+        map->lists().ships.pop_back();
+        player.addToFleet(wingman);
+        return wingman;
+    }
+};
+
+TEST_F(PlayersGroupTest, TheFleetStaysOutOfAnEncounterAMissionFliesAlone)
+{
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "arena", {0, 0, 0}, 20);
+    ShipOverworldObject* wingman = addWingman(*player);
+    Mission_LibraryObject race;
+    race.missionLocation = "arena";
+    race.bSoloEnforced = true;
+    player->missions().addMission(&race);
+    build();
+    EXPECT_EQ(wingman->getShip(), nullptr) << "the player flies this one alone";
+
+    race.missionLocation = "elsewhere";
+    build();
+    EXPECT_NE(wingman->getShip(), nullptr) << "a solo mission elsewhere keeps nobody out";
+    player->missions().removeMission(&race);
+}
+
+TEST_F(PlayersGroupTest, AnOrderOnAShipInTheEncounterIsHandedToThePlayersShipInSpace)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    ShipOverworldObject* raider = addShip("raider", {3, 0, 0}, "pirates");
+    player->orderPlayerAttackShip(*raider);
+    build();
+    ASSERT_NE(raider->getShip(), nullptr);
+    EXPECT_EQ(player->commands().current(), nullptr) << "the map order ends once space is built around both";
+
+    player->orderGoToPosition({500, 0, 0}, true);
+    build();
+    EXPECT_NE(player->commands().current(), nullptr) << "an order without a target in space stays";
+}
+
+TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlayersTargets)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    ShipOverworldObject* wanted = addShip("wanted", {3, 0, 0}, "pirates");
+    ShipOverworldObject* courier = addShip("courier", {4, 0, 0}, "civ");
+    ShipOverworldObject* passer = addShip("passer", {5, 0, 0}, "civ");
+    Mission_LibraryObject bounty;
+    bounty.missionType = static_cast<int>(MissionType::BountyPirate);
+    bounty.missionLocation = "wanted";
+    Mission_LibraryObject kill;
+    kill.missionType = static_cast<int>(MissionType::KillCourier);
+    kill.missionLocation = "courier";
+    Mission_LibraryObject escort;
+    escort.missionType = static_cast<int>(MissionType::Escort);
+    escort.missionLocation = "passer";
+    for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
+        player->missions().addMission(mission);
+    build();
+    for (ShipOverworldObject* target : {wanted, courier}) {
+        ASSERT_NE(target->getShip(), nullptr);
+        EXPECT_TRUE(target->getShip()->isObjective()) << target->getName();
+    }
+    ASSERT_NE(passer->getShip(), nullptr);
+    EXPECT_FALSE(passer->getShip()->isObjective()) << "an escorted ship is no target";
+    for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
+        player->missions().removeMission(mission);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // economy line, and repairs settled in fractional credits.
 #include "MapShipFixture.h"
 
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/MapEconomy.h"
@@ -35,8 +37,8 @@ public:
 class StruckBody : public PhysicalObject
 {
 public:
-    StruckBody(Ship_LibraryObject* definition, ObjectType type, Faction* faction)
-        : PhysicalObject(nullptr, "body", "body", type, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    StruckBody(Ship_LibraryObject* definition, ObjectType type, Faction* faction, const std::string& name = "body")
+        : PhysicalObject(nullptr, name, name, type, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
     {
         setFactionPointer(faction);
     }
@@ -82,7 +84,8 @@ protected:
                        nullptr,
                        &library};
     LogLines logged;
-    MapEconomy economy{map->lists(), map->factions(), map->frame(), MapLog(&logged.log)};
+    MapEconomy economy{map->lists(),   map->factions(),          map->frame(),
+                       map->queries(), map->generatedMissions(), MapLog(&logged.log)};
     int cues = 0;
 };
 
@@ -174,6 +177,82 @@ TEST_F(MapEconomyTest, InTheSimulatorStandingsChangeButNoKillOrCreditIsRecorded)
     EXPECT_LT(military->getScore(), standing);
     EXPECT_FALSE(player->account().isWanted());
     EXPECT_EQ(credits(), 1000);
+}
+
+// The player's missions that name the destroyed ship: a bounty on it makes the kill a sanctioned one, and a ship
+// linked to another generated mission earns three quarters of its bounty on top.
+class MapEconomyMissionTest : public MapEconomyTest
+{
+protected:
+    Mission_LibraryObject* giveMission(MissionType type, const std::string& location)
+    {
+        missions.push_back(std::make_unique<Mission_LibraryObject>());
+        Mission_LibraryObject* mission = missions.back().get();
+        mission->missionType = static_cast<int>(type);
+        mission->missionLocation = location;
+        player->missions().addMission(mission);
+        return mission;
+    }
+    ~MapEconomyMissionTest() override
+    {
+        for (const auto& mission : missions)
+            player->missions().removeMission(mission.get());
+    }
+
+    std::vector<std::unique_ptr<Mission_LibraryObject>> missions;
+};
+
+TEST_F(MapEconomyMissionTest, ACivilianBountyTargetIsASanctionedKill)
+{
+    setStanding(FactionType::Pirate, 60);
+    Faction* civilians = faction("civ");
+    StruckBody target(fighter, ObjectType::Ship, civilians);
+    ShipOverworldObject* mapShip = addShip("wanted trader", Ogre::Vector3::ZERO, "civ");
+    mapShip->setPhysicalObject(&target);
+    const int before = civilians->getScore();
+    giveMission(MissionType::BountyCivilian, "wanted trader");
+    economy.payBounty(&target);
+    mapShip->clearPhysicalObject();
+    EXPECT_FALSE(player->account().isWanted()) << "the player hunted it on a mission";
+    const int sanctionedLoss = before - civilians->getScore();
+
+    StruckBody bystander(fighter, ObjectType::Ship, civilians, "bystander");
+    const int beforeBystander = civilians->getScore();
+    economy.payBounty(&bystander);
+    EXPECT_TRUE(player->account().isWanted());
+    EXPECT_GT(beforeBystander - civilians->getScore(), sanctionedLoss) << "its faction minds a sanctioned kill less";
+}
+
+TEST_F(MapEconomyMissionTest, AMissionLinkedShipPaysThreeQuartersOfItsBountyOnTop)
+{
+    struct Case
+    {
+        const char* what;
+        MissionType linkedTo;
+        int paid;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"an escort's attacker", MissionType::Escort, 700, "Credits: Bounty: 400 Mission Bonus: 300"},
+        {"a bounty's own target", MissionType::BountyPirate, 400, "Credits: Bounty: 400"},
+        {"a destroy mission's target", MissionType::DestroyDebris, 400, "Credits: Bounty: 400"},
+        {"a transport to kill", MissionType::KillMilitaryTransport, 400, "Credits: Bounty: 400"},
+        {"a field defence's attacker", MissionType::DefendAsteroidField, 700,
+         "Credits: Bounty: 400 Mission Bonus: 300"},
+    };
+    setStanding(FactionType::Civilian, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StruckBody pirate(fighter, ObjectType::Ship, faction("pirates"));
+        ShipOverworldObject* mapShip = addShip(std::string("linked ") + c.what, Ogre::Vector3::ZERO, "pirates");
+        mapShip->setPhysicalObject(&pirate);
+        map->generatedMissions().addMissionLinkedObject(giveMission(c.linkedTo, "elsewhere"), mapShip);
+        const int before = credits();
+        economy.payBounty(&pirate);
+        EXPECT_EQ(credits() - before, c.paid);
+        EXPECT_EQ(economyLine(), c.line);
+        mapShip->clearPhysicalObject();
+    }
 }
 
 TEST(MapEconomyText, BountyAndMissionBonusRunTogetherInOneLine)

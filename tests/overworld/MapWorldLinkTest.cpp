@@ -7,6 +7,7 @@
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/PlatformOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
 
 namespace {
 
@@ -233,28 +234,41 @@ TEST_F(MapWorldLinkTest, ARansomsCoveredObjectIsMatchedByNameAndByItsInSpaceObje
     trader->clearPhysicalObject();
 }
 
-// The flight HUD's direction strip: the map objects within 3000 map units of the player's map ship, with
-// their kinds, and the shown targets of the player's missions with their mission types, both as offsets
-// from the player in space units (100 per map unit). The player's own place and hidden targets are left out.
+// The flight HUD's direction strip: the discovered landmarks nearer than 3000 map units to the player's map ship,
+// with their kinds, and the shown targets of the player's missions with their mission types, both as offsets from
+// the player in space units (1000 per map unit). Suns, ships, undiscovered places and the encounter's own place
+// carry no place marker; the player's own place and hidden targets carry no mission marker.
 TEST_F(MapWorldLinkTest, TheDirectionStripSeesNearbyPlacesAndMissionTargets)
 {
     player->setPosition(Ogre::Vector3(100, 0, 100));
     auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "near base", Ogre::Vector3(1100, 0, 100), 50);
     auto* platform = new PlatformOverworldObject(MapObjectParams{*map, "platform", "platform", faction("civ"), fighter,
-                                                                 Ogre::Vector3(100, 0, 3100),
+                                                                 Ogre::Vector3(100, 0, 3099),
                                                                  Ogre::Quaternion::IDENTITY, MapObjectKind::Platform},
                                                  false);
     map->lists().platforms.push_back(platform);
+    auto* edge = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "edge", Ogre::Vector3(3100, 0, 100), 50);
     auto* far = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "far", Ogre::Vector3(3200, 0, 100), 50);
     auto* home = addLandmark(map->lists().bases, MapObjectKind::Base, "home", Ogre::Vector3(150, 0, 100), 200);
+    auto* sun = addLandmark(map->lists().suns, MapObjectKind::Sun, "sun", Ogre::Vector3(100, 0, 600), 50);
+    auto* unseen = addLandmark(map->lists().bases, MapObjectKind::Base, "unseen", Ogre::Vector3(100, 0, 200), 50);
+    ShipOverworldObject* ship = addShip("near ship", Ogre::Vector3(120, 0, 100));
+    for (MapOverworldObject* object : std::vector<MapOverworldObject*>{base, platform, edge, far, home, sun, ship})
+        object->setDiscovered(true);
+    unseen->setDiscovered(false);
+    player->setEncounterLink(home);
 
     const std::vector<MapMarker> places = map->worldLink().getMapObjectMarkers();
-    ASSERT_EQ(places.size(), 3u) << "the far object is out of reach, the player's ship is not its own marker";
-    EXPECT_EQ(places[0].position, Ogre::Vector3(100000, 0, 0));
+    ASSERT_EQ(places.size(), 2u) << "3000 units away is out of reach";
+    EXPECT_EQ(places[0].position, Ogre::Vector3(1000000, 0, 0));
     EXPECT_EQ(places[0].code, 5);
-    EXPECT_EQ(places[1].position, Ogre::Vector3(5000, 0, 0)) << "the player's own place still shows";
-    EXPECT_EQ(places[2].position, Ogre::Vector3(0, 0, 300000));
-    EXPECT_EQ(places[2].code, 6);
+    EXPECT_EQ(places[1].position, Ogre::Vector3(0, 0, 2999000));
+    EXPECT_EQ(places[1].code, 6);
+    player->clearEncounterLink();
+    EXPECT_EQ(map->worldLink().getMapObjectMarkers().size(), 3u) << "a place the encounter left shows again";
+    map->frame().setSimulator(true);
+    EXPECT_TRUE(map->worldLink().getMapObjectMarkers().empty()) << "the simulator shows no map";
+    map->frame().setSimulator(false);
 
     EXPECT_TRUE(map->worldLink().getMissionMarkers().empty());
     const std::vector<MapOverworldObject*> targets = {base, far, home, platform};
@@ -266,9 +280,9 @@ TEST_F(MapWorldLinkTest, TheDirectionStripSeesNearbyPlacesAndMissionTargets)
     far->setMissionMarker(4);
     const std::vector<MapMarker> missions = map->worldLink().getMissionMarkers();
     ASSERT_EQ(missions.size(), 2u) << "not the player's own place, not a hidden target";
-    EXPECT_EQ(missions[0].position, Ogre::Vector3(100000, 0, 0));
+    EXPECT_EQ(missions[0].position, Ogre::Vector3(1000000, 0, 0));
     EXPECT_EQ(missions[0].code, 5);
-    EXPECT_EQ(missions[1].position, Ogre::Vector3(310000, 0, 0)) << "missions reach beyond the places' 3000";
+    EXPECT_EQ(missions[1].position, Ogre::Vector3(3100000, 0, 0)) << "missions reach beyond the places' 3000";
     EXPECT_EQ(missions[1].code, 4);
 
     map->lists().playerShip = nullptr;

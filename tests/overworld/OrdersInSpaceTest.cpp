@@ -161,4 +161,30 @@ TEST_F(OrdersInSpaceTest, AtTheFieldOfAClearFieldMissionItsShipsSearchAndDestroy
     EXPECT_FALSE(stray->getShip()->isObjective()) << "not one of the field's ships";
 }
 
+TEST_F(OrdersInSpaceTest, FollowersTakeTheirLeadersInSpaceShipEscortsGuardItAndNoneIsOrderedWithoutIt)
+{
+    ShipOverworldObject* leader = addShip("leader", {12, 0, 0});
+    ShipOverworldObject* follower = addShip("follower", {14, 0, 5});
+    ShipOverworldObject* escort = addShip("escort", {13, 0, -5});
+    ShipOverworldObject* wingman = addShip("wingman", {11, 0, 4});
+    ShipOverworldObject* lost = addShip("lost", {15, 0, -3});
+    ShipOverworldObject* stranger = addShip("stranger", {90, 0, 0});
+    follower->orderFollow(*leader);
+    escort->orderEscort(*leader);
+    wingman->orderFormation(*leader);
+    lost->orderEscort(*stranger);
+    build();
+
+    ASSERT_TRUE(leader->getShip() && follower->getShip() && escort->getShip() && wingman->getShip() && lost->getShip());
+    ASSERT_EQ(stranger->getShip(), nullptr);
+    EXPECT_EQ(orderTargetsOf(*follower), std::vector<PhysicalObject*>{leader->getShip()});
+    EXPECT_TRUE(guardsOf(*follower).empty());
+    EXPECT_EQ(orderTargetsOf(*escort).front(), leader->getShip());
+    EXPECT_EQ(guardsOf(*escort), std::vector<PhysicalObject*>{leader->getShip()});
+    EXPECT_EQ(orderTargetsOf(*wingman), std::vector<PhysicalObject*>{leader->getShip()}) << "formed up on it";
+    EXPECT_TRUE(guardsOf(*lost).empty());
+    EXPECT_EQ(lost->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::NoOrder))
+        << "a leader left on the map gives no order";
+}
+
 } // namespace

@@ -21,12 +21,12 @@ using namespace maptest;
 
 namespace {
 
-constexpr float frameTime = 0.5f;
-constexpr int frames = 3600 * 2;
+constexpr float hourFrameTime = 0.5f;
+constexpr int hourFrames = 3600 * 2;
 // Every five map seconds: no order of the kinds looked for lasts less than that.
-constexpr int framesPerSample = 10;
+constexpr int hourFramesPerSample = 10;
 // The offers are looked at every ten map minutes.
-constexpr int framesPerOffer = 1200;
+constexpr int hourFramesPerOffer = 1200;
 
 class StartMapHourTest : public SavedMapFixture
 {
@@ -34,11 +34,11 @@ protected:
     void run()
     {
         map->frame().setActive(true);
-        for (int frame = 0; frame < frames; ++frame) {
-            map->frame().update(frameTime, frameTime);
-            if (frame % framesPerSample == 0)
+        for (int frame = 0; frame < hourFrames; ++frame) {
+            map->frame().update(hourFrameTime, hourFrameTime);
+            if (frame % hourFramesPerSample == 0)
                 sample();
-            if (frame % framesPerOffer == framesPerOffer - 1)
+            if (frame % hourFramesPerOffer == hourFramesPerOffer - 1)
                 lookAtOffers();
         }
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Flies from the strategic map into the encounter at a base and back, twice, on the real game. The start map of
 # this copy makes Fort Halden the player's own fort (so no enemy keeps the player in space) with two defence ships,
-# and puts the player's ship just south of the fort, facing it.
+# and puts the player's ship south of the fort, facing it, inside its reach but beyond its arrival distance (so the
+# map starts no encounter by itself, and space may be left where it was entered).
 # New Game shows the map; the overworld key (shift+Return) builds space at the fort with its station, its two
 # defenders and the player's ship; the overworld key leaves space again and the map shows the same ships. A
 # second trip builds the fort's encounter with its defenders again; the map keeps its ships (no defender is left
@@ -16,7 +17,8 @@ source "$here/../support/space_trip.sh"
 enter_game_copy "$1" "$2"
 
 # The shipped start map (a link into the run folder, so replaced, never written through) with Fort Halden (1200 0
-# 300) on the player's side with two defence ships, and the player's ship ten map units south of it.
+# 300) on the player's side with two defence ships, and the player's ship 100 map units south of it (the fort's arrival
+# distance is 50, its reach 125; each trip's hop into space brings the ship about ten map units nearer).
 start_map=Data/MainGame/00-overworld.xml
 python3 - "$run_dir/$start_map" > start.xml <<'PY'
 import re, sys
@@ -28,7 +30,7 @@ ours = ours.replace('</base_Object>', '     <defense_ship attr1="lancer01"/>\n' 
 text = text.replace(fort, ours)
 player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
                    text, re.S).group(0)
-moved = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="310"/>', player, count=1)
+moved = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="400"/>', player, count=1)
 sys.stdout.write(text.replace(player, moved))
 PY
 # Only the player's ship on the map, and the bases keep their ships in, so that any other ship after a trip is one
