@@ -270,14 +270,6 @@ void OverworldMode::endProximityAlert()
     mapScreens->endProximityAlert();
 }
 
-void OverworldMode::startTimeCompression()
-{
-    constexpr float compressionHold = 4.0f;
-    constexpr float compressionLength = 3.0f;
-    returnToMap(false);
-    host.setTimeScale(compressionHold, compressionLength, false);
-}
-
 bool OverworldMode::getReturnStatusText(bool quiet)
 {
     return overworld->encounterChecks().canLeaveEncounter(quiet);

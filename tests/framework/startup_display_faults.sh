@@ -65,11 +65,14 @@ if [[ $FAULT_RELAY != none ]]; then
   export DISPLAY=":$number"
 fi
 
-rm -f OgreLogfile.log
+# Each program writes a log of its own.
+log=OgreLogfile.log
+[[ $program == Vantor ]] && log=Vantor.log
+rm -f "$log"
 "./$program" > program.out 2> program.err < /dev/null &
 started=$!
 while kill -0 "$started" 2>/dev/null; do
-  if grep -qF ": Entering " OgreLogfile.log 2>/dev/null; then
+  if grep -qF ": Entering " "$log" 2>/dev/null; then
     [[ $FAULT_END == started ]] || fail "the start went on to its first state"
     echo "  started"
     exit 0
@@ -90,5 +93,5 @@ grep -qxF "An exception has occurred!" program.err || fail "stderr holds no erro
 grep -qF "$FAULT_END" program.err || fail "the report does not name '$FAULT_END'"
 report=$(sed -n 2p program.err)
 [[ -n "$report" ]] || fail "the report is empty"
-grep -qF -- "$report" OgreLogfile.log || fail "the log lacks the report '$report'"
+grep -qF -- "$report" "$log" || fail "the log lacks the report '$report'"
 echo "  status 1: $report"

@@ -15,7 +15,9 @@ rm -f Vantor && cp "$run_dir"/Vantor Vantor
 check() {
   local program=$1 line=$2 status=0
   shift 2
-  rm -f OgreLogfile.log
+  local log=OgreLogfile.log
+  [[ $program == Vantor ]] && log=Vantor.log
+  rm -f "$log"
   timeout 60 env "$@" "./$program" > program.out 2> program.err < /dev/null || status=$?
   if ((status == 0 || status == 124 || status >= 128)); then
     echo "$program: expected an error exit, got status $status" >&2
@@ -23,7 +25,7 @@ check() {
     exit 1
   fi
   grep -qxF "$line" program.err || { echo "$program: stderr lacks '$line'" >&2; cat program.err >&2; exit 1; }
-  grep -qF ": $line" OgreLogfile.log || { echo "$program: the log lacks '$line'" >&2; exit 1; }
+  grep -qF ": $line" "$log" || { echo "$program: the log lacks '$line'" >&2; exit 1; }
 }
 
 for program in Kestrava Vantor; do

@@ -6,6 +6,7 @@
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Hash.h"
 #include "overworld/AsteroidOverworldObject.h"
