@@ -159,9 +159,8 @@ void GameState::renderTransitionFrame()
     const Options* options = shell.options();
     if (!effects || !options)
         return;
-    effects->enableTacticalFirst();
-    switchEffect(*effects, options->bTacEdgeBlurr, &ScreenEffectManager::enableEdgeDarkenBlurr,
-                 &ScreenEffectManager::disableEdgeDarkenBlurr);
+    // The entry's set, then the rest of the tactical view's own.
+    applyTacticalEntryEffects();
     switchEffect(*effects, options->bTacGlow, &ScreenEffectManager::enableTacticalEdgeGlow,
                  &ScreenEffectManager::disableTacticalEdgeGlow);
     switchEffect(*effects, options->bShipActiveUpgradeHandlerHit, &ScreenEffectManager::enableHitDistortion,
