@@ -395,7 +395,6 @@ public:
     void addUpgradeToAbilityBar(std::uint32_t upgradeId, bool unhide) override;
     // In ship mode the controlled ship goes back to its crew.
     void releasePlayerControl() override;
-    void shakePlayerCamera() override { shakeCamera(); }
     // The overworld's word; always without one.
     bool isShipChangePermitted() const override;
 
@@ -476,7 +475,6 @@ public:
     bool isPopRequested() const { return popRequested; }
     float getGameOverTimer() const { return gameOverTimer; }
     float getScaledFrameTime() const { return scaledFrameTime; }
-    float getMouseSpeedMultiplier() const { return mouseFactor; }
     const AutosaveTimer& getAutosave() const { return autosave; }
     void setLeaveSpaceAllowed(bool allowed) override { leaveSpaceBlocked = !allowed; }
     bool isOverworldActive() const override { return overworld != nullptr; }
@@ -489,14 +487,10 @@ public:
     WorldFactory* getWorld() const { return world.get(); }
     StrategicMap* getOverworld() const { return overworld.get(); }
     DockedMode* getDocked() const { return docked.get(); }
-    TacticalMode* getTactical() const { return tactical.get(); }
     ShipController* getShipController() const { return shipController.get(); }
     MissionControl* getMissions() const { return missions.get(); }
     ResearchControl* getResearch() const { return research.get(); }
-    CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
     TutorialControl* getTutorialListener() const { return tutorialListener.get(); }
-    ShipSwitchPanel* getShipSwitch() const { return shipSwitch.get(); }
-    CommsDialog* getComms() const { return comms.get(); }
     bool isPreservingShips() const { return preserveShips; }
     GameAbilityBar* getAbilities() const { return abilities.get(); }
 

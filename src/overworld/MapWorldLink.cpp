@@ -368,26 +368,3 @@ float MapWorldLink::getPlayerEncounterFactor()
     const float yield = static_cast<const AsteroidFieldOverworldObject*>(link)->getFieldYield();
     return yield + randomReal(yield * 0.25f);
 }
-
-namespace {
-
-void appendMarkers(const std::vector<MapMarker>& markers, std::vector<Ogre::Vector3>& positions,
-                   std::vector<int>& codes)
-{
-    for (const MapMarker& marker : markers) {
-        positions.push_back(marker.position);
-        codes.push_back(marker.code);
-    }
-}
-
-} // namespace
-
-void MapWorldLink::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes)
-{
-    appendMarkers(getMissionMarkers(), positions, codes);
-}
-
-void MapWorldLink::fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes)
-{
-    appendMarkers(getMapObjectMarkers(), positions, codes);
-}

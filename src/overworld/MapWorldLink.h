@@ -60,7 +60,6 @@ public:
     // The world that goes away (null) leaves no map object linked to what it deleted.
     void setWorld(WorldFactory* newWorld) override;
     WorldFactory* getWorld() const { return world; }
-    void clearWorld() { setWorld(nullptr); }
 
     Faction* findFaction(std::uint32_t factionIdHash) override;
     Faction* findFactionByName(const std::string& name) override;
@@ -131,7 +130,7 @@ public:
     // move between the map's loose lists and the carrying map ship; a ship docking at a station docks its map
     // ship at the station's base (after the escort missions are settled). Nothing in the simulator, except that
     // a ship's pod dock taking a mapped pod still loads it.
-    void onShipCaptured(PhysicalObject* ship, PhysicalObject* object) override;
+    void onShipCaptured(Faction& capturer, PhysicalObject* object) override;
     void registerSpaceObject(PhysicalObject* object) override;
     void handleSpaceObjectEvent(PhysicalObject* object) override;
     void setFactionOf(PhysicalObject* object, Faction* faction) override;
@@ -140,7 +139,6 @@ public:
     void onObjectAtStation(PhysicalObject* object, PhysicalObject* station) override;
     void onSpaceObjectEvent(const std::string& carrierName, PhysicalObject* object) override;
     void onSpaceObjectRemoved(PhysicalObject* object) override;
-    void placeStationInSpace(PhysicalObject* station) override;
     // The turret mounts of the in-space ship's map ship (its definition's, as its weapon upgrades change them).
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) override;
 
@@ -148,8 +146,6 @@ public:
     // At an asteroid field: its ore yield plus a random share of up to a quarter of it; 1 anywhere else.
     float getPlayerEncounterFactor() override;
     // The same markers as the direction strip's, appended to parallel lists.
-    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override;
-    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override;
 
 private:
     void reportRaceGate(RaceGateKind kind);

@@ -43,12 +43,12 @@ ShipOverworldObject* MapWorldLink::findMapShipForPhysical(const PhysicalObject* 
     return registry.findShipByName(object->getName());
 }
 
-void MapWorldLink::onShipCaptured(PhysicalObject* ship, PhysicalObject* object)
+void MapWorldLink::onShipCaptured(Faction& capturer, PhysicalObject* object)
 {
-    if (!ship || frame.isSimulator())
+    if (frame.isSimulator())
         return;
     if (MapOverworldObject* taken = queries.findMapObjectForPhysical(object))
-        taken->setFaction(ship->getFaction());
+        taken->setFaction(&capturer);
 }
 
 // Only the kinds whose map objects follow their in-space object's side: platforms, ships and cargo pods.
@@ -134,8 +134,6 @@ void MapWorldLink::onSpaceObjectRemoved(PhysicalObject* object)
 }
 
 // Platforms a trigger spawns in space get no map counterpart: the map holds only the platforms it placed.
-void MapWorldLink::placeStationInSpace(PhysicalObject* /*station*/) {}
-
 std::vector<TurretMount> MapWorldLink::getFollowersOfPhysical(PhysicalObject* ship)
 {
     const ShipOverworldObject* mapShip = findMapShipForPhysical(ship);

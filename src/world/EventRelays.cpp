@@ -44,10 +44,10 @@ void EventRelays::notifyShipsOfObject(PhysicalObject* object)
         ship->notifyCargoEvent(object);
 }
 
-void EventRelays::relayCapture(Ship* ship, PhysicalObject* object)
+void EventRelays::relayCapture(Faction& capturer, PhysicalObject* object)
 {
     if (OverworldLink* overworld = world.getOverworld())
-        overworld->onShipCaptured(ship, object);
+        overworld->onShipCaptured(capturer, object);
 }
 
 void EventRelays::returnToMainMenu()

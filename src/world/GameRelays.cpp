@@ -76,12 +76,6 @@ void GameRelays::releasePlayerControl()
         gameState->releasePlayerControl();
 }
 
-void GameRelays::shakePlayerCamera()
-{
-    if (GameStateLink* gameState = world.getGameState())
-        gameState->shakePlayerCamera();
-}
-
 void GameRelays::playPlayerShipDestroyedCue()
 {
     GameStateLink* gameState = world.getGameState();

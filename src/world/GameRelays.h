@@ -29,7 +29,6 @@ public:
     // The active-ability bar gains the upgrade when it exists.
     void onUpgradeCompleted(std::uint32_t upgradeId, bool unhide);
     void releasePlayerControl();
-    void shakePlayerCamera();
     // The player's ship started to die: the game state hears of it unless the sector is being torn down.
     void playPlayerShipDestroyedCue();
     // A solid object touched another: a collision game event for the missions.

@@ -127,6 +127,4 @@ public:
     virtual void addUpgradeToAbilityBar(std::uint32_t, bool) = 0;
     // In ship mode the ship controller lets go of the ship it flies.
     virtual void releasePlayerControl() = 0;
-    // The ship controller's camera shakes (strength 0.4) unless it is shaking already.
-    virtual void shakePlayerCamera() = 0;
 };

@@ -63,8 +63,9 @@ public:
     virtual void onRaceStart(PhysicalObject* station) = 0;
     virtual void onRaceGate(PhysicalObject* station) = 0;
     virtual void onRaceEnd(PhysicalObject* station) = 0;
-    // A ship took a station or an asteroid base: the matching map object is handed over.
-    virtual void onShipCaptured(PhysicalObject* ship, PhysicalObject* object) = 0;
+    // Ships took a station or an asteroid base: the matching map object is handed to their side. The side, not a
+    // ship, is told: the ships that take a base dock with it and hand their crews over, so none is left by then.
+    virtual void onShipCaptured(Faction& capturer, PhysicalObject* object) = 0;
     // Credits paid into the player's purse (a mission reward, a contact's payment); with the flag they also count
     // as earned. No change in the simulator.
     virtual void addPlayerCredits(int amount, bool countAsEarned) = 0;
@@ -110,18 +111,12 @@ public:
     virtual void onSpaceObjectEvent(const std::string& carrierName, PhysicalObject* object) = 0;
     // An ore dock let the object (its ore rock) go.
     virtual void onSpaceObjectRemoved(PhysicalObject* object) = 0;
-    // A station a mission placed in space.
-    virtual void placeStationInSpace(PhysicalObject* station) = 0;
 
     // Questions the world passes on unchanged; the map answers from its player's map ship and missions.
     // One status text per running mission, each ending in a line break.
     virtual std::vector<std::string> getMissionStatusLines() = 0;
     // The ore factor of bonus asteroids in the encounter the player is in.
     virtual float getPlayerEncounterFactor() = 0;
-    // Markers outside the encounter: positions relative to the player in space units and their codes, in
-    // parallel lists: fillEncounterLists for mission targets, fillLandmarkLists for landmarks nearby.
-    virtual void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
-    virtual void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
     // The turret mounts the map keeps for the ship's map object; empty when it has none.
     virtual std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) = 0;
 };

@@ -55,12 +55,6 @@ void OverworldRelays::refreshPlayerFactions()
         overworld->refreshPlayerFactions();
 }
 
-void OverworldRelays::placeStationInSpace(Station* station)
-{
-    if (OverworldLink* overworld = world.getOverworld())
-        overworld->placeStationInSpace(station);
-}
-
 void OverworldRelays::setOverworldPermitted(bool permitted)
 {
     if (OverworldLink* overworld = world.getOverworld())
@@ -111,16 +105,4 @@ float OverworldRelays::getPlayerEncounterFactor() const
 {
     OverworldLink* overworld = world.getOverworld();
     return overworld ? overworld->getPlayerEncounterFactor() : 1.0f;
-}
-
-void OverworldRelays::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
-{
-    if (OverworldLink* overworld = world.getOverworld())
-        overworld->fillEncounterLists(positions, codes);
-}
-
-void OverworldRelays::fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
-{
-    if (OverworldLink* overworld = world.getOverworld())
-        overworld->fillLandmarkLists(positions, codes);
 }

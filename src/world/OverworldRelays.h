@@ -29,7 +29,6 @@ public:
     // The carrier's map object takes the pod's.
     void reportCargoPodTaken(PhysicalObject* carrier, PhysicalObject* pod);
     void refreshPlayerFactions();
-    void placeStationInSpace(Station* station);
     void setOverworldPermitted(bool permitted);
     void setShipChangePermitted(bool permitted);
     void setTacticalModePermitted(bool permitted);
@@ -37,13 +36,10 @@ public:
     void setFactionOfFollowers(Ship* leader, Faction* faction);
     // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
     void setRaceTrackFaction(bool hostile);
-    // Questions passed to the overworld unchanged: the running missions' status lines (none without it), the ore
-    // factor of bonus asteroids (1 without it), and the markers of mission targets (fillEncounterLists) and
-    // landmarks (fillLandmarkLists) outside the encounter, appended to the two parallel lists (nothing without it).
+    // Questions passed to the overworld unchanged: the running missions' status lines (none without it) and the
+    // ore factor of bonus asteroids (1 without it).
     std::vector<std::string> getMissionStatusLines() const;
     float getPlayerEncounterFactor() const;
-    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
-    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
 private:
     WorldFactory& world;

@@ -20,8 +20,6 @@
 
 namespace {
 
-// The missions' base event of a capture.
-
 // The station lets its target go and its turrets look for new ones.
 void dropStationTarget(Station* station)
 {
@@ -76,6 +74,7 @@ void OwnershipChanges::onBaseCaptured(AsteroidBase* base, Faction* faction)
         if (gameState)
             gameState->playBaseCapturedCue();
     }
+    world.getEventRelays().relayCapture(*faction, base);
     if (MissionEventLink* missions = world.getMissionEvents())
         missions->notifyMissions({ObjectiveType::Capture, base, nullptr, faction->getIdentifierHash()});
 }

@@ -1,6 +1,13 @@
+#include "data/DataLibrary.h"
 #include "flight/ControllerFixture.h"
 #include "flight/ShipController.h"
+#include "framework/Hash.h"
 #include "game/GameFixture.h"
+#include "objects/ExplosionManager.h"
+#include "support/ScopedBaseFolder.h"
+#include "world/WorldFactory.h"
+
+#include <memory>
 
 namespace {
 
@@ -43,12 +50,23 @@ TEST_F(WorldCalls, TheGameOverTriggerDefeatsThePlayer)
     game.exit();
 }
 
-// An explosion asks the ship controller for the explosion's camera shake.
-TEST_F(WorldCalls, AnExplosionShakesThePlayersCamera)
+// A shaking explosion near the camera shakes the player's camera through the game's explosion link; one beyond its
+// shake distance (400 for the shipped "explode01") leaves the camera still.
+TEST_F(WorldCalls, AnExplosionNearTheCameraShakesThePlayersCamera)
 {
+    static const std::unique_ptr<DataLibrary> library = [] {
+        ScopedBaseFolder content(KESTRAVA_SOURCE_DIR "/content");
+        return std::make_unique<DataLibrary>();
+    }();
+    shell.library = library.get();
     enterSpace();
-    GameStateLink& link = game;
-    link.shakePlayerCamera();
+    ExplosionManager& explosions = *game.getWorld()->getExplosions();
+    const Ogre::Vector3 camera = game.getCameraPosition();
+    explosions.createExplosion(camera + Ogre::Vector3(0, 0, 500), hashString("explode01"), Ogre::Quaternion::IDENTITY,
+                               Ogre::Vector3::ZERO, false);
+    EXPECT_FALSE(game.getShipController()->getShake().isActive()) << "beyond the shake distance";
+    explosions.createExplosion(camera + Ogre::Vector3(0, 0, 300), hashString("explode01"), Ogre::Quaternion::IDENTITY,
+                               Ogre::Vector3::ZERO, false);
     const CameraShake& shake = game.getShipController()->getShake();
     EXPECT_TRUE(shake.isActive());
     EXPECT_EQ(shake.getTimeLeft(), CameraShake::explosionSeconds);

@@ -119,8 +119,6 @@ public:
     }
     std::vector<std::string> getMissionStatusLines() override { return statusLines; }
     float getPlayerEncounterFactor() override { return 1.0f; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
 
     // The status lines of the running missions the map answers with.

@@ -4,6 +4,7 @@
 // their upgraded turrets into space, and the flight HUD's mission lines and the ore factor come from the map.
 #include "EncounterWorldFixture.h"
 
+#include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
@@ -21,6 +22,7 @@
 #include "overworld/PlatformOverworldObject.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "stations/AsteroidBase.h"
 #include "stations/MarketTerms.h"
 #include "stations/Station.h"
 #include "world/EventRelays.h"
@@ -38,6 +40,7 @@ protected:
         define(library.stations, "post");
         define(library.asteroids, "rock");
         define(library.cargoPods, "pod");
+        define(library.asteroidBases, "den");
         player = addPlayer({0, 0, 0});
         build();
     }
@@ -87,8 +90,18 @@ TEST_F(MapSpaceNoticesTest, SidesChangedInSpaceChangeOnTheMap)
     ShipOverworldObject* trader = addShip("trader", {50, 0, 0}, "civ");
     Ship* traderInSpace = shipInSpace(*trader, {5000, 0, 0});
 
-    // A capture hands the station's map platform to the capturing ship's side.
-    world->getEventRelays().relayCapture(raiderInSpace, post);
+    // Invaders taking a base in space hand its map base to their side; the base's station is let go as well.
+    auto* haven = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {60, 0, 0}, 5);
+    AsteroidBase* havenInSpace = world->getFactories().createAsteroidBase(
+        "haven", "haven", hashString("den"), Ogre::Quaternion::IDENTITY, {6000, 0, 0}, true, hashString("civ"));
+    haven->setPhysicalObject(havenInSpace);
+    post->setBase(&havenInSpace->getBase());
+    havenInSpace->takeOver(hashString("pirates"));
+    EXPECT_EQ(haven->getFaction(), faction("pirates"));
+    EXPECT_EQ(platform->getFaction(), player->getFaction()) << "a released station passes to the player's side";
+
+    // A direct relay hands the station's map platform to the capturing side.
+    world->getEventRelays().relayCapture(*raiderInSpace->getFaction(), post);
     EXPECT_EQ(platform->getFaction(), faction("pirates"));
 
     // The world turning a ship over re-links its map ship to the new side.

@@ -113,7 +113,6 @@ public:
     void refreshUnlockedResearch() override {}
     void addUpgradeToAbilityBar(std::uint32_t, bool) override {}
     void releasePlayerControl() override {}
-    void shakePlayerCamera() override {}
 
     std::vector<std::string> removed;
     int dockedModeRequests = 0;
@@ -233,13 +232,11 @@ public:
     }
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return followerMounts; }
     // The map's answers these tests do not look at.
     Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
     PhysicalObject* getPlayerPhysicalObject() override { return nullptr; }
-    void onShipCaptured(PhysicalObject*, PhysicalObject*) override {}
+    void onShipCaptured(Faction&, PhysicalObject*) override {}
     void registerSpaceObject(PhysicalObject*) override {}
     void addSpaceShipToMap(PhysicalObject*) override {}
     std::vector<MapMarker> getMapObjectMarkers() const override { return {}; }
@@ -249,7 +246,6 @@ public:
     void setFactionOf(PhysicalObject*, Faction*) override {}
     void refreshPlayerFactions() override {}
     void addLinkedScore(std::uint32_t, int) override {}
-    void placeStationInSpace(PhysicalObject*) override {}
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());

@@ -10,7 +10,7 @@ class QuietSpaceNotices : public OverworldLink
 public:
     Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
     PhysicalObject* getPlayerPhysicalObject() override { return nullptr; }
-    void onShipCaptured(PhysicalObject*, PhysicalObject*) override {}
+    void onShipCaptured(Faction&, PhysicalObject*) override {}
     void registerSpaceObject(PhysicalObject*) override {}
     void addSpaceShipToMap(PhysicalObject*) override {}
     bool requestRepairInSpace(PhysicalObject*, PhysicalObject*) override { return false; }
@@ -24,5 +24,4 @@ public:
     void onObjectAtStation(PhysicalObject*, PhysicalObject*) override {}
     void onSpaceObjectEvent(const std::string&, PhysicalObject*) override {}
     void onSpaceObjectRemoved(PhysicalObject*) override {}
-    void placeStationInSpace(PhysicalObject*) override {}
 };

@@ -140,8 +140,6 @@ public:
     void mouseReleased(OIS::MouseButtonID) override {}
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
 
 private:

@@ -66,12 +66,6 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
     overworld.encounterFactor = 2.5f;
     EXPECT_EQ(world.getOverworldRelays().getMissionStatusLines(), overworld.statusLines);
     EXPECT_FLOAT_EQ(world.getOverworldRelays().getPlayerEncounterFactor(), 2.5f);
-    std::vector<Ogre::Vector3> positions{{9, 9, 9}};
-    std::vector<int> codes{9};
-    world.getOverworldRelays().fillEncounterLists(positions, codes);
-    world.getOverworldRelays().fillLandmarkLists(positions, codes);
-    EXPECT_EQ(positions, (std::vector<Ogre::Vector3>{{9, 9, 9}, {1, 2, 3}, {4, 5, 6}})) << "appended, in call order";
-    EXPECT_EQ(codes, (std::vector<int>{9, 1, 2}));
 
     // A bonus asteroid's ore grows by the encounter's factor; a plain one keeps its own.
     Asteroid* bonus =
@@ -85,10 +79,6 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
                        &parts.gameState, nullptr, &library);
     EXPECT_TRUE(alone.getOverworldRelays().getMissionStatusLines().empty());
     EXPECT_FLOAT_EQ(alone.getOverworldRelays().getPlayerEncounterFactor(), 1);
-    std::vector<Ogre::Vector3> untouched;
-    alone.getOverworldRelays().fillEncounterLists(untouched, codes);
-    alone.getOverworldRelays().fillLandmarkLists(untouched, codes);
-    EXPECT_TRUE(untouched.empty());
 }
 
 TEST_F(OverworldQuestionsTest, TurretMountsComeFromTheDefinitionOnlyInTheSimulator)

@@ -143,7 +143,6 @@ public:
         calls.push_back("upgrade " + std::to_string(id) + " " + std::to_string(unhide));
     }
     void releasePlayerControl() override { calls.push_back("releaseControl"); }
-    void shakePlayerCamera() override { calls.push_back("shake"); }
     void onPlayerShipLost() override { calls.push_back("playerShipLost"); }
     float distanceFromCamera(const Ogre::Vector3& point) const override { return point.distance(camera); }
     void ensureTacticalObject(PhysicalObject* object) override { tacticalObjects.push_back(object); }
@@ -202,9 +201,9 @@ public:
     void onFactionTurnedOnPlayer(Faction&) override {}
     void onPlayerSideMadeHostile(Faction& faction) override { scoresLowered.push_back(&faction); }
     std::vector<Faction*> scoresLowered;
-    void onShipCaptured(PhysicalObject* ship, PhysicalObject* object) override
+    void onShipCaptured(Faction& capturer, PhysicalObject* object) override
     {
-        captures.push_back(ship->getName() + " took " + object->getName());
+        captures.push_back(capturer.getName() + " took " + object->getName());
     }
     std::vector<std::string> captures;
     void addPlayerCredits(int amount, bool) override { credits += amount; }
@@ -258,7 +257,6 @@ public:
     {
         events.push_back("spaceRemoved " + object->getName());
     }
-    void placeStationInSpace(PhysicalObject* station) override { events.push_back("placed " + station->getName()); }
     bool canDockAtBase(PhysicalObject* base) override
     {
         events.push_back("mayDock " + base->getName());
@@ -276,16 +274,6 @@ public:
     std::vector<TurretMount> followerMounts;
     std::vector<std::string> getMissionStatusLines() override { return statusLines; }
     float getPlayerEncounterFactor() override { return encounterFactor; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
-    {
-        positions.emplace_back(1, 2, 3);
-        codes.push_back(1);
-    }
-    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
-    {
-        positions.emplace_back(4, 5, 6);
-        codes.push_back(2);
-    }
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) override
     {
         events.push_back("followers " + ship->getName());

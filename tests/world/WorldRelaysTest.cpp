@@ -91,11 +91,10 @@ TEST_F(WorldRelaysTest, GameStateRelaysPassTheirArgumentsInOrder)
     world.unhideUpgrade(7);
     world.ignoreText("anything");
     world.getGameRelays().releasePlayerControl();
-    world.getGameRelays().shakePlayerCamera();
     world.getGameRelays().playPlayerShipDestroyedCue();
     EXPECT_EQ(calls,
               (Calls{"target wasp 1", "gameOver", "save quick 0", "preserveShips 1", "tutorial", "completeResearch 2",
-                     "addResearch 1", "unlockedResearch", "upgrade 7 1", "releaseControl", "shake", "playerShipLost"}));
+                     "addResearch 1", "unlockedResearch", "upgrade 7 1", "releaseControl", "playerShipLost"}));
 
     parts.gameState.saveSucceeds = false;
     EXPECT_FALSE(world.getGameRelays().saveGame("quick", true)) << "a failed save is not reported as done";
@@ -115,13 +114,12 @@ TEST_F(WorldRelaysTest, OverworldRelaysPassTheirArgumentsInOrder)
     world.getOverworldRelays().reportOreLaunched(pod);
     world.getOverworldRelays().reportCargoPodTaken(carrier, pod);
     world.getOverworldRelays().refreshPlayerFactions();
-    world.getOverworldRelays().placeStationInSpace(fort);
     world.getOverworldRelays().setOverworldPermitted(false);
     world.getOverworldRelays().setShipChangePermitted(true);
     world.getOverworldRelays().setTacticalModePermitted(false);
     EXPECT_EQ(events, (Calls{"linkedScore 1 -3", "missionDone rescue", "stationEvent carrier fort 1",
                              "spaceEvent wreck carrier", "spaceRemoved pod 1", "podTaken carrier pod 1",
-                             "refreshFactions", "placed fort 1", "overworld 0", "shipChange 1", "tactical 0"}));
+                             "refreshFactions", "overworld 0", "shipChange 1", "tactical 0"}));
     world.getOverworldRelays().reportObjectRemoved(pod);
     EXPECT_EQ(parts.overworld.removedFromMap, Calls{"pod 1"});
 }

@@ -370,8 +370,8 @@ TEST_F(WorldServicesTest, RelaysReachTheirReceiversWithWhatTheyWereGiven)
     EXPECT_EQ(parts.gameState.calls,
               (std::vector<std::string>{"groups wasp 2", "refresh rock", "mapChange nextSector 10", "mainMenu"}));
 
-    world.getEventRelays().relayCapture(wasp, rock);
-    EXPECT_EQ(parts.overworld.captures, std::vector<std::string>{"wasp took rock"});
+    world.getEventRelays().relayCapture(*parts.overworld.pirates(), rock);
+    EXPECT_EQ(parts.overworld.captures, std::vector<std::string>{parts.overworld.pirates()->getName() + " took rock"});
     world.getEventRelays().lowerFactionLinkedScore(parts.overworld.pirates());
     world.getEventRelays().lowerFactionLinkedScore(nullptr);
     EXPECT_EQ(parts.overworld.scoresLowered, std::vector<Faction*>{parts.overworld.pirates()});
