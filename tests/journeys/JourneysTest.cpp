@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -155,12 +156,16 @@ protected:
     }
     // The overworld key (shift+Return) in space, again while the leave countdown refuses it, until the map shows.
     // Each stroke is given time to be taken before the next, as a stroke taken on the map would launch again.
-    void backOnMap()
+    // With a spot, the player's ship is held there with what it carries while it asks to leave (the flight out of
+    // a place's arrival distance is not the journey's business).
+    void backOnMap(const std::optional<Ogre::Vector3>& spot = std::nullopt)
     {
         ASSERT_TRUE(game->stepUntil(
-            [this] {
+            [this, &spot] {
                 if (game->isOnMap())
                     return true;
+                if (spot)
+                    holdPlayerAt(*spot);
                 EXPECT_TRUE(game->strokeKeys("shift+Return"));
                 game->step(leaveKeySteps);
                 return game->isOnMap();
@@ -179,6 +184,19 @@ protected:
         EXPECT_NE(place, nullptr) << "the encounter has no place";
         return {0, 0, place ? (place->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit : 0.0F};
     }
+    // The player's ship put at the spot, still, with the pods at its docks moved along.
+    void holdPlayerAt(const Ogre::Vector3& spot)
+    {
+        Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
+        if (!player)
+            return;
+        const Ogre::Vector3 shift = spot - player->getPosition();
+        for (CargoPod* pod : game->game().getWorld()->getCargoPods())
+            if (pod->isAttachedObject(player))
+                pod->setPosition(pod->getPosition() + shift);
+        player->setPosition(spot);
+        player->setLinearVelocity(Ogre::Vector3::ZERO);
+    }
     // backOnMap with the player's ship held at the spot (its hop into the encounter would carry it on).
     void backOnMapFrom(const Ogre::Vector3& spot)
     {
@@ -186,14 +204,24 @@ protected:
             [this, &spot] {
                 if (game->isOnMap())
                     return true;
-                if (Ship* player = game->game().getWorld()->getQueries().getPlayerShip())
-                    player->setPosition(spot);
+                holdPlayerAt(spot);
                 game->command(CommonCommand::Overworld);
                 return false;
             },
             modeChangeSteps))
             << "space could not be left";
         game->step(5);
+    }
+    // The player's ship hops ahead into an encounter, its gravity drive at the helm; a player waits for the hop to
+    // end before flying or working the ship's controls. True once it has.
+    bool hopIsOver()
+    {
+        return game->stepUntil(
+            [this] {
+                const Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
+                return player && !player->isGravityDriveActive();
+            },
+            modeChangeSteps);
     }
     PhysicalObject* spaceObject(const std::string& name) const
     {
@@ -295,8 +323,10 @@ protected:
     {
         ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
         PhysicalObject* fort = spaceObject("Fort Halden");
-        PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+        Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
         ASSERT_TRUE(fort && player);
+        ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
+        player->setLinearVelocity(Ogre::Vector3::ZERO);
         player->setOrientation(fort->getOrientation());
         player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
         const bool docked = game->stepUntil(
@@ -625,7 +655,7 @@ TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
         40);
     ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
 
-    backOnMap();
+    backOnMap(clearOfThePlace());
     const std::string save = game->quickSave();
     const auto [at, length] = playerElement(save);
     ASSERT_NE(at, std::string::npos);
@@ -651,6 +681,7 @@ TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards
         return player && player->isCarryingPods();
     };
     ASSERT_TRUE(carried()) << "the hold's pod is not at the hauler's pod dock";
+    ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
 
     // The player frees the cursor (Caps Lock, the mouse-GUI key) and lets the load go with the HUD's cargo box.
     game->pressKey(OIS::KC_CAPITAL);
@@ -662,7 +693,7 @@ TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards
         std::count_if(pods.begin(), pods.end(), [](CargoPod* pod) { return pod->getCargoBay().getAmount() == 7; }), 1)
         << "no pod of 7 food floats in space";
 
-    backOnMap();
+    backOnMap(clearOfThePlace());
     const std::string save = game->quickSave();
     const auto [saved, savedLength] = playerElement(save);
     ASSERT_NE(saved, std::string::npos);
