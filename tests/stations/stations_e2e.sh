@@ -3,10 +3,10 @@
 # the player's fighter looks down a grid of built stations from its cockpit in the plain look, three rows of four
 # (the mine spread has laid its mines and left, so its place holds mines), then the same sector without its
 # stations, and then one that holds only a colony platform still under construction (at the built colony's
-# place) and, close ahead of the fighter, a shipyard with a fighter under way, taken twice a few seconds apart. Checks on the screenshots, place
-# by place: each kind's own mesh stands there (many pixels differ from the empty sky), lit (brighter than the sky
-# there) and shaded rather than one flat white; the colony's build-up shows, but less of it than the finished
-# platform; the fighter under way shows on the shipyard's slip in both screenshots.
+# place) and, close ahead of the fighter, a shipyard with a fighter under way, taken twice a few seconds apart.
+# Checks on the screenshots, place by place: each kind's own mesh stands there (many pixels differ from the empty
+# sky), lit (brighter than the sky there) and shaded rather than one flat white; the colony's build-up shows, but
+# less of it than the finished platform; the fighter under way shows on the shipyard's slip in both screenshots.
 # Usage: stations_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
