@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Shows every station kind in space: the test program FlightTest enters the shipped sector stationsSector, where
-# the player's fighter looks down a grid of built stations from its cockpit, three rows of four (the mine spread
-# has laid its mines and left, so its place holds mines), then the same sector without its stations, and then one
-# that holds only a colony platform still under construction (at the built colony's place) and, close ahead of the
-# fighter, a shipyard with a fighter under way, taken twice a few seconds apart. Checks on the screenshots, place
-# by place: each kind's own mesh stands there (many pixels differ from the empty sky), lit (brighter than the sky
-# there) and shaded rather than one flat white; the colony's build-up shows, but less of it than the finished
-# platform; the fighter under way shows on the shipyard's slip in both screenshots.
+# the player's fighter looks down a grid of built stations from its cockpit in the plain look, three rows of four
+# (the mine spread has laid its mines and left, so its place holds mines), then the same sector without its
+# stations, and then one that holds only a colony platform still under construction (at the built colony's
+# place) and, close ahead of the fighter, a shipyard with a fighter under way, taken twice a few seconds apart.
+# Checks on the screenshots, place by place: each kind's own mesh stands there (many pixels differ from the empty
+# sky), lit (brighter than the sky there) and shaded rather than one flat white; the colony's build-up shows, but
+# less of it than the finished platform; the fighter under way shows on the shipyard's slip in both screenshots.
 # Usage: stations_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -47,6 +47,11 @@ sed '/<station_Object>/,/<\/station_Object>/d' Data/MainGame/stationsSector.xml 
 </station_Object>
 EOF
 } > Data/MainGame/stationsSectorBuilding.xml
+
+# The stations are looked at in the plain look: the default toon look draws a dark outline round every mesh,
+# which on the small mines covers more than their lit faces.
+mkdir -p Config
+printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<shipModeVisualType attr1="none"/>' > Config/graphicsConfig.cfg1
 
 fail() { fail_with_game_output "$1"; }
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
