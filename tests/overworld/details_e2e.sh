@@ -3,7 +3,8 @@
 # shows the wanted warning; hovering a base names it with the order the ship would take ("Command >> "); a base
 # selected on the map shows its model in the selection panel and opens its details screen with the base's 3D
 # model in the middle and its facts and description in the side panels; Escape brings the map back; a right
-# click on the base sends the ship there; the time dilation box, clicked, reads ACTIVE.
+# click on the base sends the ship there; the time dilation box, clicked, reads ACTIVE and, clicked again, lets
+# time run.
 # Usage: details_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,17 +90,11 @@ moved=$(left_details "$back")
 echo "back: changed pixels round the model against the details $moved"
 ((moved > 100)) || fail "Escape did not leave the details screen"
 
-# A right click on the base orders the ship there, which flies off at once.
-start=$(last_logged "Overworld: player ship shown at ")
+# The time dilation box, clicked while time runs, reads ACTIVE, and clicked again lets time run. This is done
+# away from the bases: the map slows time by itself for a while after it shows, and again while the ship is
+# close to a base (the proximity alert), and the box reads ACTIVE then without a click.
+wait_logged "Overworld: time dilation off" 1 20 || fail "the map's own slowing of time never ended"
 resync_cursor
-click_at "$base_x" "$base_y" 3
-wait_logged "Overworld: ordered onto $base_name" 1 10 || fail "a right click on the base gave no order"
-wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ordered ship never stopped"
-stopped=$(last_logged "Overworld: player ship stopped at ")
-echo "order: from $start, stopped at $stopped"
-[[ "$start" != "$stopped" ]] || fail "the ship did not move"
-
-# The time dilation box, clicked while time runs, reads ACTIVE.
 park
 before=$(shot dilation_off)
 ons=$(logged "Overworld: time dilation on")
@@ -111,5 +106,19 @@ bound=$(awk -v v="$inactive" 'BEGIN { print v * 0.85 }')
 dilation=$(wait_shot dilation dilation_label "$bound" 20 below)
 echo "dilation: white share of the label from $inactive to $(dilation_label "$dilation")"
 below "$(dilation_label "$dilation")" "$bound" || fail "the box's label does not read ACTIVE"
+offs=$(logged "Overworld: time dilation off")
+click_at 0.030 0.962
+wait_logged "Overworld: time dilation off" $((offs + 1)) 10 || fail "the box did not end time dilation"
+
+# A right click on the base orders the ship there, which flies off at once.
+start=$(last_logged "Overworld: player ship shown at ")
+resync_cursor
+click_at "$base_x" "$base_y" 3
+wait_logged "Overworld: ordered onto $base_name" 1 10 || fail "a right click on the base gave no order"
+wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ordered ship never stopped"
+stopped=$(last_logged "Overworld: player ship stopped at ")
+echo "order: from $start, stopped at $stopped"
+[[ "$start" != "$stopped" ]] || fail "the ship did not move"
+
 stop_game
 echo "map screens shown"

@@ -100,6 +100,21 @@ TEST_F(ShipCombatTest, ASecondaryFireRequestLaunchesOneSalvo)
     }
 }
 
+// Holding the secondary fire asks again every frame, and the launcher goes on launching a dart each time it is
+// ready (every half second), so a two-second hold launches a dart after another.
+TEST_F(ShipCombatTest, AHeldSecondaryFireKeepsLaunching)
+{
+    Ship* ship = addShip("hornet", "Holder", "player");
+    Hardpoint* launcher = ship->weapons().getSecondaryHardpoints().front();
+    int launches = 0;
+    for (int i = 0; i < 60 * 2; ++i) {
+        ship->weapons().fireSecondaryWeapons(true);
+        frame(*world);
+        launches += launcher->hasFiredThisFrame() ? 1 : 0;
+    }
+    EXPECT_GE(launches, 3);
+}
+
 TEST_F(ShipCombatTest, WeaponsHoldSilencesTheGunsOnlyUnderTheAI)
 {
     Ship* ship = addShip("hornet", "Holder", "pirates");
