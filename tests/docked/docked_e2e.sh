@@ -64,9 +64,10 @@ scenarios() { changed "$previous" "$1" 0.04 0.15 0.26 0.4; }
 panel_lit() { brightest "$1" 0.6 0.12 0.39 0.73; }
 hangar() { mean "$1" 0.3 0.45 0.4 0.3; }
 # The preview stand between the list and the panel: the ship's lit hull, and the strip below it where the
-# hangar floor shows on the main screen.
+# foot of the hangar's lit wall shows on the main screen (about 0.35). Behind the stand the docked scene's
+# sky shows instead, which the docked look style (toon bands by default) lifts to no more than about 0.13.
 stand_ship() { count_where "$1" 0.31 0.2 0.28 0.5 "r>0.2" "b>0.25"; }
-stand_floor() { mean "$1" 0.31 0.75 0.28 0.1; }
+stand_floor() { mean "$1" 0.31 0.68 0.28 0.06; }
 # The main screen: the navigation bar along the top, the arrival message, the credits frame and the lit
 # hangar hall behind them (1 once all show).
 main_screen() {
@@ -130,7 +131,7 @@ lift_moved || fail "the ship did not move on its lift"
 previous=$main
 commerce=$(open_screen "$commerce_x" "Docked: screen DockedCommerce shown" commerce panel 2000)
 # The hangar set is hidden behind the commerce screen: the stand's ship shows alone, over no floor.
-above 0.05 "$(stand_floor "$commerce")" || fail "the hangar still shows behind the commerce screen"
+above 0.2 "$(stand_floor "$commerce")" || fail "the hangar still shows behind the commerce screen"
 
 click_at "$buy_x" "$food_y"
 wait_logged "Docked: bought Food for 209, credits 791" 1 20 || fail "buying food did not take 209 credits"
@@ -159,11 +160,11 @@ fitted=$(wait_shot fitted listed 20 20)
 above "$(panel_lit "$fitted")" 0.5 || fail "no upgrade panel on the current ship screen"
 
 # The ship purchase screen lists the base's ships with the first one on its panel and its model on the stand
-# between the list and the panel, lit grey hull over the dark where the hangar floor was.
+# between the list and the panel, lit grey hull over the sky where the hangar wall was.
 previous=$fitted
 purchase=$(open_screen "$purchase_x" "Docked: screen DockedShipPurchase shown" purchase list 500)
 above "$(stand_ship "$purchase")" 5000 || fail "no ship on the preview stand of the purchase screen"
-above 0.05 "$(stand_floor "$purchase")" || fail "the hangar floor shows under the preview stand"
+above 0.2 "$(stand_floor "$purchase")" || fail "the hangar floor shows under the preview stand"
 
 # The missions screen lists the base's courier mission; a click shows it on the panel.
 previous=$purchase
