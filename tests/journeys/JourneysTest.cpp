@@ -731,10 +731,16 @@ TEST_F(Journeys, APirateReachingThePlayerStartsAnEncounterThatOnlyTheFortsDistan
     ASSERT_TRUE(destroyWithGuns("Ambusher")) << "the pirate was not destroyed";
 
     // The fort stands at the space origin; 2000 space units from it are 20 map units, short of its 50.
+    // The leave key answers "Calculating overworld position..." until the encounter's leave countdown has run;
+    // the player presses again until the distance itself is judged.
     Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
-    player->setPosition(Ogre::Vector3(0, 0, 2000));
-    game->command(CommonCommand::Overworld);
-    game->step(2);
+    const auto refusedOrLeft = [this, player] {
+        player->setPosition(Ogre::Vector3(0, 0, 2000));
+        game->command(CommonCommand::Overworld);
+        game->step(2);
+        return !game->isInSpace() || game->windowText("HUD/txtGui").find("More distance required") != std::string::npos;
+    };
+    EXPECT_TRUE(game->stepUntil(refusedOrLeft, modeChangeSteps / 2));
     EXPECT_TRUE(game->isInSpace()) << "space was left too close to the fort";
     EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
         << "no refusal shown: '" << game->windowText("HUD/txtGui") << "'";
