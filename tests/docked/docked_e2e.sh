@@ -128,8 +128,11 @@ lift_moved() {
 }
 lift_moved || fail "the ship did not move on its lift"
 
+# The commerce screen is drawn once its panel shows and the hangar set behind it has given way to the stand
+# (1 once both hold): the panel may show a few frames before the hangar set is hidden.
+commerce_drawn() { above "$(panel "$1")" 2000 && above 0.2 "$(stand_floor "$1")" && echo 1 || echo 0; }
 previous=$main
-commerce=$(open_screen "$commerce_x" "Docked: screen DockedCommerce shown" commerce panel 2000)
+commerce=$(open_screen "$commerce_x" "Docked: screen DockedCommerce shown" commerce commerce_drawn 0)
 # The hangar set is hidden behind the commerce screen: the stand's ship shows alone, over no floor.
 above 0.2 "$(stand_floor "$commerce")" || fail "the hangar still shows behind the commerce screen"
 
