@@ -685,12 +685,13 @@ TEST_F(ShippedDefinitionSet, EveryAssetANamedDefinitionUsesIsInTheRunFolder)
     }
 }
 
-// Templates that the map and tactical symbols name in their code rather than in a definition.
+// Templates that the map and tactical symbols and the ship camera's dust name in their code rather than in a
+// definition.
 TEST_F(ShippedDefinitionSet, EveryParticleTemplateTheSymbolsNameIsInTheRunFolder)
 {
     const std::set<std::string> particles = scriptNames(".particle", "particle_system");
     for (const char* name : {"kvp_over_detection_player_ping", "kvp_distress_signal_ping", "kvp_tac_fire",
                              "kvp_tac_gate_in", "kvp_tac_gate_out", "kvp_tac_gravity_drive", "kvp_tac_rad_pings_25_10",
-                             "kvp_gate_in", "kvp_gate_out", "kvp_gate_ship_pop"})
+                             "kvp_gate_in", "kvp_gate_out", "kvp_gate_ship_pop", "kvp_dustSystem"})
         EXPECT_EQ(particles.count(name), 1u) << name;
 }

@@ -10,12 +10,19 @@ float luminance(vec2 at)
     return dot(texture2D(scene, at).rgb, vec3(0.299, 0.587, 0.114));
 }
 
-void main()
+float gradient(float reach)
 {
-    vec2 t = texelSize.xy * 1.5;
+    vec2 t = texelSize.xy * reach;
     float gx = luminance(uv + vec2(t.x, 0.0)) - luminance(uv - vec2(t.x, 0.0));
     float gy = luminance(uv + vec2(0.0, t.y)) - luminance(uv - vec2(0.0, t.y));
-    float edge = smoothstep(0.06, 0.2, length(vec2(gx, gy)));
+    return length(vec2(gx, gy));
+}
+
+void main()
+{
+    // An edge must also show eight pixels further out: the border of a hull does, a star a few pixels wide does
+    // not, so the sky keeps its stars instead of getting a black ring round each.
+    float edge = smoothstep(0.06, 0.2, min(gradient(1.5), gradient(8.0)));
     vec4 colour = texture2D(scene, uv);
     // Bands of brightness that keep each colour's hue.
     float level = dot(colour.rgb, vec3(0.299, 0.587, 0.114));
