@@ -18,6 +18,7 @@
 #include <OGRE/OgreRoot.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -694,25 +695,42 @@ Rgba rock(float u, float v)
     return colour(t * 1.05f, t * 0.95f, t * 0.85f);
 }
 
-// One face of a star box: scattered stars over a faint cloud of the given tint.
-std::function<Rgba(float, float)> starField(std::uint32_t seed, float r, float g, float b)
+// The direction of a texel of a cube map's face (faces in the order +X, -X, +Y, -Y, +Z, -Z, u to the right
+// and v down the image, as the graphics card reads a cube map).
+std::array<float, 3> cubeFaceDirection(int face, float u, float v)
+{
+    const float a = 2 * u - 1;
+    const float b = 2 * v - 1;
+    const std::array<std::array<float, 3>, 6> directions{
+        {{1, -b, -a}, {-1, -b, a}, {a, 1, b}, {a, -1, -b}, {a, -b, 1}, {-a, -b, -1}}};
+    const std::array<float, 3>& d = directions[static_cast<std::size_t>(face)];
+    const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    return {d[0] / length, d[1] / length, d[2] / length};
+}
+
+// One face of a star box: scattered stars over a faint cloud of the given tint. The cloud is drawn from the
+// direction each texel stands for, so that it runs on unbroken from one face to the next.
+std::function<Rgba(float, float)> starField(int face, std::uint32_t seed, float r, float g, float b)
 {
     return [=](float u, float v) {
-        float cloud = std::pow(fractalNoise(u, v, 5, seed), 2.0f) * 0.45f;
+        const std::array<float, 3> d = cubeFaceDirection(face, u, v);
+        float cloud = std::pow(fractalNoise3(d[0], d[1], d[2], 5, seed), 2.0f) * 0.45f;
         std::uint32_t x = static_cast<std::uint32_t>(u * 512);
         std::uint32_t y = static_cast<std::uint32_t>(v * 512);
-        float star = hash01(x, y, seed) > 0.9975f ? 0.5f + 0.5f * hash01(y, x, seed + 1) : 0.0f;
+        std::uint32_t faceSeed = seed + static_cast<std::uint32_t>(face) * 17;
+        float star = hash01(x, y, faceSeed) > 0.9975f ? 0.5f + 0.5f * hash01(y, x, faceSeed + 1) : 0.0f;
         return colour(cloud * r + star, cloud * g + star, cloud * b + star);
     };
 }
 
+// A sky box's six images, named as the engine looks them up for each face of its cube map.
 std::vector<Asset> skyBox(const std::string& name, std::uint32_t seed, float r, float g, float b)
 {
-    const char* suffixes[] = {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"};
+    const char* suffixes[] = {"_rt", "_lf", "_up", "_dn", "_fr", "_bk"};
     std::vector<Asset> faces;
     faces.reserve(std::size(suffixes));
     for (int i = 0; i < 6; ++i)
-        faces.push_back({name + suffixes[i] + ".png", texture(512, starField(seed + i * 17, r, g, b))});
+        faces.push_back({name + suffixes[i] + ".png", texture(512, starField(i, seed, r, g, b))});
     return faces;
 }
 

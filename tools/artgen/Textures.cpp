@@ -59,6 +59,41 @@ float fractalNoise(float u, float v, int octaves, std::uint32_t seed)
     return sum / total;
 }
 
+float valueNoise3(float x, float y, float z, std::uint32_t seed)
+{
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const int z0 = static_cast<int>(std::floor(z));
+    const float fx = smooth(x - x0);
+    const float fy = smooth(y - y0);
+    const float fz = smooth(z - z0);
+    auto corner = [&](int cx, int cy, int cz) {
+        return hash01(static_cast<std::uint32_t>(cx),
+                      static_cast<std::uint32_t>(cy) * 7919u + static_cast<std::uint32_t>(cz), seed);
+    };
+    auto layer = [&](int cz) {
+        const float top = corner(x0, y0, cz) + (corner(x0 + 1, y0, cz) - corner(x0, y0, cz)) * fx;
+        const float bottom = corner(x0, y0 + 1, cz) + (corner(x0 + 1, y0 + 1, cz) - corner(x0, y0 + 1, cz)) * fx;
+        return top + (bottom - top) * fy;
+    };
+    const float near = layer(z0);
+    return near + (layer(z0 + 1) - near) * fz;
+}
+
+float fractalNoise3(float x, float y, float z, int octaves, std::uint32_t seed)
+{
+    float sum = 0.0f;
+    float weight = 0.5f;
+    float total = 0.0f;
+    for (int octave = 0; octave < octaves; ++octave) {
+        const float scale = static_cast<float>(2 << octave);
+        sum += weight * valueNoise3(x * scale, y * scale, z * scale, seed + octave);
+        total += weight;
+        weight *= 0.5f;
+    }
+    return sum / total;
+}
+
 void writeTexture(const std::string& path, int size, const std::function<Rgba(float u, float v)>& pixel)
 {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) * size * 4);
