@@ -30,6 +30,7 @@
 #include "view/RttTrackImageHandler.h"
 #include "view/TacticalGrid.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
@@ -83,7 +84,10 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     : host(host), world(world), environment(services.environment), commands(services.commands),
       tacticalScene(host.getTacticalSceneManager()), shipScene(host.getGameSceneManager()),
       iconSets(services.screenAspect), proxies(*this), selected(host, WorldFactory::getPlayerFactionIdHash()),
-      ordering(host, selected), picking([this] { return pickCandidates(); }),
+      ordering(host, selected),
+      picking([this] { return pickCandidates(); },
+              [this](const Ogre::Vector3& from, const Ogre::Vector3& to) { return hullRay(from, to); },
+              [this](const PhysicalObject* object) { return proxies.find(object); }),
       buildPlaceholder(std::make_unique<PlaceholderTacticalObject>(*this))
 {
     createCameras();
@@ -600,6 +604,13 @@ std::vector<ShipTacticalObject*> Tactical::findShipProxiesHeadingTo(const Ogre::
             heading.push_back(ship);
     }
     return heading;
+}
+
+PhysicalObject* Tactical::hullRay(const Ogre::Vector3& from, const Ogre::Vector3& to) const
+{
+    SpacePhysics* physics = world.getPhysics();
+    Ogre::Vector3 hitPoint;
+    return physics ? physics->rayTestAllPoint(from, to, nullptr, hitPoint) : nullptr;
 }
 
 TacticalPicker::Proxies Tactical::pickCandidates() const

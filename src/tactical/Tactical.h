@@ -487,6 +487,7 @@ private:
     void mirrorFormationList();
     void message(const std::string& text);
     TacticalPicker::Proxies pickCandidates() const;
+    PhysicalObject* hullRay(const Ogre::Vector3& from, const Ogre::Vector3& to) const;
 
     SpaceHost& host;
     WorldFactory& world;

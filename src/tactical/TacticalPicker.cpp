@@ -7,6 +7,7 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgrePlane.h>
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreSphere.h>
 
@@ -89,9 +90,25 @@ bool project(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point, Og
     return true;
 }
 
+// Where the hull check's ray ends: where the cursor's ray meets the level twice the body's largest extent
+// beyond its centre, below it for a camera above the body, above it otherwise; far along the cursor's ray when
+// that ray runs level.
+Ogre::Vector3 hullCheckEnd(const Ogre::Ray& ray, const PhysicalObject& object)
+{
+    const Ogre::Vector3 centre = object.getPosition();
+    const float beyond = 2.0f * object.getMaxExtent();
+    const float level = ray.getOrigin().y > centre.y ? centre.y - beyond : centre.y + beyond;
+    const auto [meets, along] = ray.intersects(Ogre::Plane(Ogre::Vector3::UNIT_Y, level));
+    if (meets && along > 0.0f)
+        return ray.getPoint(along);
+    return ray.getPoint(ray.getOrigin().distance(centre) + beyond);
+}
+
 } // namespace
 
-TacticalPicker::TacticalPicker(Candidates candidates) : candidates(std::move(candidates)) {}
+TacticalPicker::TacticalPicker(Candidates candidates, HullRay hullRay, ProxyOf proxyOf)
+    : candidates(std::move(candidates)), hullRay(std::move(hullRay)), proxyOf(std::move(proxyOf))
+{}
 
 bool TacticalPicker::isClickRectangle(const Ogre::Vector2& a, const Ogre::Vector2& b)
 {
@@ -135,7 +152,7 @@ TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::
 }
 
 TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre::Camera& camera,
-                                             const Ogre::Vector2& cursor)
+                                             const Ogre::Vector2& cursor) const
 {
     const Ogre::Ray ray = camera.getCameraToViewportRay(cursor.x, cursor.y);
     std::vector<std::pair<float, TacticalObject*>> hits;
@@ -153,7 +170,20 @@ TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre:
     for (const auto& hit : hits)
         found.push_back(hit.second);
     dropFarTurrets(found, camera.getDerivedPosition());
-    return TacticalSelection::pickSmallest(found);
+    return confirmedOnHull(TacticalSelection::pickSmallest(found), camera, ray);
+}
+
+TacticalObject* TacticalPicker::confirmedOnHull(TacticalObject* proxy, const Ogre::Camera& camera,
+                                                const Ogre::Ray& ray) const
+{
+    const PhysicalObject* object = proxy ? proxy->getPhysicalObject() : nullptr;
+    if (!object || object->getObjectType() == ObjectType::Ship)
+        return proxy;
+    const Ogre::Ray fromCamera(camera.getDerivedPosition(), ray.getDirection());
+    const PhysicalObject* hit = hullRay(fromCamera.getOrigin(), hullCheckEnd(fromCamera, *object));
+    if (!hit)
+        return nullptr;
+    return hit == object ? proxy : proxyOf(hit);
 }
 
 TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, const Ogre::Vector2& a,

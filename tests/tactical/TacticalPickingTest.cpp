@@ -53,6 +53,35 @@ TEST_F(TacticalPickingTest, ABuiltStationShowsOnTheMapOnceItIsReportedBuilt)
     EXPECT_EQ(tactical->picker().pick(camera, screenOf(late->getPosition())), proxyOf(late));
 }
 
+// A station's bounds reach well beyond its hull seen from above: the ray takes it only where the physics ray
+// meets its hull, and takes what that ray meets instead (a station below the empty corner), or nothing.
+TEST_F(TacticalPickingTest, ALargeBodyIsPickedOnlyWhereItsHullIs)
+{
+    const std::uint32_t platform = hashString("commsPlatform01");
+    const PhysicalObject_LibraryObject* definition =
+        world->getLibrary()->getPhysicalDefinition(platform, ObjectType::Station);
+    ASSERT_NE(definition, nullptr);
+    if (!Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
+        combat::boxMesh(definition->meshName, Ogre::Vector3(40, 20, 60));
+    const auto station = [this, platform](const std::string& name, const Ogre::Vector3& at) {
+        Station* made = world->getFactories().createStation(nullptr, name, name, true, platform,
+                                                            Ogre::Quaternion::IDENTITY, at, hashString("player"));
+        tactical->showObject(made);
+        return made;
+    };
+    Station* dock = station("Dock", {400, 0, 0});
+    const Ogre::Camera& camera = *tactical->getCurrentCamera();
+    const Ogre::AxisAlignedBox hull = proxyOf(dock)->getEntity()->getWorldBoundingBox(true);
+    const Ogre::Vector3 corner = dock->getPosition() + Ogre::Vector3(hull.getHalfSize().x + 5.0f, 0.0f, 25.0f);
+    ASSERT_LT(corner.distance(dock->getPosition()), hull.getHalfSize().length()) << "the corner should be in bounds";
+
+    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(dock->getPosition())), proxyOf(dock));
+    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(corner)), nullptr);
+
+    Station* below = station("Below", corner - Ogre::Vector3(0, 100, 0));
+    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(corner)), proxyOf(below));
+}
+
 TEST_F(TacticalPickingTest, ABoxBesideASmallShipStillCatchesIt)
 {
     Ship* own = ship("own", "player", {0, 0, 0});
