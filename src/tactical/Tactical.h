@@ -273,6 +273,9 @@ public:
     void selectBaseOfShipyard(Shipyard& shipyard);
     // The camera follows the object's proxy; nothing for an object without one.
     void followObject(PhysicalObject* object);
+    // The follow request of a management screen: the camera goes to the object's proxy, or the refusal cue
+    // without one or when the camera is there already.
+    void followManaged(PhysicalObject* object);
     BaseScreen* getBaseScreen() const { return baseScreen.get(); }
     BuildScreen* getBuildScreen() const { return buildScreen.get(); }
     TacticalBuildHost* getBuildHost() const { return buildHost.get(); }
@@ -488,6 +491,15 @@ private:
     void message(const std::string& text);
     TacticalPicker::Proxies pickCandidates() const;
     PhysicalObject* hullRay(const Ogre::Vector3& from, const Ogre::Vector3& to) const;
+    // The follow key by the open screen (TacticalFollow.cpp): the managed base or shipyard, the command ship,
+    // the newest waypoint of the move being placed, or else the hovered, selected or flown object.
+    void followCommand();
+    void followCommandShip();
+    void followLastWaypoint();
+    void followTarget();
+    void followNodeIfAny(Ogre::SceneNode* node);
+    // The camera orbits the node, or moves freely when it already follows it; the follow message and cue.
+    void followNode(Ogre::SceneNode* node);
 
     SpaceHost& host;
     WorldFactory& world;

@@ -258,11 +258,7 @@ void Tactical::executeCommand(TacticalCommand command)
             moveCommand(false);
         break;
     case TacticalCommand::Follow:
-        if (TacticalObject* target = selected.master() ? selected.master() : focusShip; target && currentCam) {
-            currentCam->orbit(target->getNode(), true);
-            message("Camera mode now set to FOLLOW...");
-            host.playCue(Cue::GoToPoint);
-        }
+        followCommand();
         break;
     default:
         break;

@@ -45,6 +45,28 @@ TEST_F(TacticalCommandsTest, TheFactionHighlightTogglesInTheShipSceneViewOnly)
     EXPECT_FALSE(tactical->isFactionHighlightOn()) << "the tactical scene has no faction highlight";
 }
 
+// On the main screen the follow key takes the camera to the master selection, and a second press lets it
+// move freely again; without a selection it goes to the flown ship's proxy, and with nothing at all it does
+// nothing.
+TEST_F(TacticalCommandsTest, TheFollowKeyFollowsTheMasterSelectionAndASecondPressLetsGo)
+{
+    tactical->executeCommand(TacticalCommand::Follow);
+    EXPECT_TRUE(host->cues.empty()) << "nothing to follow";
+
+    Ship* wing = ship("wing", "player", {300, 0, 0});
+    tactical->selection().select(proxyOf(wing), false);
+    tactical->executeCommand(TacticalCommand::Follow);
+    EXPECT_EQ(guiLine(), "Camera mode now set to FOLLOW...");
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
+    cameraArrives(proxyOf(wing)->getNode());
+    ASSERT_EQ(tactical->currentCamera().parentNode(), proxyOf(wing)->getNode());
+
+    world->getMessages().set(WorldFactory::GuiLine, "", 0.0f);
+    tactical->executeCommand(TacticalCommand::Follow);
+    EXPECT_NE(tactical->currentCamera().parentNode(), proxyOf(wing)->getNode());
+    EXPECT_EQ(guiLine(), "") << "letting go is not following";
+}
+
 TEST_F(TacticalCommandsTest, SwitchToThisShipFliesTheSelectedOwnShipInShipModeAndRefusesAnythingElse)
 {
     Ship* wing = ship("wing", "player", {0, 0, 0});

@@ -65,6 +65,16 @@ protected:
 
     TacticalObject* proxyOf(const PhysicalObject* object) const { return tactical->objects().find(object); }
 
+    // Runs the map camera until it hangs on the node it travels to (at most a simulated minute).
+    void cameraArrives(const Ogre::SceneNode* node)
+    {
+        MapCam& rig = tactical->currentCamera();
+        for (int step = 0; step < 600 && rig.parentNode() != node; ++step) {
+            rig.setInput(0, 0, 0, 0.5f, 0.5f);
+            rig.update(0.1f);
+        }
+    }
+
     // A left click at the object (press and release on the spot).
     void clickOn(const Ogre::Vector3& point)
     {

@@ -76,7 +76,7 @@ void TacticalBaseHost::leaveToMainScreen()
 void TacticalBaseHost::followSelectionBase()
 {
     if (selectionBase)
-        tactical.followObject(asteroidBaseOf(*selectionBase));
+        tactical.followManaged(asteroidBaseOf(*selectionBase));
 }
 
 PhysicalObject* TacticalBaseHost::findBaseObject(const Base& base)

@@ -81,10 +81,12 @@ void TacticalScreenHost::selectBaseOfShipyard(Shipyard& shipyard)
 
 void TacticalScreenHost::followShipyard(Shipyard& shipyard)
 {
+    PhysicalObject* home = nullptr;
     for (const auto& [object, held] : shipyardHosts()) {
         if (held == &shipyard)
-            tactical.followObject(object);
+            home = object;
     }
+    tactical.followManaged(home);
 }
 
 Ship* TacticalScreenHost::focusedShip()
