@@ -1,0 +1,270 @@
+// Every shipped mission file, played through by the real manager with a scripted player: one case per file.
+// The player acts when a mission of the file starts running (flies a ship, shoots a target down, presses a
+// command, hails), closes each dialog the moment it opens, and waits; the case then lists the missions that
+// ended, in order, and what the file paid. The hulls the files spawn are not in the test library, so each case
+// places hand-made stand-ins under the names the file gives them. Every shipped file and cutscene is also read
+// by the real readers without a line in the engine's log.
+#include "framework/NameTablesControls.h"
+#include "framework/NameTablesMissions.h"
+#include "missions/CutscenePlayer.h"
+#include "missions/MissionFixture.h"
+#include "support/EngineLogLines.h"
+#include "support/RecordingCutsceneHost.h"
+#include "view/FixedCameraEnvironment.h"
+#include "world/WorldFactory.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace {
+
+const std::string contentRoot = KESTRAVA_SOURCE_DIR "/content";
+const std::string missionsFolder = "Data/MainGame/Missions";
+const std::string cutscenesFolder = "Data/MainGame/Cutscenes";
+
+// The file names (without ".xml") of a shipped content folder.
+std::vector<std::string> shippedFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(contentRoot + "/" + folder))
+        if (entry.path().extension() == ".xml")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The first attribute of every element of that name, at any depth below the node.
+void collectNames(const XmlNode* node, std::string_view element, std::set<std::string>& names)
+{
+    for (const XmlNode* child = node->first_node(); child; child = child->next_sibling()) {
+        if (std::string_view(child->name(), child->name_size()) == element)
+            names.insert(readXmlString(child));
+        collectNames(child, element, names);
+    }
+}
+
+// The element names that select a type, each with the table of the names it may take.
+const std::pair<const char*, const NameTable*> typeTables[] = {
+    {"triggerType", &triggerTypeNames},
+    {"objectiveType", &objectiveTypeNames},
+    {"rewardType", &rewardTypeNames},
+};
+
+bool inTable(const NameTable& table, const std::string& text)
+{
+    return std::find(table.begin(), table.end(), text) != table.end();
+}
+
+// The type names one shipped file uses, by the element that selects them.
+std::map<std::string, std::set<std::string>> namesUsed(const std::string& folder, const std::string& name)
+{
+    std::map<std::string, std::set<std::string>> used;
+    for (const auto& entry : typeTables)
+        used[entry.first];
+    XmlDocument document;
+    if (!document.load(folder, name + ".xml"))
+        return used;
+    for (auto& [element, names] : used)
+        collectNames(&document.document(), element, names);
+    return used;
+}
+
+class ShippedContentTest;
+using Move = std::function<void(ShippedContentTest&)>;
+
+struct ShippedCase
+{
+    const char* file;
+    Move place;                // the stand-ins and the player's ship, before the file is read
+    std::map<int, Move> moves; // mission number -> what the player does once it runs
+    std::vector<int> finished; // mission numbers in the order they ended
+    std::vector<int> credits;  // credit rewards paid, in order
+    std::vector<int> failed;   // mission numbers that ended failed
+};
+
+void PrintTo(const ShippedCase& shipped, std::ostream* out)
+{
+    *out << shipped.file;
+}
+
+class ShippedContentTest : public MissionFixture
+{
+public:
+    Ship* player = nullptr;
+
+    ShippedContentTest() { host.missionsFolder = missionsFolder; }
+
+    Ship* standIn(const std::string& name, const Ogre::Vector3& position, const std::string& faction = "pirates")
+    {
+        return ship(name, position, faction);
+    }
+
+    void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
+    void fly(const Ogre::Vector3& position) { player->setPosition(position); }
+    void shootDown(const std::string& name)
+    {
+        PhysicalObject* target = world.getQueries().findObjectByName(name);
+        ASSERT_NE(target, nullptr) << name;
+        manager->onDestroyed(target, false);
+    }
+    void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
+
+    // Plays the file to its end: the file's missions all ended or 600 game seconds passed.
+    void play(const ShippedCase& shipped)
+    {
+        if (shipped.place)
+            shipped.place(*this);
+        manager = std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, world, nullptr},
+                                                           std::string(shipped.file) + ".xml", missionsFolder, true);
+        std::set<const ScriptedMission*> acted;
+        for (int frame = 0; frame < 2400 && !over(); ++frame) {
+            closeDialog();
+            for (ScriptedMission* mission : std::vector<ScriptedMission*>(manager->getActiveMissions())) {
+                if (mission->getPhase() != MissionPhase::Running || !acted.insert(mission).second)
+                    continue;
+                const auto move = shipped.moves.find(mission->getMissionNumber());
+                if (move != shipped.moves.end())
+                    move->second(*this);
+            }
+            manager->update(0.25f);
+        }
+    }
+
+    std::vector<int> finishedNumbers(bool failedOnly) const
+    {
+        std::vector<int> numbers;
+        for (const ScriptedMission* mission : manager->getFinishedMissions())
+            if (!failedOnly || mission->isFailed())
+                numbers.push_back(mission->getMissionNumber());
+        return numbers;
+    }
+
+    std::vector<int> creditsPaid() const
+    {
+        std::vector<int> paid;
+        for (const Reward& reward : world.getMissionRewards().applied())
+            if (reward.type == RewardType::Credit)
+                paid.push_back(reward.credits);
+        return paid;
+    }
+
+private:
+    bool over() const { return manager->getActiveMissions().empty() && manager->getPendingMissions().empty(); }
+
+    // The player closes the comms window as soon as it opens.
+    void closeDialog()
+    {
+        if (!host.dialog)
+            return;
+        MissionDialog* dialog = host.dialog;
+        host.dialog = nullptr;
+        dialog->skipDialog();
+    }
+
+    ScopedBaseFolder contentBase{contentRoot};
+};
+
+const ShippedCase shippedCases[] = {
+    {"tutorial",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Beacon", {0, 0, -600}, "neutral");
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -400});
+       }},
+      {2,
+       [](ShippedContentTest& t) {
+           t.standIn("Drone", {0, 0, -1200});
+           t.command("target_nearest_targeting");
+       }},
+      {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
+     {0, 1, 2, 3},
+     {500},
+     {}},
+    {"patrol",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 2000});
+         t.standIn("Raider1", {0, 0, -1500});
+         t.standIn("Raider2", {0, 0, -1500});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Raider1");
+           t.shootDown("Raider2");
+       }},
+      {2,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 100});
+       }}},
+     {1, 2},
+     {1000},
+     {}},
+};
+
+class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
+{};
+
+} // namespace
+
+TEST_P(ShippedMissionFileTest, PlaysFromItsFirstMissionToItsLast)
+{
+    const ShippedCase& shipped = GetParam();
+    EngineLogLines log;
+    play(shipped);
+    EXPECT_TRUE(manager->getActiveMissions().empty()) << "still running after ten minutes";
+    EXPECT_EQ(finishedNumbers(false), shipped.finished);
+    EXPECT_EQ(finishedNumbers(true), shipped.failed);
+    EXPECT_EQ(creditsPaid(), shipped.credits);
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMissionFileTest, ::testing::ValuesIn(shippedCases),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) {
+                             std::string name = info.param.file;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// Every file of the missions folder is read by the manager with nothing logged; each one that holds scripted
+// missions has its case above (a file added without one fails here), and each type it names is a name of its
+// table: an unknown trigger or objective kind would be skipped without a word, an unknown reward read as ore.
+TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACase)
+{
+    for (const std::string& name : shippedFiles(missionsFolder)) {
+        EngineLogLines log;
+        ScriptedMissionManager reader(ScriptedMissionManager::Services{host, world, nullptr}, name + ".xml",
+                                      missionsFolder, true);
+        EXPECT_EQ(log.lines, std::vector<std::string>{}) << name;
+        const std::map<std::string, std::set<std::string>> used = namesUsed(missionsFolder, name);
+        for (const auto& [element, table] : typeTables)
+            for (const std::string& text : used.at(element))
+                EXPECT_TRUE(inTable(*table, text)) << name << ": " << element << " " << text;
+        if (reader.getInactiveMissions().empty() && reader.getPendingMissions().empty())
+            continue;
+        const bool hasCase = std::any_of(std::begin(shippedCases), std::end(shippedCases),
+                                         [&](const ShippedCase& shipped) { return name == shipped.file; });
+        EXPECT_TRUE(hasCase) << name;
+    }
+}
+
+// Each shipped cutscene is read by the cutscene player into at least one shot, with nothing logged.
+TEST_F(ShippedContentTest, EveryShippedCutsceneLoadsQuietly)
+{
+    ship("Player Ship", {0, 0, 0}, "player");
+    FixedCameraEnvironment environment;
+    RecordingCutsceneHost cutsceneHost{calls};
+    cutsceneHost.world = &world;
+    cutsceneHost.folder = cutscenesFolder;
+    for (const std::string& name : shippedFiles(cutscenesFolder)) {
+        EngineLogLines log;
+        CutscenePlayer player(cutsceneHost, world.getShipSceneManager(), environment);
+        player.playCutscenes({name});
+        EXPECT_GT(player.getPendingCount(), 0u) << name;
+        EXPECT_EQ(log.lines, std::vector<std::string>{}) << name;
+    }
+}
