@@ -36,6 +36,15 @@ std::vector<std::string> shippedFiles(const std::string& folder)
     return names;
 }
 
+// The log lines other than the cutscene player's own progress lines ("Cutscene: shot started").
+std::vector<std::string> withoutProgress(std::vector<std::string> lines)
+{
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("Cutscene: ", 0) == 0; }),
+                lines.end());
+    return lines;
+}
+
 // The first attribute of every element of that name, at any depth below the node.
 void collectNames(const XmlNode* node, std::string_view element, std::set<std::string>& names)
 {
@@ -167,6 +176,14 @@ private:
     ScopedBaseFolder contentBase{contentRoot};
 };
 
+void lanternRunSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Lantern", {0, 0, -900}, "neutral");
+    t.standIn("Cutter1", {400, 0, -1400});
+    t.standIn("Cutter2", {400, 0, -1400});
+}
+
 const ShippedCase shippedCases[] = {
     {"tutorial",
      [](ShippedContentTest& t) {
@@ -204,6 +221,34 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {1000},
      {}},
+    {"02-fields001AMission",
+     lanternRunSector,
+     {{200,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -700});
+       }},
+      {201,
+       [](ShippedContentTest& t) {
+           t.shootDown("Cutter1");
+           t.shootDown("Cutter2");
+       }},
+      {203,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 100});
+       }}},
+     {200, 201, 203},
+     {1500},
+     {}},
+    // The player leaves the cutters alone: after four minutes the crew turn back and nothing is paid.
+    {"02-fields001AMission",
+     lanternRunSector,
+     {{200,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -700});
+       }}},
+     {200, 201, 202},
+     {},
+     {201}},
 };
 
 class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
@@ -252,10 +297,13 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
     }
 }
 
-// Each shipped cutscene is read by the cutscene player into at least one shot, with nothing logged.
-TEST_F(ShippedContentTest, EveryShippedCutsceneLoadsQuietly)
+// Each shipped cutscene is read by the cutscene player and played to its end, with nothing logged, among
+// stand-ins for the ships its shots look at.
+TEST_F(ShippedContentTest, EveryShippedCutscenePlaysQuietlyToItsEnd)
 {
     ship("Player Ship", {0, 0, 0}, "player");
+    ship("Beacon", {0, 0, -600}, "neutral");
+    ship("Lantern", {0, 0, -900}, "neutral");
     FixedCameraEnvironment environment;
     RecordingCutsceneHost cutsceneHost{calls};
     cutsceneHost.world = &world;
@@ -265,6 +313,9 @@ TEST_F(ShippedContentTest, EveryShippedCutsceneLoadsQuietly)
         CutscenePlayer player(cutsceneHost, world.getShipSceneManager(), environment);
         player.playCutscenes({name});
         EXPECT_GT(player.getPendingCount(), 0u) << name;
-        EXPECT_EQ(log.lines, std::vector<std::string>{}) << name;
+        for (int frame = 0; frame < 1200 && player.isPlaying(); ++frame)
+            player.update(0.1f);
+        EXPECT_FALSE(player.isPlaying()) << name << " still playing after two minutes";
+        EXPECT_EQ(withoutProgress(log.lines), std::vector<std::string>{}) << name;
     }
 }
