@@ -24,6 +24,7 @@ namespace {
 const std::string contentRoot = KESTRAVA_SOURCE_DIR "/content";
 const std::string missionsFolder = "Data/MainGame/Missions";
 const std::string cutscenesFolder = "Data/MainGame/Cutscenes";
+const std::string scenariosFolder = "Data/InstantAction/Scenarios";
 
 // The file names (without ".xml") of a shipped content folder.
 std::vector<std::string> shippedFiles(const std::string& folder)
@@ -87,11 +88,12 @@ using Move = std::function<void(ShippedContentTest&)>;
 struct ShippedCase
 {
     const char* file;
-    Move place;                // the stand-ins and the player's ship, before the file is read
-    std::map<int, Move> moves; // mission number -> what the player does once it runs
-    std::vector<int> finished; // mission numbers in the order they ended
-    std::vector<int> credits;  // credit rewards paid, in order
-    std::vector<int> failed;   // mission numbers that ended failed
+    Move place;                        // the stand-ins and the player's ship, before the file is read
+    std::map<int, Move> moves;         // mission number -> what the player does once it runs
+    std::vector<int> finished;         // mission numbers in the order they ended
+    std::vector<int> credits;          // credit rewards paid, in order
+    std::vector<int> failed;           // mission numbers that ended failed
+    std::vector<std::string> logged{}; // calls the run must make: dialogs opened, cutscenes asked for, saves
 };
 
 void PrintTo(const ShippedCase& shipped, std::ostream* out)
@@ -115,10 +117,14 @@ public:
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
     {
-        PhysicalObject* target = world.getQueries().findObjectByName(name);
+        PhysicalObject* target = find(name);
         ASSERT_NE(target, nullptr) << name;
         manager->onDestroyed(target, false);
     }
+    PhysicalObject* find(const std::string& name) const { return world.getQueries().findObjectByName(name); }
+    void hail(const std::string& name) { manager->onComms(find(name)); }
+    void pickUp(const std::string& name) { manager->onGameEvent({ObjectiveType::PickUp, find(name), player}); }
+    void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
     // Plays the file to its end: the file's missions all ended or 600 game seconds passed.
@@ -176,6 +182,14 @@ private:
     ScopedBaseFolder contentBase{contentRoot};
 };
 
+void palmRelaySector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Palm Relay", {0, 0, -800}, "neutral");
+    t.standIn("Trail Log", {0, 0, -300}, "neutral");
+    t.standIn("Hunter", {-600, 0, -1600});
+}
+
 void lanternRunSector(ShippedContentTest& t)
 {
     t.placePlayer({0, 0, 0});
@@ -202,7 +216,8 @@ const ShippedCase shippedCases[] = {
       {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
      {0, 1, 2, 3},
      {500},
-     {}},
+     {},
+     {"cutscenes tutorialIntro"}},
     {"patrol",
      [](ShippedContentTest& t) {
          t.placePlayer({0, 0, 2000});
@@ -238,7 +253,8 @@ const ShippedCase shippedCases[] = {
        }}},
      {200, 201, 203},
      {1500},
-     {}},
+     {},
+     {"comms", "cutscenes lanternAmbush", "save lanternRun 0"}},
     // The player leaves the cutters alone: after four minutes the crew turn back and nothing is paid.
     {"02-fields001AMission",
      lanternRunSector,
@@ -248,7 +264,26 @@ const ShippedCase shippedCases[] = {
        }}},
      {200, 201, 202},
      {},
-     {201}},
+     {201},
+     {"comms", "cutscenes lanternAmbush"}},
+    {"03-palmMission",
+     palmRelaySector,
+     {{1, [](ShippedContentTest& t) { t.hail("Palm Relay"); }},
+      {2, [](ShippedContentTest& t) { t.pickUp("Trail Log"); }},
+      {3, [](ShippedContentTest& t) { t.shootDown("Hunter"); }}},
+     {1, 2, 3},
+     {2000},
+     {},
+     {"comms", "mark Palm Relay", "mark Trail Log"}},
+    // The hunter is left to batter the relay: below a third of its hull the keeper gives up, nothing is paid.
+    {"03-palmMission",
+     palmRelaySector,
+     {{1, [](ShippedContentTest& t) { t.hail("Palm Relay"); }},
+      {2, [](ShippedContentTest& t) { t.pickUp("Trail Log"); }},
+      {3, [](ShippedContentTest& t) { t.damage("Palm Relay", 0.2f); }}},
+     {1, 2, 3, 4},
+     {},
+     {3}},
 };
 
 class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
@@ -265,6 +300,8 @@ TEST_P(ShippedMissionFileTest, PlaysFromItsFirstMissionToItsLast)
     EXPECT_EQ(finishedNumbers(false), shipped.finished);
     EXPECT_EQ(finishedNumbers(true), shipped.failed);
     EXPECT_EQ(creditsPaid(), shipped.credits);
+    for (const std::string& line : shipped.logged)
+        EXPECT_TRUE(logged(line)) << line;
     EXPECT_EQ(log.lines, std::vector<std::string>{});
 }
 
@@ -294,6 +331,22 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
         const bool hasCase = std::any_of(std::begin(shippedCases), std::end(shippedCases),
                                          [&](const ShippedCase& shipped) { return name == shipped.file; });
         EXPECT_TRUE(hasCase) << name;
+    }
+}
+
+// A simulator scenario reaches its missions through the file it names: each named file is a shipped one
+// with missions.
+TEST_F(ShippedContentTest, EveryScenarioMissionFileIsShipped)
+{
+    for (const std::string& name : shippedFiles(scenariosFolder)) {
+        XmlDocument scenario;
+        ASSERT_TRUE(scenario.load(scenariosFolder, name + ".xml")) << name;
+        const XmlNode* missionFile = scenario.find("missionFile");
+        if (!missionFile)
+            continue;
+        XmlDocument missions;
+        ASSERT_TRUE(missions.load(missionsFolder, readXmlString(missionFile) + ".xml")) << name;
+        EXPECT_NE(missions.find("mission"), nullptr) << name;
     }
 }
 
