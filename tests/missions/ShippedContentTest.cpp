@@ -182,6 +182,8 @@ private:
     ScopedBaseFolder contentBase{contentRoot};
 };
 
+const char* const rangeDrones[] = {"Pirates Drone IA1", "Pirates Drone IA2", "Pirates Drone IA3", "Pirates Drone IA4"};
+
 void palmRelaySector(ShippedContentTest& t)
 {
     t.placePlayer({0, 0, 0});
@@ -266,6 +268,20 @@ const ShippedCase shippedCases[] = {
      {},
      {201},
      {"comms", "cutscenes lanternAmbush"}},
+    {"00-droneDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         for (const char* drone : rangeDrones)
+             t.standIn(drone, {0, 0, -1500});
+     },
+     {{6,
+       [](ShippedContentTest& t) {
+           for (const char* drone : rangeDrones)
+               t.shootDown(drone);
+       }}},
+     {6, 7},
+     {},
+     {}},
     {"03-palmMission",
      palmRelaySector,
      {{1, [](ShippedContentTest& t) { t.hail("Palm Relay"); }},
