@@ -1,9 +1,10 @@
-// Every shipped mission file, played through by the real manager with a scripted player: one case per file.
-// The player acts when a mission of the file starts running (flies a ship, shoots a target down, presses a
-// command, hails), closes each dialog the moment it opens, and waits; the case then lists the missions that
-// ended, in order, and what the file paid. The hulls the files spawn are not in the test library, so each case
-// places hand-made stand-ins under the names the file gives them. Every shipped file and cutscene is also read
-// by the real readers without a line in the engine's log.
+// Every shipped mission file, played through by the real manager with a scripted player: one case per file
+// and ending. The player acts when a mission of the file starts running (flies a ship, shoots a target down,
+// presses a command, hails, scoops a pod up), closes each dialog the moment it opens, and waits; the case then
+// lists the missions that ended, in order, those that failed, what the file granted and the calls it made. The
+// hulls the files spawn are not in the test library, so each case places hand-made stand-ins under the names
+// the file gives them. Every shipped file and cutscene is also read by the real readers without a line in the
+// engine's log.
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
@@ -91,7 +92,7 @@ struct ShippedCase
     Move place;                        // the stand-ins and the player's ship, before the file is read
     std::map<int, Move> moves;         // mission number -> what the player does once it runs
     std::vector<int> finished;         // mission numbers in the order they ended
-    std::vector<int> credits;          // credit rewards paid, in order
+    std::vector<std::string> rewards;  // rewards granted, in order: type name and what it names
     std::vector<int> failed;           // mission numbers that ended failed
     std::vector<std::string> logged{}; // calls the run must make: dialogs opened, cutscenes asked for, saves
 };
@@ -127,11 +128,9 @@ public:
     void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
-    // Plays the file to its end: the file's missions all ended or 600 game seconds passed.
+    // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
     void play(const ShippedCase& shipped)
     {
-        if (shipped.place)
-            shipped.place(*this);
         manager = std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, world, nullptr},
                                                            std::string(shipped.file) + ".xml", missionsFolder, true);
         std::set<const ScriptedMission*> acted;
@@ -157,13 +156,12 @@ public:
         return numbers;
     }
 
-    std::vector<int> creditsPaid() const
+    std::vector<std::string> rewardsGranted() const
     {
-        std::vector<int> paid;
+        std::vector<std::string> granted;
         for (const Reward& reward : world.getMissionRewards().applied())
-            if (reward.type == RewardType::Credit)
-                paid.push_back(reward.credits);
-        return paid;
+            granted.push_back(rewardTypeToText(static_cast<int>(reward.type)) + " " + reward.identifier());
+        return granted;
     }
 
 private:
@@ -192,6 +190,13 @@ void palmRelaySector(ShippedContentTest& t)
     t.standIn("Hunter", {-600, 0, -1600});
 }
 
+void diggerSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Old Hulk", {0, 0, -1200}, "neutral");
+    t.standIn("Digger", {0, 0, -1500});
+}
+
 void lanternRunSector(ShippedContentTest& t)
 {
     t.placePlayer({0, 0, 0});
@@ -217,7 +222,7 @@ const ShippedCase shippedCases[] = {
        }},
       {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
      {0, 1, 2, 3},
-     {500},
+     {"credit 500"},
      {},
      {"cutscenes tutorialIntro"}},
     {"patrol",
@@ -236,7 +241,7 @@ const ShippedCase shippedCases[] = {
            t.fly({0, 0, 100});
        }}},
      {1, 2},
-     {1000},
+     {"credit 1000"},
      {}},
     {"02-fields001AMission",
      lanternRunSector,
@@ -254,7 +259,7 @@ const ShippedCase shippedCases[] = {
            t.fly({0, 0, 100});
        }}},
      {200, 201, 203},
-     {1500},
+     {"credit 1500", "resource Fort Halden"},
      {},
      {"comms", "cutscenes lanternAmbush", "save lanternRun 0"}},
     // The player leaves the cutters alone: after four minutes the crew turn back and nothing is paid.
@@ -288,7 +293,7 @@ const ShippedCase shippedCases[] = {
       {2, [](ShippedContentTest& t) { t.pickUp("Trail Log"); }},
       {3, [](ShippedContentTest& t) { t.shootDown("Hunter"); }}},
      {1, 2, 3},
-     {2000},
+     {"credit 2000", "station commsPlatform01", "ship_unit_cap fighter"},
      {},
      {"comms", "mark Palm Relay", "mark Trail Log"}},
     // The hunter is left to batter the relay: below a third of its hull the keeper gives up, nothing is paid.
@@ -300,6 +305,47 @@ const ShippedCase shippedCases[] = {
      {1, 2, 3, 4},
      {},
      {3}},
+    {"04-fields002AMission",
+     diggerSector,
+     {{8,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1000});
+       }},
+      {9, [](ShippedContentTest& t) { t.shootDown("Digger"); }},
+      {10,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 0});
+       }}},
+     {7, 8, 9, 10},
+     {"ship hornet", "mercs neutralHaulers"},
+     {},
+     {"comms", "mark Old Hulk"}},
+    // The pilot stays by the hulk: after half a minute it blows and the pilot is caught in the blast.
+    {"04-fields002AMission",
+     diggerSector,
+     {{8,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1000});
+       }},
+      {9, [](ShippedContentTest& t) { t.shootDown("Digger"); }}},
+     {7, 8, 9, 10, 12},
+     {"ship hornet", "mercs neutralHaulers"},
+     {10}},
+    {"03-muDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         for (const char* raider : {"Raider A1", "Raider A2", "Raider Lead"})
+             t.standIn(raider, {0, 0, -1800});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Raider A1");
+           t.shootDown("Raider A2");
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Raider Lead"); }}},
+     {1, 2},
+     {},
+     {}},
 };
 
 class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
@@ -310,12 +356,14 @@ class ShippedMissionFileTest : public ShippedContentTest, public ::testing::With
 TEST_P(ShippedMissionFileTest, PlaysFromItsFirstMissionToItsLast)
 {
     const ShippedCase& shipped = GetParam();
+    shipped.place(*this);
+    // Listened to once the stand-ins stand: the engine's own first-use notes are not the files'.
     EngineLogLines log;
     play(shipped);
     EXPECT_TRUE(manager->getActiveMissions().empty()) << "still running after ten minutes";
     EXPECT_EQ(finishedNumbers(false), shipped.finished);
     EXPECT_EQ(finishedNumbers(true), shipped.failed);
-    EXPECT_EQ(creditsPaid(), shipped.credits);
+    EXPECT_EQ(rewardsGranted(), shipped.rewards);
     for (const std::string& line : shipped.logged)
         EXPECT_TRUE(logged(line)) << line;
     EXPECT_EQ(log.lines, std::vector<std::string>{});
