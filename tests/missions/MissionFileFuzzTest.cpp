@@ -2,30 +2,11 @@
 
 #include "framework/NameTablesMissions.h"
 
-#include <OgreLog.h>
-#include <OgreLogManager.h>
+#include "support/EngineLogLines.h"
 
 #include <random>
 
 namespace {
-
-// The engine log's lines while it lives.
-class LogLines : public Ogre::LogListener
-{
-public:
-    std::vector<std::string> lines;
-    LogLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~LogLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        lines.push_back(message);
-    }
-    bool mentions(const std::string& text) const
-    {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-};
 
 // Malformed mission files made by seeded random damage: missing and extra attributes, values of the wrong
 // kind, unknown trigger and objective kinds, repeated and deeply nested elements, text cut short. Loading,
@@ -90,7 +71,7 @@ TEST_F(MissionFileFuzzTest, DamagedFilesLoadRunAndReportButNeverCrash)
     for (int round = 0; round < 300; ++round) {
         const std::string text = file();
         SCOPED_TRACE(text.substr(0, 300));
-        LogLines log;
+        EngineLogLines log;
         EXPECT_NO_THROW(load(text, roll(1) == 1, "fuzz.xml"));
         if (!manager)
             continue;
@@ -105,7 +86,7 @@ TEST_F(MissionFileFuzzTest, AFileThatIsNotWellFormedIsNamedInTheLogAndGivesNoMis
 {
     for (const char* text : {"<mission><missionNumber attr1=\"1\"/>", "<<<", "<a b=\"/>"}) {
         SCOPED_TRACE(text);
-        LogLines log;
+        EngineLogLines log;
         ScriptedMissionManager* loaded = nullptr;
         EXPECT_NO_THROW(loaded = &load(text, true, "broken.xml"));
         EXPECT_TRUE(log.mentions("broken.xml"));

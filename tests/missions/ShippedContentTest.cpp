@@ -1,0 +1,438 @@
+// Every shipped mission file, played through by the real manager with a scripted player: one case per file
+// and ending. The player acts when a mission of the file starts running (flies a ship, shoots a target down,
+// presses a command, hails, scoops a pod up), closes each dialog the moment it opens, and waits; the case then
+// lists the missions that ended, in order, those that failed, what the file granted and the calls it made. The
+// hulls the files spawn are not in the test library, so each case places hand-made stand-ins under the names
+// the file gives them. Every shipped file and cutscene is also read by the real readers without a line in the
+// engine's log.
+#include "framework/NameTablesControls.h"
+#include "framework/NameTablesMissions.h"
+#include "missions/CutscenePlayer.h"
+#include "missions/MissionFixture.h"
+#include "support/EngineLogLines.h"
+#include "support/RecordingCutsceneHost.h"
+#include "view/FixedCameraEnvironment.h"
+#include "world/WorldFactory.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace {
+
+const std::string contentRoot = KESTRAVA_SOURCE_DIR "/content";
+const std::string missionsFolder = "Data/MainGame/Missions";
+const std::string cutscenesFolder = "Data/MainGame/Cutscenes";
+const std::string scenariosFolder = "Data/InstantAction/Scenarios";
+
+// The file names (without ".xml") of a shipped content folder.
+std::vector<std::string> shippedFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(contentRoot + "/" + folder))
+        if (entry.path().extension() == ".xml")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The log lines other than the cutscene player's own progress lines ("Cutscene: shot started").
+std::vector<std::string> withoutProgress(std::vector<std::string> lines)
+{
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("Cutscene: ", 0) == 0; }),
+                lines.end());
+    return lines;
+}
+
+// The first attribute of every element of that name, at any depth below the node.
+void collectNames(const XmlNode* node, std::string_view element, std::set<std::string>& names)
+{
+    for (const XmlNode* child = node->first_node(); child; child = child->next_sibling()) {
+        if (std::string_view(child->name(), child->name_size()) == element)
+            names.insert(readXmlString(child));
+        collectNames(child, element, names);
+    }
+}
+
+// The element names that select a type, each with the table of the names it may take.
+const std::pair<const char*, const NameTable*> typeTables[] = {
+    {"triggerType", &triggerTypeNames},
+    {"objectiveType", &objectiveTypeNames},
+    {"rewardType", &rewardTypeNames},
+};
+
+bool inTable(const NameTable& table, const std::string& text)
+{
+    return std::find(table.begin(), table.end(), text) != table.end();
+}
+
+// The type names one shipped file uses, by the element that selects them.
+std::map<std::string, std::set<std::string>> namesUsed(const std::string& folder, const std::string& name)
+{
+    std::map<std::string, std::set<std::string>> used;
+    for (const auto& entry : typeTables)
+        used[entry.first];
+    XmlDocument document;
+    if (!document.load(folder, name + ".xml"))
+        return used;
+    for (auto& [element, names] : used)
+        collectNames(&document.document(), element, names);
+    return used;
+}
+
+class ShippedContentTest;
+using Move = std::function<void(ShippedContentTest&)>;
+
+struct ShippedCase
+{
+    const char* file;
+    Move place;                        // the stand-ins and the player's ship, before the file is read
+    std::map<int, Move> moves;         // mission number -> what the player does once it runs
+    std::vector<int> finished;         // mission numbers in the order they ended
+    std::vector<std::string> rewards;  // rewards granted, in order: type name and what it names
+    std::vector<int> failed;           // mission numbers that ended failed
+    std::vector<std::string> logged{}; // calls the run must make: dialogs opened, cutscenes asked for, saves
+};
+
+void PrintTo(const ShippedCase& shipped, std::ostream* out)
+{
+    *out << shipped.file;
+}
+
+class ShippedContentTest : public MissionFixture
+{
+public:
+    Ship* player = nullptr;
+
+    ShippedContentTest() { host.missionsFolder = missionsFolder; }
+
+    Ship* standIn(const std::string& name, const Ogre::Vector3& position, const std::string& faction = "pirates")
+    {
+        return ship(name, position, faction);
+    }
+
+    void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
+    void fly(const Ogre::Vector3& position) { player->setPosition(position); }
+    void shootDown(const std::string& name)
+    {
+        PhysicalObject* target = find(name);
+        ASSERT_NE(target, nullptr) << name;
+        manager->onDestroyed(target, false);
+    }
+    PhysicalObject* find(const std::string& name) const { return world.getQueries().findObjectByName(name); }
+    void hail(const std::string& name) { manager->onComms(find(name)); }
+    void pickUp(const std::string& name) { manager->onGameEvent({ObjectiveType::PickUp, find(name), player}); }
+    void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
+    void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
+
+    // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
+    void play(const ShippedCase& shipped)
+    {
+        manager = std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, world, nullptr},
+                                                           std::string(shipped.file) + ".xml", missionsFolder, true);
+        std::set<const ScriptedMission*> acted;
+        for (int frame = 0; frame < 2400 && !over(); ++frame) {
+            closeDialog();
+            for (ScriptedMission* mission : std::vector<ScriptedMission*>(manager->getActiveMissions())) {
+                if (mission->getPhase() != MissionPhase::Running || !acted.insert(mission).second)
+                    continue;
+                const auto move = shipped.moves.find(mission->getMissionNumber());
+                if (move != shipped.moves.end())
+                    move->second(*this);
+            }
+            manager->update(0.25f);
+        }
+    }
+
+    std::vector<int> finishedNumbers(bool failedOnly) const
+    {
+        std::vector<int> numbers;
+        for (const ScriptedMission* mission : manager->getFinishedMissions())
+            if (!failedOnly || mission->isFailed())
+                numbers.push_back(mission->getMissionNumber());
+        return numbers;
+    }
+
+    std::vector<std::string> rewardsGranted() const
+    {
+        std::vector<std::string> granted;
+        for (const Reward& reward : world.getMissionRewards().applied())
+            granted.push_back(rewardTypeToText(static_cast<int>(reward.type)) + " " + reward.identifier());
+        return granted;
+    }
+
+private:
+    bool over() const { return manager->getActiveMissions().empty() && manager->getPendingMissions().empty(); }
+
+    // The player closes the comms window as soon as it opens.
+    void closeDialog()
+    {
+        if (!host.dialog)
+            return;
+        MissionDialog* dialog = host.dialog;
+        host.dialog = nullptr;
+        dialog->skipDialog();
+    }
+
+    ScopedBaseFolder contentBase{contentRoot};
+};
+
+const char* const rangeDrones[] = {"Pirates Drone IA1", "Pirates Drone IA2", "Pirates Drone IA3", "Pirates Drone IA4"};
+
+void palmRelaySector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Palm Relay", {0, 0, -800}, "neutral");
+    t.standIn("Trail Log", {0, 0, -300}, "neutral");
+    t.standIn("Hunter", {-600, 0, -1600});
+}
+
+void diggerSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Old Hulk", {0, 0, -1200}, "neutral");
+    t.standIn("Digger", {0, 0, -1500});
+}
+
+void lanternRunSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Lantern", {0, 0, -900}, "neutral");
+    t.standIn("Cutter1", {400, 0, -1400});
+    t.standIn("Cutter2", {400, 0, -1400});
+}
+
+const ShippedCase shippedCases[] = {
+    {"tutorial",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Beacon", {0, 0, -600}, "neutral");
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -400});
+       }},
+      {2,
+       [](ShippedContentTest& t) {
+           t.standIn("Drone", {0, 0, -1200});
+           t.command("target_nearest_targeting");
+       }},
+      {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
+     {0, 1, 2, 3},
+     {"credit 500"},
+     {},
+     {"cutscenes tutorialIntro"}},
+    {"patrol",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 2000});
+         t.standIn("Raider1", {0, 0, -1500});
+         t.standIn("Raider2", {0, 0, -1500});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Raider1");
+           t.shootDown("Raider2");
+       }},
+      {2,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 100});
+       }}},
+     {1, 2},
+     {"credit 1000"},
+     {}},
+    {"02-fields001AMission",
+     lanternRunSector,
+     {{200,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -700});
+       }},
+      {201,
+       [](ShippedContentTest& t) {
+           t.shootDown("Cutter1");
+           t.shootDown("Cutter2");
+       }},
+      {203,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 100});
+       }}},
+     {200, 201, 203},
+     {"credit 1500", "resource Fort Halden"},
+     {},
+     {"comms", "cutscenes lanternAmbush", "save lanternRun 0"}},
+    // The player leaves the cutters alone: after four minutes the crew turn back and nothing is paid.
+    {"02-fields001AMission",
+     lanternRunSector,
+     {{200,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -700});
+       }}},
+     {200, 201, 202},
+     {},
+     {201},
+     {"comms", "cutscenes lanternAmbush"}},
+    {"00-droneDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         for (const char* drone : rangeDrones)
+             t.standIn(drone, {0, 0, -1500});
+     },
+     {{6,
+       [](ShippedContentTest& t) {
+           for (const char* drone : rangeDrones)
+               t.shootDown(drone);
+       }}},
+     {6, 7},
+     {},
+     {}},
+    {"03-palmMission",
+     palmRelaySector,
+     {{1, [](ShippedContentTest& t) { t.hail("Palm Relay"); }},
+      {2, [](ShippedContentTest& t) { t.pickUp("Trail Log"); }},
+      {3, [](ShippedContentTest& t) { t.shootDown("Hunter"); }}},
+     {1, 2, 3},
+     {"credit 2000", "station commsPlatform01", "ship_unit_cap fighter"},
+     {},
+     {"comms", "mark Palm Relay", "mark Trail Log"}},
+    // The hunter is left to batter the relay: below a third of its hull the keeper gives up, nothing is paid.
+    {"03-palmMission",
+     palmRelaySector,
+     {{1, [](ShippedContentTest& t) { t.hail("Palm Relay"); }},
+      {2, [](ShippedContentTest& t) { t.pickUp("Trail Log"); }},
+      {3, [](ShippedContentTest& t) { t.damage("Palm Relay", 0.2f); }}},
+     {1, 2, 3, 4},
+     {},
+     {3}},
+    {"04-fields002AMission",
+     diggerSector,
+     {{8,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1000});
+       }},
+      {9, [](ShippedContentTest& t) { t.shootDown("Digger"); }},
+      {10,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, 0});
+       }}},
+     {7, 8, 9, 10},
+     {"ship hornet", "mercs neutralHaulers"},
+     {},
+     {"comms", "mark Old Hulk"}},
+    // The pilot stays by the hulk: after half a minute it blows and the pilot is caught in the blast.
+    {"04-fields002AMission",
+     diggerSector,
+     {{8,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1000});
+       }},
+      {9, [](ShippedContentTest& t) { t.shootDown("Digger"); }}},
+     {7, 8, 9, 10, 12},
+     {"ship hornet", "mercs neutralHaulers"},
+     {10}},
+    {"03-muDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         for (const char* raider : {"Raider A1", "Raider A2", "Raider Lead"})
+             t.standIn(raider, {0, 0, -1800});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Raider A1");
+           t.shootDown("Raider A2");
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Raider Lead"); }}},
+     {1, 2},
+     {},
+     {}},
+};
+
+class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
+{};
+
+} // namespace
+
+TEST_P(ShippedMissionFileTest, PlaysFromItsFirstMissionToItsLast)
+{
+    const ShippedCase& shipped = GetParam();
+    shipped.place(*this);
+    // Listened to once the stand-ins stand: the engine's own first-use notes are not the files'.
+    EngineLogLines log;
+    play(shipped);
+    EXPECT_TRUE(manager->getActiveMissions().empty()) << "still running after ten minutes";
+    EXPECT_EQ(finishedNumbers(false), shipped.finished);
+    EXPECT_EQ(finishedNumbers(true), shipped.failed);
+    EXPECT_EQ(rewardsGranted(), shipped.rewards);
+    for (const std::string& line : shipped.logged)
+        EXPECT_TRUE(logged(line)) << line;
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMissionFileTest, ::testing::ValuesIn(shippedCases),
+                         [](const ::testing::TestParamInfo<ShippedCase>& info) {
+                             std::string name = info.param.file;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+// Every file of the missions folder is read by the manager with nothing logged; each one that holds scripted
+// missions has its case above (a file added without one fails here), and each type it names is a name of its
+// table: an unknown trigger or objective kind would be skipped without a word, an unknown reward read as ore.
+TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACase)
+{
+    for (const std::string& name : shippedFiles(missionsFolder)) {
+        EngineLogLines log;
+        ScriptedMissionManager reader(ScriptedMissionManager::Services{host, world, nullptr}, name + ".xml",
+                                      missionsFolder, true);
+        EXPECT_EQ(log.lines, std::vector<std::string>{}) << name;
+        const std::map<std::string, std::set<std::string>> used = namesUsed(missionsFolder, name);
+        for (const auto& [element, table] : typeTables)
+            for (const std::string& text : used.at(element))
+                EXPECT_TRUE(inTable(*table, text)) << name << ": " << element << " " << text;
+        if (reader.getInactiveMissions().empty() && reader.getPendingMissions().empty())
+            continue;
+        const bool hasCase = std::any_of(std::begin(shippedCases), std::end(shippedCases),
+                                         [&](const ShippedCase& shipped) { return name == shipped.file; });
+        EXPECT_TRUE(hasCase) << name;
+    }
+}
+
+// A simulator scenario reaches its missions through the file it names: each named file is a shipped one
+// with missions.
+TEST_F(ShippedContentTest, EveryScenarioMissionFileIsShipped)
+{
+    for (const std::string& name : shippedFiles(scenariosFolder)) {
+        XmlDocument scenario;
+        ASSERT_TRUE(scenario.load(scenariosFolder, name + ".xml")) << name;
+        const XmlNode* missionFile = scenario.find("missionFile");
+        if (!missionFile)
+            continue;
+        XmlDocument missions;
+        ASSERT_TRUE(missions.load(missionsFolder, readXmlString(missionFile) + ".xml")) << name;
+        EXPECT_NE(missions.find("mission"), nullptr) << name;
+    }
+}
+
+// Each shipped cutscene is read by the cutscene player and played to its end, with nothing logged, among
+// stand-ins for the ships its shots look at.
+TEST_F(ShippedContentTest, EveryShippedCutscenePlaysQuietlyToItsEnd)
+{
+    ship("Player Ship", {0, 0, 0}, "player");
+    ship("Beacon", {0, 0, -600}, "neutral");
+    ship("Lantern", {0, 0, -900}, "neutral");
+    FixedCameraEnvironment environment;
+    RecordingCutsceneHost cutsceneHost{calls};
+    cutsceneHost.world = &world;
+    cutsceneHost.folder = cutscenesFolder;
+    for (const std::string& name : shippedFiles(cutscenesFolder)) {
+        EngineLogLines log;
+        CutscenePlayer player(cutsceneHost, world.getShipSceneManager(), environment);
+        player.playCutscenes({name});
+        EXPECT_GT(player.getPendingCount(), 0u) << name;
+        for (int frame = 0; frame < 1200 && player.isPlaying(); ++frame)
+            player.update(0.1f);
+        EXPECT_FALSE(player.isPlaying()) << name << " still playing after two minutes";
+        EXPECT_EQ(withoutProgress(log.lines), std::vector<std::string>{}) << name;
+    }
+}
