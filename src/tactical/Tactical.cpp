@@ -339,7 +339,9 @@ void Tactical::update(float seconds)
     frameTime = seconds;
     if (refreshCountdown < 0.0f) {
         refreshCountdown = refreshPeriod;
-        showHoverText(updateHover());
+        const bool hovering = updateHover();
+        showHoverText(hovering);
+        setHoverCursor(hovering);
         if (screen == TacticalScreen::MoveOrder)
             snapNewestWaypoint(frameTime);
         if (screen == TacticalScreen::Main)

@@ -396,6 +396,10 @@ public:
     // hovered while the screen has no hover window (an object is being moved), while a rectangle is drawn,
     // a right click waits or the mouse is over a window that takes clicks.
     bool updateHover();
+    // The pointer shows its hover image while something is hovered, in the GUI mouse mode only.
+    void setHoverCursor(bool hovering);
+    // Back to the default pointer image; the hover image waits for the next hover.
+    void showDefaultCursor();
     bool canShowHover() const;
     // Whether the pointer is over a window that takes clicks (a button, a list): presses and the wheel
     // there belong to the window, not to the map.
@@ -526,6 +530,7 @@ private:
     TacticalScreen screen = TacticalScreen::Main;
     TacticalScreen previousScreen = TacticalScreen::Main;
     TacticalMouseMode mouseMode = TacticalMouseMode::Gui;
+    bool hoverCursor = false;
     TacticalModifier modifier = TacticalModifier::None;
     bool selectionCommandFlag = false;
     bool guiHover = false;

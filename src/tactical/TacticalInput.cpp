@@ -271,6 +271,8 @@ void Tactical::executeCommand(TacticalCommand command)
 void Tactical::setMouseMode(TacticalMouseMode mode, const std::string& text)
 {
     mouseMode = mode;
+    if (mode == TacticalMouseMode::Gui || mode == TacticalMouseMode::Selecting)
+        showDefaultCursor();
     // No hover text while an object is moved; the next screen brings its own hover window.
     if (mode == TacticalMouseMode::Move && windows)
         windows->setHoverWindow("");

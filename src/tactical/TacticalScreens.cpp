@@ -2,6 +2,8 @@
 // formation manager, the special selections, nav points, the patrol placement and the mission markers.
 #include "tactical/Tactical.h"
 
+#include "framework/GuiHelpers.h"
+
 #include "ai/Formation.h"
 #include "data/Faction.h"
 #include "framework/MathHelpers.h"
@@ -193,6 +195,23 @@ void Tactical::showHoverText(bool shown)
         windows->showHover(hoverLines, hoverAt);
     else
         windows->hideHover();
+}
+
+void Tactical::setHoverCursor(bool hovering)
+{
+    if (hovering == hoverCursor)
+        return;
+    hoverCursor = hovering;
+    // Only the free pointer changes its look: selecting, moving and ordering keep the default arrow.
+    if (mouseMode == TacticalMouseMode::Gui && windows)
+        hovering ? showHoverMouseCursor() : showDefaultMouseCursor();
+}
+
+void Tactical::showDefaultCursor()
+{
+    hoverCursor = false;
+    if (windows)
+        showDefaultMouseCursor();
 }
 
 // ---------------------------------------------------------------------------------------------

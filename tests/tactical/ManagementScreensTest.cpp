@@ -137,6 +137,23 @@ protected:
 
 const std::string hangarFrame = "Tactical/Hangar";
 
+// The pointer takes its hover image over an object and its arrow again off it.
+TEST_F(ManagementScreensTest, ThePointerShowsItsHoverImageOverAnObjectWhileItIsFree)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    const auto image = [] {
+        const CEGUI::Image* shown = guiContext().getMouseCursor().getImage();
+        return shown ? std::string(shown->getName().c_str()) : std::string();
+    };
+    tactical->setCursor(screenOf(own->getPosition()));
+    refresh();
+    EXPECT_NE(image().find("mouseCursorOver"), std::string::npos) << image();
+
+    tactical->setCursor(screenOf({-800, 0, 800}));
+    refresh();
+    EXPECT_EQ(image().find("mouseCursorOver"), std::string::npos) << image();
+}
+
 TEST_F(ManagementScreensTest, EveryWindowOfTheHangarPanelAndTheCommandShipScreenExists)
 {
     for (const char* path : {"Tactical/Hangar",
