@@ -6,10 +6,10 @@
 # among the player's missions; the undock button launches the player, which starts the accepted missions. Back
 # on the map from the launch's space, the wreck the generated mission is about stands near the fort, named as
 # the mission's target in the player's ship element of the quick save. Then the map ship flies to the Halden
-# Belt, where the school is flown: space built there starts the school with its intro cutscene, Escape skips
-# the cutscene and the first lesson shows on the HUD; thrust flies the ship to the beacon ahead, which ends the
-# lesson, and the HUD moves on to the next one. Screenshots of each step are checked and kept in the build
-# folder.
+# Belt, by a waypoint clear of the fort, where the school is flown: space built there on arrival starts the
+# school with its intro cutscene, Escape skips the cutscene and the first lesson shows on the HUD; thrust flies
+# the ship to the beacon ahead, which ends the lesson, and the HUD moves on to the next one. Screenshots of each
+# step are checked and kept in the build folder.
 # Usage: baseoffer_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,7 +50,7 @@ grep -A2 '<debris_Object>' "$save" | grep -qF "<name attr1=\"$target\"/>" ||
   fail "the mission's target $target is not on the map"
 
 # The school is flown in the Halden Belt beside the fort. On the map, a right click on the belt's place and a
-# left click send the map ship there; once it stops, the overworld key builds space at the belt, where the
+# left click send the map ship there; within the belt's arrival distance space is built at the belt, where the
 # school's mission file starts the intro cutscene: its heading and body over the scene. Escape skips its two
 # shots (the first press of each shows the skip note) and ship mode comes back with the first lesson's text on
 # the HUD.
@@ -66,11 +66,25 @@ for ((try = 0; try < 20; try++)); do
 done
 shot zoomed > /dev/null
 belt_clear || fail "the Halden Belt is not in view on the map"
-read -r belt_x belt_y <<< "$(last_logged "$belt")"
+# The straight course from the launch to the belt passes within the fort's arrival distance, where the fort starts
+# an encounter of its own: the map ship flies first to a point south-west of the fort, well clear of every base,
+# and on to the belt once the view that follows it has settled there.
+views=$(logged "Overworld: view settled")
+read -r via_x via_y <<< "$(map_point_on_screen 1080 450)" || fail "the waypoint could not be placed on the map"
+echo "the waypoint on the map at $via_x $via_y"
+fly_map_ship_to "$via_x" "$via_y"
+read -r via_x via_z <<< "$(last_logged "Overworld: player ship ordered to ")"
+echo "the map ship flew by $via_x $via_z"
+clear_of_bases "$via_x" "$via_z" 120 || fail "the waypoint $via_x $via_z is not clear of the bases"
+wait_logged "Overworld: view settled" $((views + 1)) 60 || fail "the view did not settle at the waypoint"
+read -r belt_x belt_y <<< "$(in_settled_view "field Halden Belt")"
+[[ -n $belt_x ]] || fail "the Halden Belt is not in view from the waypoint"
 echo "the Halden Belt on the map at $belt_x $belt_y"
-fly_map_ship_to "$belt_x" "$belt_y"
-shot belt > /dev/null
-built=$(into_space "$(($(logged "Overworld: encounter built at ") + 1))")
+# Within the belt's arrival distance the map builds space there: the belt's own encounter, not any other.
+order_map_ship_to "$belt_x" "$belt_y"
+wait_logged "Overworld: encounter built at Halden Belt " 1 120 ||
+  fail "space was not built at the Halden Belt: $(last_logged "Overworld: encounter built at ")"
+built=$(last_logged "Overworld: encounter built at ")
 echo "encounter: $built"
 [[ "$built" == "Halden Belt with "* ]] || fail "space was not built at the Halden Belt: $built"
 intro=$(wait_shot intro cutscene_text 150 60)

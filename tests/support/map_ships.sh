@@ -104,13 +104,18 @@ print(mission.group(1) if mission else "")
 PY
 }
 
-# fly_map_ship_to X Y: a right click on the point (shares of the window) and a left click send the map ship
-# there; waits until it stops (two minutes at most).
+# order_map_ship_to X Y: a right click on the point (shares of the window) and a left click send the map ship
+# there.
+order_map_ship_to() {
+  click_at "$1" "$2" 3
+  click_at "$1" "$2" 1
+}
+
+# fly_map_ship_to X Y: order_map_ship_to the point; waits until the ship stops (two minutes at most).
 fly_map_ship_to() {
   local stops
   stops=$(logged "Overworld: player ship stopped at")
-  click_at "$1" "$2" 3
-  click_at "$1" "$2" 1
+  order_map_ship_to "$1" "$2"
   wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $1 $2"
 }
 
@@ -133,5 +138,70 @@ for element in re.finditer(r"^<(\w+)_Object>\n(.*?)^</\1_Object>", text, re.S | 
         spot = re.search(r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', body, re.M)
         print(spot.group(1), spot.group(2))
         break
+PY
+}
+
+# map_point_on_screen X Z: where the map point (X 0 Z) shows in the map's last settled view, as "X Y" in shares of
+# the window. The map camera looks down at a slant, so the view's projection of the map plane is fitted to the
+# bases and fields that view logged in view and their places in the start map (four at least, not on one line).
+map_point_on_screen() {
+  local shown
+  shown=$(awk '/Overworld: (base|field) .* in view at / { sub(/.*Overworld: (base|field) /, "")
+                 sub(/ in view at /, "|"); pending = pending $0 "\n" }
+               /Overworld: view settled/ { shown = pending; pending = "" }
+               END { printf "%s", shown }' OgreLogfile.log)
+  python3 - Data/MainGame/00-overworld.xml "$1" "$2" "$shown" <<'PY'
+import re, sys
+text, x, z = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3])
+places = {}
+for element in re.finditer(r"^<(base|asteroidField|debrisField)_Object>\n(.*?)^</\1_Object>", text, re.S | re.M):
+    name = re.search(r'^     <displayName attr1="([^"]*)"/>', element.group(2), re.M)
+    spot = re.search(r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', element.group(2), re.M)
+    if name and spot:
+        places[name.group(1)] = (float(spot.group(1)), float(spot.group(2)))
+pairs = []
+for line in sys.argv[4].splitlines():
+    name, at = line.split("|")
+    if name in places:
+        pairs.append((places[name], tuple(map(float, at.split()))))
+if len(pairs) < 4:
+    sys.exit("the settled view shows %d known places, too few to place a point" % len(pairs))
+# Map places centred and scaled to about 1, so that the fit's equations are of like size.
+mx = sum(p[0][0] for p in pairs) / len(pairs)
+mz = sum(p[0][1] for p in pairs) / len(pairs)
+scale = max(max(abs(p[0][0] - mx), abs(p[0][1] - mz)) for p in pairs)
+rows = []
+for (px, pz), (u, v) in pairs:
+    a, b = (px - mx) / scale, (pz - mz) / scale
+    rows.append(([a, b, 1, 0, 0, 0, -u * a, -u * b], u))
+    rows.append(([0, 0, 0, a, b, 1, -v * a, -v * b], v))
+# Least squares through the normal equations, solved by elimination with pivoting.
+n = 8
+m = [[sum(r[0][i] * r[0][j] for r in rows) for j in range(n)] + [sum(r[0][i] * r[1] for r in rows)] for i in range(n)]
+for col in range(n):
+    pivot = max(range(col, n), key=lambda k: abs(m[k][col]))
+    if abs(m[pivot][col]) < 1e-12:
+        sys.exit("the places the settled view shows lie on one line")
+    m[col], m[pivot] = m[pivot], m[col]
+    for k in range(n):
+        if k != col:
+            f = m[k][col] / m[col][col]
+            m[k] = [m[k][j] - f * m[col][j] for j in range(n + 1)]
+h = [m[i][n] / m[i][i] for i in range(n)]
+a, b = (x - mx) / scale, (z - mz) / scale
+w = h[6] * a + h[7] * b + 1
+print("%.3f %.3f" % ((h[0] * a + h[1] * b + h[2]) / w, (h[3] * a + h[4] * b + h[5]) / w))
+PY
+}
+
+# clear_of_bases X Z DISTANCE: true when every base of the start map stands more than DISTANCE map units from the
+# map point (X 0 Z).
+clear_of_bases() {
+  python3 - Data/MainGame/00-overworld.xml "$@" <<'PY'
+import math, re, sys
+text, x, z, distance = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+bases = re.findall(r'^<base_Object>\n(?:(?!^</base_Object>).)*?^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>',
+                   text, re.S | re.M)
+sys.exit(not bases or any(math.hypot(float(bx) - x, float(bz) - z) <= distance for bx, bz in bases))
 PY
 }

@@ -5,8 +5,10 @@ bright_pixels() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 # The cutscene's heading (centred at the top), the start of its body line, its skip note at the bottom, and
-# the first line of the flight HUD's mission text at the right.
-heading() { bright_pixels "$1" 0.42 0.055 0.16 0.04; }
+# the first line of the flight HUD's mission text at the right. The heading's region holds its glyphs' rows
+# only: the white marker that points to a target off the top of the screen ends just above them and, where it
+# stands over the heading, is as bright as the whole heading.
+heading() { bright_pixels "$1" 0.42 0.0705 0.16 0.02; }
 body() { bright_pixels "$1" 0.1 0.61 0.4 0.04; }
 skip_note() { bright_pixels "$1" 0.3 0.94 0.4 0.05; }
 hud_text() { bright_pixels "$1" 0.72 0.16 0.26 0.08; }
