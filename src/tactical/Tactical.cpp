@@ -330,8 +330,10 @@ void Tactical::clearGuiHoverOrCancel()
 
 void Tactical::update(float seconds)
 {
-    if (!active)
+    if (!active) {
+        cameraInput = CameraInput{}; // nothing moved while the view was away reaches it later
         return;
+    }
     frameTime = seconds;
     if (refreshCountdown < 0.0f) {
         refreshCountdown = refreshPeriod;
@@ -374,6 +376,7 @@ void Tactical::update(float seconds)
     }
     if (explosions)
         explosions->update(seconds);
+    feedCameraInput();
     if (currentCam)
         currentCam->update(seconds);
 }
