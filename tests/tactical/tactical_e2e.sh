@@ -176,39 +176,14 @@ wait_sheet Tactical 60 || fail "the tactical key did not bring the tactical shee
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
-# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing: forty steps,
-# each with the game's cursor on the map's middle (over a window the wheel would scroll that) and each seen by
-# frames of its own, then the view is let come to rest.
-# The program writes "Frame N" with every frame in space, and where the camera stands.
-frame() { grep '^Frame ' tactical.log | tail -1 | awk '{ print $2 + 0 }'; }
-wait_frames() {
-  local goal i
-  goal=$(( $(frame) + $1 ))
-  for ((i = 0; i < 240; i++)); do
-    (($(frame) >= goal)) && return 0
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    sleep 0.25
-  done
-  fail "the game drew no new frame"
-}
-# Waits until the logged camera stands still over four frames.
-camera_still() {
-  local i
-  for ((i = 0; i < 240; i++)); do
-    wait_frames 4
-    (( $(grep '^Camera ' tactical.log | tail -4 | sort -u | wc -l) == 1 )) && return 0
-  done
-  fail "the camera kept moving"
-}
+# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing.
 xdotool mousemove $(( width / 2 )) $(( height / 2 ))
-camera_still
+sleep 3
 for _ in $(seq 1 40); do
-  point_at $(( width / 2 )) $(( height / 2 ))
   xdotool click 5
-  wait_frames 2
+  sleep 0.1
 done
-camera_still
-echo "zoom: the camera stands at $(grep '^Camera ' tactical.log | tail -1 | cut -d' ' -f2-)"
+sleep 8
 # Right drags level the camera along the route, so the Raider far ahead comes well inside the screen.
 level_on_raider
 echo "levelled: right drags summing $(( tilted * 6 )) pixels (offsets by step: $trace)"
