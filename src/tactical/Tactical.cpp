@@ -334,8 +334,10 @@ void Tactical::clearGuiHoverOrCancel()
 
 void Tactical::update(float seconds)
 {
-    if (!active)
+    if (!active) {
+        cameraInput = CameraInput{}; // nothing moved while the view was away reaches it later
         return;
+    }
     frameTime = seconds;
     if (refreshCountdown < 0.0f) {
         refreshCountdown = refreshPeriod;
@@ -380,6 +382,7 @@ void Tactical::update(float seconds)
     }
     if (explosions)
         explosions->update(seconds);
+    feedCameraInput();
     if (currentCam)
         currentCam->update(seconds);
 }

@@ -418,7 +418,9 @@ private:
     void clearFactionHighlight();
     Ship* focusShipObject() const;
     void placeCameraForEntry(const Ogre::Camera* shipCamera);
+    // Adds one pointer event to the frame's camera input; the camera takes the sum once per frame.
     void cameraMouseInput(const PointerMotion& motion);
+    void feedCameraInput();
 
     void onSelectPressed();
     void onSelectReleased();
@@ -538,6 +540,17 @@ private:
     Ogre::Vector2 selectionStart{0.5f, 0.5f};
     bool rightClickPending = false;
     float rightClickAge = 0.0f;
+    // The pointer events of the frame so far: a slow frame can see several, and none of their movement or
+    // wheel steps may be lost.
+    struct CameraInput
+    {
+        int yaw = 0;
+        int pitch = 0;
+        int wheel = 0;
+        Ogre::Vector2 point{0.5f, 0.5f};
+        bool pending = false;
+    };
+    CameraInput cameraInput;
     float frameTime = 0.0f;
     float refreshCountdown = 0.0f;
 

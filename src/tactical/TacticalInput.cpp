@@ -172,7 +172,20 @@ void Tactical::cameraMouseInput(const PointerMotion& motion)
     const Ogre::Vector2 point = atCursor ? cursor : Ogre::Vector2(0.5f, 0.5f);
     // The wheel scrolls a list under the pointer rather than zooming the map behind it.
     const int wheel = isMouseOverGui() ? 0 : static_cast<int>(motion.relativeZ);
-    currentCam->setMapInput(dx, dy, wheel, point.x, point.y, point.x, point.y);
+    cameraInput.yaw += dx;
+    cameraInput.pitch += dy;
+    cameraInput.wheel += wheel;
+    cameraInput.point = point;
+    cameraInput.pending = true;
+}
+
+void Tactical::feedCameraInput()
+{
+    if (!cameraInput.pending || !currentCam)
+        return;
+    const Ogre::Vector2 point = cameraInput.point;
+    currentCam->setMapInput(cameraInput.yaw, cameraInput.pitch, cameraInput.wheel, point.x, point.y, point.x, point.y);
+    cameraInput = CameraInput{};
 }
 
 // ---------------------------------------------------------------------------------------------

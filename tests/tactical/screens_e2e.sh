@@ -59,6 +59,19 @@ wait_for() {
   return 1
 }
 shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
+# The program writes "Frame N" with every frame in space: waits until COUNT more frames have been logged.
+frame() { last Frame | awk '{ print $2 + 0 }'; }
+frames_reached() { (($(frame) >= $1)) && echo yes || echo no; }
+wait_frames() {
+  local goal=$(( $(frame) + $1 ))
+  wait_for yes 60 frames_reached "$goal" || fail "the game drew no new frame"
+}
+# Whether the view holds still: the camera and the Dock's place the same over the last four frames.
+view_still() {
+  grep -E '^(Camera|Station Dock) ' tactical.log | tail -8 | sort | uniq | awk '
+    { n[$1]++ } END { print (n["Camera"] == 1 && n["Station"] <= 1) ? "yes" : "no" }'
+}
+settle() { wait_frames 4; wait_for yes 60 view_still || fail "the view kept moving"; }
 # The share of plainly green pixels around the logged placeholder in a fresh picture "placing", above 2 %.
 placeholder_green() {
   local picture area share
@@ -72,14 +85,18 @@ placeholder_green() {
 }
 
 # The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
-# by what separates the logged game cursor from the place, twice, so the click lands where the game sees it.
-cursor_px() { grep '^Cursor ' tactical.log | tail -1 | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+# by what separates the logged game cursor from the place until the game's cursor is within two pixels of it,
+# so the click lands where the game sees it.
+cursor_px() { last Cursor | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
 point_at() {
-  for _ in 1 2; do
+  local cx cy
+  for _ in 1 2 3 4 5; do
     read -r cx cy <<< "$(cursor_px)"
+    (( (cx - $1) * (cx - $1) + (cy - $2) * (cy - $2) <= 8 )) && return 0
     xdotool mousemove_relative -- $(( $1 - cx )) $(( $2 - cy ))
-    sleep 0.4
+    wait_frames 2
   done
+  fail "the game's cursor did not reach $1 $2 (it is at $(cursor_px))"
 }
 # click_window PATH [DOWN]: a left click on the window's middle, or DOWN pixels below its top edge.
 click_window() {
@@ -90,35 +107,44 @@ click_window() {
     x = ($1 + $3) / 2 * w; y = (down == "" ? ($2 + $4) / 2 * h : $2 * h + down); printf "%d %d", x, y }' <<< "$area")"
   point_at "$x" "$y"
   xdotool click 1
-  sleep 0.7
+  wait_frames 2
 }
 
 start_flight_test screensSector
 width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
 height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
 wait_for Wren 120 flown || fail "the player does not fly Wren"
-sleep 2
+wait_frames 10
 xdotool mousemove $(( width / 2 )) $(( height / 2 ))
 
 # The tactical key opens the tactical view with its navigation bar.
 xdotool key space
 wait_for Tactical 60 sheet || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
 wait_for yes 30 shown Tactical/btnShipyard || fail "no shipyard button on the tactical sheet"
-sleep 3
+settle
 tactical=$(shot tactical)
 
 # The shipyard station Dock, built with the sector, shows on the map: a click where the log puts it selects it.
 # F1 then selects the player's fighter again, as the view opened.
-# The view opens close behind the fighter, with the Dock under the navigation bar: the wheel pulls it back first.
+# The view opens close behind the fighter, the Dock off the screen or at its edge: the wheel pulls it back first,
+# a step at a time with the game's cursor on the map's middle (over a window the wheel would scroll that), each
+# step seen by frames, until the Dock stands in the map's clear part, below the navigation bar and left of the
+# selection panel. Zooming out moves the Dock toward the screen's middle from wherever the view's entry flight
+# left it (above or below, depending on how the fighter lay), so the clear part reaches on both sides of it.
 selected_has() { [[ "$(last Selected)" == *"$1"* ]] && echo yes || echo no; }
-xdotool mousemove $(( width / 2 )) $(( height / 2 ))
-for _ in $(seq 1 20); do
+dock_clear() { last 'Station Dock' | awk '{ print ($3 > 0.05 && $3 < 0.65 && $4 > 0.12 && $4 < 0.7) ? "yes" : "no" }'; }
+steps=0
+for _ in $(seq 1 80); do
+  [[ $(dock_clear) == yes ]] && break
+  point_at $(( width / 2 )) $(( height / 2 ))
   xdotool click 5
-  sleep 0.1
+  steps=$(( steps + 1 ))
+  wait_frames 2
 done
-dock_clear() { last 'Station Dock' | awk '{ print ($3 > 0.05 && $3 < 0.65 && $4 > 0.12 && $4 < 0.5) ? "yes" : "no" }'; }
-wait_for yes 30 dock_clear || fail "the Dock stayed out of the map's clear middle ($(last 'Station Dock'))"
-sleep 2
+settle
+[[ $(dock_clear) == yes ]] ||
+  fail "the Dock stayed out of the map's clear part after $steps wheel steps ($(last 'Station Dock'), camera $(last Camera))"
+echo "zoom: $steps wheel steps put the Dock at $(last 'Station Dock' | cut -d' ' -f3-)"
 read -r dock_x dock_y <<< "$(last 'Station Dock' | awk -v w="$width" -v h="$height" '{ printf "%d %d", $3 * w, $4 * h }')"
 [[ -n "$dock_x" ]] || fail "the Dock's place is not logged"
 point_at "$dock_x" "$dock_y"
@@ -143,7 +169,7 @@ for _ in 1 2 3; do
   wait_for yes 30 grown && break
 done
 [[ $(grown) == yes ]] || fail "the Dock's queue did not grow (queue $(queue), before $before)"
-sleep 2
+settle
 shipyard=$(shot shipyard)
 echo "shipyard: queue $before -> $(queue)"
 
@@ -153,10 +179,10 @@ wait_for Research 30 sheet || fail "the research button did not open the researc
 wait_for yes 30 shown Research/frmMain/ButtonsFrame/lstShips || fail "no research list"
 click_window Research/frmMain/ButtonsFrame/lstShips 12
 wait_for yes 30 shown Research/frmItem/btnUpgrade || fail "choosing a research showed no start button"
-sleep 1
+settle
 click_window Research/frmItem/btnUpgrade
 wait_for yes 30 researching || fail "Rock did not start the research ($(last Rock))"
-sleep 2
+settle
 research=$(shot research)
 echo "research: $(last Rock)"
 
@@ -176,13 +202,13 @@ wait_for Build 30 sheet || fail "the build button did not open the build screen 
 wait_for yes 30 shown Build/Main/listForBuild || fail "no build list"
 click_window Build/Main/listForBuild 12
 wait_for yes 30 shown Build/BuildInfo || fail "choosing a platform showed no details"
-sleep 2
+settle
 build=$(shot build)
 click_window Build/Main/btnPlaceScaffold
-sleep 2
+settle
 click_window Build/btnReturn
 wait_for Tactical 30 sheet || fail "the build screen's return button did not bring the tactical sheet"
-sleep 2
+settle
 # A click on the placeholder picks it up and puts it down.
 wait_for yes 30 placeholder_shown || fail "no placeholder was placed"
 read -r px py <<< "$(last Placeholder | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }')"
@@ -204,19 +230,17 @@ wait_for ShipSwitch 30 sheet || fail "the fleet button did not open the fleet sc
 wait_for yes 30 shown ShipSwitch/ShipClassButtons/btnCorvette || fail "no corvette class button"
 click_window ShipSwitch/ShipClassButtons/btnCorvette
 wait_for yes 30 shown ShipSwitch/Ships/ShipsContainer || fail "the corvettes' page did not show"
-sleep 1
+settle
 click_window ShipSwitch/Ships/ShipsContainer 20
 wait_for yes 30 shown ShipSwitch/Ships/btnShipSwitch || fail "picking a corvette showed no switch button"
-sleep 1
+settle
 fleet=$(shot fleet)
 click_window ShipSwitch/Ships/btnShipSwitch
-for _ in $(seq 1 120); do
-  [[ "$(flown)" == Wing1 || "$(flown)" == Wing2 ]] && break
-  sleep 0.25
-done
+flies_corvette() { [[ "$(flown)" == Wing1 || "$(flown)" == Wing2 ]] && echo yes || echo no; }
+wait_for yes 30 flies_corvette || fail "the switch button did not hand the player a corvette ($(flown))"
 echo "fleet: the player flies $(flown)"
-[[ "$(flown)" == Wing1 || "$(flown)" == Wing2 ]] || fail "the switch button did not hand the player a corvette"
-sleep 2
+# The corvette may be under way, so the view is not waited still: a few frames show the switched view.
+wait_frames 4
 switched=$(shot switched)
 above "$(changed "$shipyard" "$fleet" 0.2 0.1 0.6 0.7)" 20000 || fail "the fleet screen looks like the shipyard screen"
 above "$(changed "$research" "$build" 0.2 0.1 0.6 0.7)" 20000 || fail "the build screen looks like the research screen"

@@ -3,7 +3,8 @@
 // argument, "tacticalSector" without one) and permits tactical mode. Every frame in space it writes, for
 // each named ship of the sector, where it lies on the screen through the camera the viewport shows, its
 // current order, its target, its health and how squarely it faces the pirate "Raider", as one line of
-// "tactical.log":
+// "tactical.log", after a line "Frame N" (counting the frames in space) and a line "Camera x y z" (where the
+// shown camera stands in the world):
 //   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
@@ -19,7 +20,7 @@
 // shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
 // way there ("-" for none), and "Station Dock x y" with the Dock's place on the screen. While the guide is open
-// (the game's frame stops, so a frame listener writes it) every frame gives "Sheet GuideMain" and
+// (the game's frame stops, so a frame listener writes it) every frame gives "Frame N", "Sheet GuideMain" and
 // "Guide TOPIC" with the topic chosen in its list. With the first frame in space the player's bases are given the
 // defence platform to build and the player the hornet research. While the build placeholder is in the shown scene, one
 // line
@@ -116,7 +117,8 @@ public:
             return true;
         const auto* topics = static_cast<const CEGUI::Listbox*>(findWindowByPath("GuideMain/TopicsList/listbox"));
         const CEGUI::ListboxItem* chosen = topics ? topics->getFirstSelectedItem() : nullptr;
-        log << "Sheet GuideMain\nGuide " << (chosen ? chosen->getText().c_str() : "-") << '\n';
+        log << "Frame " << ++frames << "\nSheet GuideMain\nGuide " << (chosen ? chosen->getText().c_str() : "-")
+            << '\n';
         log.flush();
         return true;
     }
@@ -139,6 +141,8 @@ private:
         if (!camera)
             return;
         const Ogre::Matrix4 viewProjection = camera->getProjectionMatrix() * camera->getViewMatrix();
+        const Ogre::Vector3 eye = camera->getDerivedPosition();
+        log << "Frame " << ++frames << "\nCamera " << eye.x << ' ' << eye.y << ' ' << eye.z << '\n';
         const PhysicalObject* raider = world.getQueries().findObjectByName("Raider");
         for (const char* name : loggedShips) {
             const auto* ship = dynamic_cast<const Ship*>(world.getQueries().findObjectByName(name));
@@ -214,6 +218,7 @@ private:
 
     std::string sector;
     bool researchGiven = false;
+    long frames = 0;
     std::ofstream log{"tactical.log"};
 };
 
