@@ -117,12 +117,21 @@ void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
     storeTimes(frameDt, frameScaledDt);
     if (!getShip())
         return;
+    logDriveRunEnd();
     updateWantedTimer();
     overworld.missionLifeCycle().stepMissions(dt);
     if (MapOverworldObject* place = getEncounterLink())
         checkLeavePlace(*place);
     else
         recentreWhenFar();
+}
+
+void PlayerOverworldObject::logDriveRunEnd()
+{
+    const bool engaged = getShip()->isGravityDriveEngaged();
+    if (driveEngaged && !engaged)
+        overworld.log().line("player ship's gravity drive let go of the controls");
+    driveEngaged = engaged;
 }
 
 void PlayerOverworldObject::checkLeavePlace(MapOverworldObject& place)
@@ -250,6 +259,7 @@ void PlayerOverworldObject::updateWantedTimer()
 
 void PlayerOverworldObject::returnFromSpace()
 {
+    driveEngaged = false;
     if (isDocked())
         return;
     purse.clearFractionalMoney();

@@ -43,11 +43,12 @@ public:
     ~PlayerOverworldObject() override;
 
     bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
-    // In space: the wanted countdown and the missions' steps; then the place check: once the player's map
-    // position is farther from the encounter place than its radius plus placeLeaveMargin, the place folds back to
-    // the map and the player's ship is brought back to the space origin with the world around it. Without an
-    // encounter link, a ship in space that has flown farther than recentreDistance from the origin is brought
-    // back the same way (the map position stays), and the map rolls a random event.
+    // In space: the end of each gravity drive run of the in-space ship (the hop into the encounter is the first) is
+    // logged, once the drive hands the controls back; the wanted countdown and the missions' steps; then the place
+    // check: once the player's map position is farther from the encounter place than its radius plus placeLeaveMargin,
+    // the place folds back to the map and the player's ship is brought back to the space origin with the world around
+    // it. Without an encounter link, a ship in space that has flown farther than recentreDistance from the origin is
+    // brought back the same way (the map position stays), and the map rolls a random event.
     void updateInSpace(float frameDt, float frameScaledDt) override;
     // The ship of one of the player's escort missions is escorted; a hostile ship is attacked (space is built
     // around both on arrival); any other ship is followed.
@@ -82,7 +83,8 @@ public:
     void leavePlace(MapOverworldObject& place);
     void updateMovementTrace();
     void updateWantedTimer();
-    // Back on the map from space: the fractional money is dropped.
+    // Back on the map from space: the fractional money is dropped; a drive run cut short by the return is not
+    // logged in the next encounter.
     void returnFromSpace();
     // Docking at a base: each ship the player hires (map order) costs its fee; a combat ship whose fee the purse
     // cannot cover is let go instead, other ships are paid for even into debt.
@@ -107,6 +109,7 @@ private:
     // Every "completedMissionID" child: a mission the library knows joins the completed list; each child goes.
     void readCompletedMissions(XmlNode* element);
     void recentreWhenFar();
+    void logDriveRunEnd();
     // The ship is the one an escort mission (plain or comms) of the player's protects.
     bool isEscortedByMission(const ShipOverworldObject& ship) const;
     void createLight();
@@ -121,6 +124,8 @@ private:
     ShipMovementTrace trace;
     float discoveryTimer = discoveryScanPeriod;
     float proximityCheckTimer = 0.0f;
+    // Whether the in-space ship's gravity drive held the controls on the last frame in space.
+    bool driveEngaged = false;
     std::string dockedNotice;
     Ogre::Light* light = nullptr;
     Ogre::SceneNode* lightNode = nullptr;

@@ -5,6 +5,7 @@
 // player's folds back to the map with its health and leaves the sector. In the encounter a ship without an
 // order resumes its stored one or picks an idle one, which reaches its in-space ship only with the next orders.
 // The player leaving the place (its radius plus 40 map units) folds the place back with the ships left there.
+// The player's group hops into the encounter: the map logs the frame its gravity drive hands the controls back.
 #include "EncounterWorldFixture.h"
 
 #include "ai/ShipAIManager.h"
@@ -16,6 +17,10 @@
 #include "overworld/MapObjectFactories.h"
 #include "ships/Ship.h"
 #include "world/WorldQueries.h"
+
+#include <OgreLog.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -207,6 +212,49 @@ TEST_F(EncounterJoinLeaveTest, LeavingThePlaceFoldsItBackWithItsFarShipsAndRecen
     EXPECT_EQ(playerShip->getPosition(), Ogre::Vector3::ZERO) << "the player stands at the origin";
     EXPECT_EQ(escort->getShip()->getPosition(), Ogre::Vector3(-1000, 0, 0)) << "the world moved with the player";
     EXPECT_FLOAT_EQ(player->getPosition().x, 60.5f) << "the map position stays";
+}
+
+// The map's lines, kept by a log that writes no file.
+class MapLines : public Ogre::LogListener
+{
+public:
+    MapLines() { log.addListener(this); }
+    ~MapLines() override { log.removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        lines.push_back(message);
+    }
+    long count(const std::string& line) const { return std::count(lines.begin(), lines.end(), line); }
+
+    Ogre::Log log{"map", false, true};
+    std::vector<std::string> lines;
+};
+
+TEST_F(EncounterJoinLeaveTest, TheHopIntoSpaceIsLoggedOnceOnTheFrameItsDriveHandsTheControlsBack)
+{
+    const std::string handedBack = "Overworld: player ship's gravity drive let go of the controls";
+    MapLines logged;
+    map = std::make_unique<Overworld>(library, ogre.sceneManager(), nullptr, MapLog(&logged.log));
+    fighter->bGravityDrive = true;
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    build();
+    Ship* ship = player->getShip();
+    ASSERT_TRUE(ship && ship->isGravityDriveEngaged()) << "the group hops in";
+    ASSERT_TRUE(ship->areControlsLocked());
+
+    int frame = 0;
+    for (; frame < 600 && ship->isGravityDriveEngaged(); ++frame) {
+        world->update(0.1f);
+        stepSpace();
+        if (ship->isGravityDriveEngaged())
+            ASSERT_EQ(logged.count(handedBack), 0) << "still hopping on frame " << frame;
+    }
+    ASSERT_FALSE(ship->isGravityDriveEngaged()) << "the hop never ended";
+    EXPECT_FALSE(ship->areControlsLocked());
+    EXPECT_EQ(logged.count(handedBack), 1) << "on the frame the hop ended";
+    world->update(0.1f);
+    stepSpace();
+    EXPECT_EQ(logged.count(handedBack), 1) << "once";
 }
 
 } // namespace
