@@ -346,6 +346,23 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
+    // The Digger comes out once both drones are down.
+    {"06-diggerDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Rig Drone 1", {-200, 0, -900});
+         t.standIn("Rig Drone 2", {200, 0, -900});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Rig Drone 1");
+           t.shootDown("Rig Drone 2");
+           t.standIn("Digger", {0, 0, -1300});
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Digger"); }}},
+     {1, 2},
+     {},
+     {}},
 };
 
 class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
