@@ -5,6 +5,8 @@
 // hulls the files spawn are not in the test library, so each case places hand-made stand-ins under the names
 // the file gives them. Every shipped file and cutscene is also read by the real readers without a line in the
 // engine's log.
+#include "data/Faction.h"
+#include "data/ObjectType.h"
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
@@ -13,6 +15,8 @@
 #include "support/RecordingCutsceneHost.h"
 #include "view/FixedCameraEnvironment.h"
 #include "world/WorldFactory.h"
+
+#include <OIS/OISKeyboard.h>
 
 #include <filesystem>
 #include <functional>
@@ -126,6 +130,13 @@ public:
     void hail(const std::string& name) { manager->onComms(find(name)); }
     void pickUp(const std::string& name) { manager->onGameEvent({ObjectiveType::PickUp, find(name), player}); }
     void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
+    void pressKey(int key, bool shift) { manager->onKey(key, GameMode::Ship, shift, false, false); }
+    // The player's faction finishes building a definition of that object kind.
+    void build(ObjectType kind, const std::string& definition)
+    {
+        manager->onGameEvent({ObjectiveType::Build, nullptr, nullptr, world.getPlayerFaction()->getIdentifierHash(),
+                              hashString(definition), objectTypeCode(kind)});
+    }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
     // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
@@ -346,6 +357,17 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
+    // Shift+1 fires the fitted booster; the platform is built.
+    {"06-coachMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+     },
+     {{1, [](ShippedContentTest& t) { t.pressKey(OIS::KC_1, true); }},
+      {2, [](ShippedContentTest& t) { t.build(ObjectType::Station, "commsPlatform01"); }}},
+     {1, 2},
+     {"credit 1500"},
+     {},
+     {"comms"}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
