@@ -11,6 +11,7 @@
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/MissionFixture.h"
+#include "objects/Gate.h"
 #include "support/EngineLogLines.h"
 #include "support/RecordingCutsceneHost.h"
 #include "view/FixedCameraEnvironment.h"
@@ -136,6 +137,12 @@ public:
     {
         manager->onGameEvent({ObjectiveType::Build, nullptr, nullptr, world.getPlayerFaction()->getIdentifierHash(),
                               hashString(definition), objectTypeCode(kind)});
+    }
+    // The player switches the gate on (it opens outward) or off again from the tactical map.
+    void switchGate(const std::string& name, bool on)
+    {
+        manager->onGameEvent({on ? ObjectiveType::GateActivated : ObjectiveType::GateDeactivated, find(name), nullptr,
+                              0, 0, static_cast<int>(GateState::Outbound)});
     }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
@@ -368,6 +375,25 @@ const ShippedCase shippedCases[] = {
      {"credit 1500"},
      {},
      {"comms"}},
+    // The gate's arrivals stand ready; the pilot waits by the gate, downs the raider captain, opens and closes it.
+    {"09-beyondTheYellowGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Outer Gate", {0, 0, -1200}, "neutral");
+         t.standIn("Convoy Hauler 1", {0, 0, -1000}, "neutral");
+         t.standIn("Gatecrasher", {0, 0, -1100});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -600});
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Gatecrasher"); }},
+      {3, [](ShippedContentTest& t) { t.switchGate("Outer Gate", true); }},
+      {4, [](ShippedContentTest& t) { t.switchGate("Outer Gate", false); }}},
+     {1, 2, 3, 4},
+     {"credit 2500"},
+     {},
+     {"comms", "mark Outer Gate"}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
