@@ -119,6 +119,13 @@ public:
         return ship(name, position, faction);
     }
 
+    void standInBase(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
+    {
+        defineObject(library.asteroidBases, "base");
+        world.getFactories().createAsteroidBase(name, name, hashString("base"), Ogre::Quaternion::IDENTITY, position,
+                                                true, hashString(faction));
+    }
+
     void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
@@ -126,6 +133,13 @@ public:
         PhysicalObject* target = find(name);
         ASSERT_NE(target, nullptr) << name;
         manager->onDestroyed(target, false);
+    }
+    // Shot down and then taken away by the world, as the game does once the missions have heard of it: a count
+    // of the faction's ships made afterwards leaves the wreck out.
+    void wreck(const std::string& name)
+    {
+        shootDown(name);
+        world.removeObject(find(name), true, true);
     }
     PhysicalObject* find(const std::string& name) const { return world.getQueries().findObjectByName(name); }
     void hail(const std::string& name) { manager->onComms(find(name)); }
@@ -394,6 +408,24 @@ const ShippedCase shippedCases[] = {
      {"credit 2500"},
      {},
      {"comms", "mark Outer Gate"}},
+    // The den's guard goes down one by one, then the den itself.
+    {"10-fields004AMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standInBase("Blackwater Den", {0, 0, -2500}, "pirates");
+         t.standIn("Den Guard 1", {0, 0, -1500});
+         t.standIn("Den Guard 2", {0, 0, -1500});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.wreck("Den Guard 1");
+           t.wreck("Den Guard 2");
+       }},
+      {1000, [](ShippedContentTest& t) { t.shootDown("Blackwater Den"); }}},
+     {1, 1000},
+     {"credit 3000"},
+     {},
+     {"comms", "mark Blackwater Den"}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
