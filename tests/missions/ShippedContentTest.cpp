@@ -126,6 +126,12 @@ public:
                                                 true, hashString(faction));
     }
 
+    void standInStation(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
+    {
+        world.getFactories().createStation(nullptr, name, name, true, hashString("depot"), Ogre::Quaternion::IDENTITY,
+                                           position, hashString(faction));
+    }
+
     void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
@@ -157,6 +163,10 @@ public:
     {
         manager->onGameEvent({on ? ObjectiveType::GateActivated : ObjectiveType::GateDeactivated, find(name), nullptr,
                               0, 0, static_cast<int>(GateState::Outbound)});
+    }
+    void collide(const std::string& name, const std::string& other)
+    {
+        manager->onGameEvent({ObjectiveType::CollisionWithType, find(name), find(other)});
     }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
@@ -235,6 +245,13 @@ void lanternRunSector(ShippedContentTest& t)
     t.standIn("Lantern", {0, 0, -900}, "neutral");
     t.standIn("Cutter1", {400, 0, -1400});
     t.standIn("Cutter2", {400, 0, -1400});
+}
+
+void hammerSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Hammer", {0, 0, -500}, "neutral");
+    t.standInStation("Signal Mast", {0, 0, -2200}, "pirates");
 }
 
 const ShippedCase shippedCases[] = {
@@ -426,6 +443,36 @@ const ShippedCase shippedCases[] = {
      {"credit 3000"},
      {},
      {"comms", "mark Blackwater Den"}},
+    // The plate is clamped, the pilot lines up on the mast and the flung plate strikes it.
+    {"11-theHammerMission",
+     hammerSector,
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -450});
+       }},
+      {3,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1700});
+       }},
+      {2, [](ShippedContentTest& t) { t.collide("Hammer", "Signal Mast"); }}},
+     {1, 3, 2},
+     {"credit 2000"},
+     {},
+     {"comms", "mark Hammer", "mark Signal Mast"}},
+    // The flung plate misses: a quarter of a minute later it is lost.
+    {"11-theHammerMission",
+     hammerSector,
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -450});
+       }},
+      {3,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1700});
+       }}},
+     {1, 3, 2, 4},
+     {},
+     {2}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
