@@ -473,6 +473,17 @@ const ShippedCase shippedCases[] = {
      {1, 3, 2, 4},
      {},
      {2}},
+    {"09-scarabDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Scarab Wing", {300, 0, -900});
+         t.standIn("Scarab", {0, 0, -1500});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Scarab Wing"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Scarab"); }}},
+     {1, 2},
+     {},
+     {}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
