@@ -168,6 +168,10 @@ public:
     {
         manager->onGameEvent({ObjectiveType::CollisionWithType, find(name), find(other)});
     }
+    void capture(const std::string& name)
+    {
+        manager->onGameEvent({ObjectiveType::Capture, find(name), nullptr, hashString("player")});
+    }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
     // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
@@ -484,6 +488,20 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
+    // The long gun falls, the ferry's troops take the den, and its crew patch it past nine tenths.
+    {"07-theHubMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standInBase("Cinder Hollow", {0, 0, -2000}, "pirates");
+         t.standInStation("Long Gun", {800, 0, -2000}, "pirates");
+     },
+     {{200, [](ShippedContentTest& t) { t.shootDown("Long Gun"); }},
+      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }},
+      {2000, [](ShippedContentTest& t) { t.damage("Cinder Hollow", 0.95f); }}},
+     {200, 1000, 2000},
+     {"credit 4000"},
+     {},
+     {"comms", "mark Long Gun", "mark Cinder Hollow"}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
