@@ -132,6 +132,14 @@ public:
                                            position, hashString(faction));
     }
 
+    // A stand-in whose hull is of that ship class (the other stand-ins' hull has none).
+    void standInOfClass(const std::string& name, const std::string& shipClass, const Ogre::Vector3& position)
+    {
+        defineObject(library.ships, shipClass)->shipClass = shipClassFromText(shipClass);
+        world.getFactories().createShip(name, name, hashString(shipClass), false, Ogre::Quaternion::IDENTITY, position,
+                                        hashString("neutral"));
+    }
+
     void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
@@ -171,6 +179,11 @@ public:
     void capture(const std::string& name)
     {
         manager->onGameEvent({ObjectiveType::Capture, find(name), nullptr, hashString("player")});
+    }
+    // The ship passes out through the gate.
+    void travelThrough(const std::string& gate, const std::string& ship)
+    {
+        manager->onGameEvent({ObjectiveType::ShipClassGateTravel, find(gate), find(ship)});
     }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
@@ -502,6 +515,20 @@ const ShippedCase shippedCases[] = {
      {"credit 4000"},
      {},
      {"comms", "mark Long Gun", "mark Cinder Hollow"}},
+    // The barge goes out through the South Gate, then the Crow is shot down.
+    {"17-sunGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Kestra Gate South", {0, 0, 2000}, "neutral");
+         t.standInOfClass("Sun Barge", "transport", {300, 0, 0});
+         t.standIn("Crow", {0, 0, -2500});
+     },
+     {{1000, [](ShippedContentTest& t) { t.travelThrough("Kestra Gate South", "Sun Barge"); }},
+      {2004, [](ShippedContentTest& t) { t.shootDown("Crow"); }}},
+     {1000, 2004},
+     {"credit 5000"},
+     {},
+     {"comms", "mark Crow"}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
