@@ -529,6 +529,17 @@ const ShippedCase shippedCases[] = {
      {"credit 5000"},
      {},
      {"comms", "mark Crow"}},
+    {"14-stubsDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Stub Raider 1", {-200, 0, -1200});
+         t.standIn("Stub Raider 2", {200, 0, -1600});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Stub Raider 1"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Stub Raider 2"); }}},
+     {1, 2},
+     {},
+     {}},
     // The Digger comes out once both drones are down.
     {"06-diggerDogfightMission",
      [](ShippedContentTest& t) {
