@@ -5,14 +5,19 @@
 // hulls the files spawn are not in the test library, so each case places hand-made stand-ins under the names
 // the file gives them. Every shipped file and cutscene is also read by the real readers without a line in the
 // engine's log.
+#include "data/Faction.h"
+#include "data/ObjectType.h"
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/MissionFixture.h"
+#include "objects/Gate.h"
 #include "support/EngineLogLines.h"
 #include "support/RecordingCutsceneHost.h"
 #include "view/FixedCameraEnvironment.h"
 #include "world/WorldFactory.h"
+
+#include <OIS/OISKeyboard.h>
 
 #include <filesystem>
 #include <functional>
@@ -114,6 +119,27 @@ public:
         return ship(name, position, faction);
     }
 
+    void standInBase(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
+    {
+        defineObject(library.asteroidBases, "base");
+        world.getFactories().createAsteroidBase(name, name, hashString("base"), Ogre::Quaternion::IDENTITY, position,
+                                                true, hashString(faction));
+    }
+
+    void standInStation(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
+    {
+        world.getFactories().createStation(nullptr, name, name, true, hashString("depot"), Ogre::Quaternion::IDENTITY,
+                                           position, hashString(faction));
+    }
+
+    // A stand-in whose hull is of that ship class (the other stand-ins' hull has none).
+    void standInOfClass(const std::string& name, const std::string& shipClass, const Ogre::Vector3& position)
+    {
+        defineObject(library.ships, shipClass)->shipClass = shipClassFromText(shipClass);
+        world.getFactories().createShip(name, name, hashString(shipClass), false, Ogre::Quaternion::IDENTITY, position,
+                                        hashString("neutral"));
+    }
+
     void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
@@ -122,10 +148,43 @@ public:
         ASSERT_NE(target, nullptr) << name;
         manager->onDestroyed(target, false);
     }
+    // Shot down and then taken away by the world, as the game does once the missions have heard of it: a count
+    // of the faction's ships made afterwards leaves the wreck out.
+    void wreck(const std::string& name)
+    {
+        shootDown(name);
+        world.removeObject(find(name), true, true);
+    }
     PhysicalObject* find(const std::string& name) const { return world.getQueries().findObjectByName(name); }
     void hail(const std::string& name) { manager->onComms(find(name)); }
     void pickUp(const std::string& name) { manager->onGameEvent({ObjectiveType::PickUp, find(name), player}); }
     void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
+    void pressKey(int key, bool shift) { manager->onKey(key, GameMode::Ship, shift, false, false); }
+    // The player's faction finishes building a definition of that object kind.
+    void build(ObjectType kind, const std::string& definition)
+    {
+        manager->onGameEvent({ObjectiveType::Build, nullptr, nullptr, world.getPlayerFaction()->getIdentifierHash(),
+                              hashString(definition), objectTypeCode(kind)});
+    }
+    // The player switches the gate on (it opens outward) or off again from the tactical map.
+    void switchGate(const std::string& name, bool on)
+    {
+        manager->onGameEvent({on ? ObjectiveType::GateActivated : ObjectiveType::GateDeactivated, find(name), nullptr,
+                              0, 0, static_cast<int>(GateState::Outbound)});
+    }
+    void collide(const std::string& name, const std::string& other)
+    {
+        manager->onGameEvent({ObjectiveType::CollisionWithType, find(name), find(other)});
+    }
+    void capture(const std::string& name)
+    {
+        manager->onGameEvent({ObjectiveType::Capture, find(name), nullptr, hashString("player")});
+    }
+    // The ship passes out through the gate.
+    void travelThrough(const std::string& gate, const std::string& ship)
+    {
+        manager->onGameEvent({ObjectiveType::ShipClassGateTravel, find(gate), find(ship)});
+    }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
     // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
@@ -203,6 +262,13 @@ void lanternRunSector(ShippedContentTest& t)
     t.standIn("Lantern", {0, 0, -900}, "neutral");
     t.standIn("Cutter1", {400, 0, -1400});
     t.standIn("Cutter2", {400, 0, -1400});
+}
+
+void hammerSector(ShippedContentTest& t)
+{
+    t.placePlayer({0, 0, 0});
+    t.standIn("Hammer", {0, 0, -500}, "neutral");
+    t.standInStation("Signal Mast", {0, 0, -2200}, "pirates");
 }
 
 const ShippedCase shippedCases[] = {
@@ -343,6 +409,151 @@ const ShippedCase shippedCases[] = {
            t.shootDown("Raider A2");
        }},
       {2, [](ShippedContentTest& t) { t.shootDown("Raider Lead"); }}},
+     {1, 2},
+     {},
+     {}},
+    // Shift+1 fires the fitted booster; the platform is built.
+    {"06-coachMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+     },
+     {{1, [](ShippedContentTest& t) { t.pressKey(OIS::KC_1, true); }},
+      {2, [](ShippedContentTest& t) { t.build(ObjectType::Station, "commsPlatform01"); }}},
+     {1, 2},
+     {"credit 1500"},
+     {},
+     {"comms"}},
+    // The gate's arrivals stand ready; the pilot waits by the gate, downs the raider captain, opens and closes it.
+    {"09-beyondTheYellowGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Outer Gate", {0, 0, -1200}, "neutral");
+         t.standIn("Convoy Hauler 1", {0, 0, -1000}, "neutral");
+         t.standIn("Gatecrasher", {0, 0, -1100});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -600});
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Gatecrasher"); }},
+      {3, [](ShippedContentTest& t) { t.switchGate("Outer Gate", true); }},
+      {4, [](ShippedContentTest& t) { t.switchGate("Outer Gate", false); }}},
+     {1, 2, 3, 4},
+     {"credit 2500"},
+     {},
+     {"comms", "mark Outer Gate"}},
+    // The den's guard goes down one by one, then the den itself.
+    {"10-fields004AMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standInBase("Blackwater Den", {0, 0, -2500}, "pirates");
+         t.standIn("Den Guard 1", {0, 0, -1500});
+         t.standIn("Den Guard 2", {0, 0, -1500});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.wreck("Den Guard 1");
+           t.wreck("Den Guard 2");
+       }},
+      {1000, [](ShippedContentTest& t) { t.shootDown("Blackwater Den"); }}},
+     {1, 1000},
+     {"credit 3000"},
+     {},
+     {"comms", "mark Blackwater Den"}},
+    // The plate is clamped, the pilot lines up on the mast and the flung plate strikes it.
+    {"11-theHammerMission",
+     hammerSector,
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -450});
+       }},
+      {3,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1700});
+       }},
+      {2, [](ShippedContentTest& t) { t.collide("Hammer", "Signal Mast"); }}},
+     {1, 3, 2},
+     {"credit 2000"},
+     {},
+     {"comms", "mark Hammer", "mark Signal Mast"}},
+    // The flung plate misses: a quarter of a minute later it is lost.
+    {"11-theHammerMission",
+     hammerSector,
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -450});
+       }},
+      {3,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1700});
+       }}},
+     {1, 3, 2, 4},
+     {},
+     {2}},
+    {"09-scarabDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Scarab Wing", {300, 0, -900});
+         t.standIn("Scarab", {0, 0, -1500});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Scarab Wing"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Scarab"); }}},
+     {1, 2},
+     {},
+     {}},
+    // The long gun falls, the ferry's troops take the den, and its crew patch it past nine tenths.
+    {"07-theHubMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standInBase("Cinder Hollow", {0, 0, -2000}, "pirates");
+         t.standInStation("Long Gun", {800, 0, -2000}, "pirates");
+     },
+     {{200, [](ShippedContentTest& t) { t.shootDown("Long Gun"); }},
+      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }},
+      {2000, [](ShippedContentTest& t) { t.damage("Cinder Hollow", 0.95f); }}},
+     {200, 1000, 2000},
+     {"credit 4000"},
+     {},
+     {"comms", "mark Long Gun", "mark Cinder Hollow"}},
+    // The barge goes out through the South Gate, then the Crow is shot down.
+    {"17-sunGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Kestra Gate South", {0, 0, 2000}, "neutral");
+         t.standInOfClass("Sun Barge", "transport", {300, 0, 0});
+         t.standIn("Crow", {0, 0, -2500});
+     },
+     {{1000, [](ShippedContentTest& t) { t.travelThrough("Kestra Gate South", "Sun Barge"); }},
+      {2004, [](ShippedContentTest& t) { t.shootDown("Crow"); }}},
+     {1000, 2004},
+     {"credit 5000"},
+     {},
+     {"comms", "mark Crow"}},
+    {"14-stubsDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Stub Raider 1", {-200, 0, -1200});
+         t.standIn("Stub Raider 2", {200, 0, -1600});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Stub Raider 1"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Stub Raider 2"); }}},
+     {1, 2},
+     {},
+     {}},
+    // The Digger comes out once both drones are down.
+    {"06-diggerDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Rig Drone 1", {-200, 0, -900});
+         t.standIn("Rig Drone 2", {200, 0, -900});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.shootDown("Rig Drone 1");
+           t.shootDown("Rig Drone 2");
+           t.standIn("Digger", {0, 0, -1300});
+       }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Digger"); }}},
      {1, 2},
      {},
      {}},

@@ -25,6 +25,12 @@ struct ScriptedOffer
 const ScriptedOffer offers[] = {
     {"tutorial.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
     {"patrol.xml", "Watch Station Orin", "Orin Wreckage", MapObjectKind::DebrisField},
+    {"06-coachMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"09-beyondTheYellowGateMission.xml", "Fort Halden", "Outer Gate", MapObjectKind::Gate},
+    {"10-fields004AMission.xml", "Fort Halden", "Blackwater Den", MapObjectKind::Base},
+    {"11-theHammerMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"07-theHubMission.xml", "Fort Halden", "Cinder Hollow", MapObjectKind::Base},
+    {"17-sunGateMission.xml", "Fort Halden", "Kestra Prime", MapObjectKind::Sun},
 };
 
 class StartMapMissionsTest : public SavedMapFixture
