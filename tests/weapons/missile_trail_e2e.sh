@@ -24,20 +24,21 @@ shot() {
   import -window root "$build_dir/missile_trail_e2e_$1.png"
   echo "$build_dir/missile_trail_e2e_$1.png"
 }
-# Warm pixels (the trail's yellow to red, dimmer as it fades; grey smoke and the blue sky are not warm) in a
-# region.
+# Warm pixels (the trail's amber, dimmer as it fades; grey smoke, white glows, the red light of an explosion and
+# the blue sky are not) in a region.
 warm_pixels() {
   convert "$1" -crop "$(region "$@")" +repage \
-    -fx '(r > 0.25 && r - b > 0.2 && g > b) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+    -fx '(r > 0.3 && g > 0.6 * r && r - b > 0.2) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
 }
 # A streak: the warm pixels of a narrow column just above the fighter's nose (below the maneuver cursor at
-# the centre, amber too, and above the hull), less those of the columns of the same width on either side; a
-# wide warm cloud (a dart's explosion far ahead), which fills the side columns too, counts for nothing.
+# the centre, amber too, and above the hull), where a dart's trail runs, less those of the columns of the same
+# width on either side; a warm cloud (a dart's explosion far ahead), which fills the side columns too, counts
+# for nothing.
 trail_pixels() {
   local middle left right side
-  middle=$(warm_pixels "$1" 0.48 0.565 0.04 0.11)
-  left=$(warm_pixels "$1" 0.44 0.565 0.04 0.11)
-  right=$(warm_pixels "$1" 0.52 0.565 0.04 0.11)
+  middle=$(warm_pixels "$1" 0.492 0.565 0.016 0.11)
+  left=$(warm_pixels "$1" 0.476 0.565 0.016 0.11)
+  right=$(warm_pixels "$1" 0.508 0.565 0.016 0.11)
   side=$((left > right ? left : right))
   echo $((side * 4 < middle ? middle - side : 0))
 }
