@@ -322,7 +322,8 @@ public:
 
     // Orders, AI and formations (ShipOrders.cpp).
     bool orderOnObject(PhysicalObject* object, bool direct, bool queue);
-    void orderAttackTarget(PhysicalObject* ship, bool queue);
+    // A direct attack (one the player gave) replaces the ship's other attacks and is never broken off by range.
+    void orderAttackTarget(PhysicalObject* ship, bool direct);
     // An attack on the best target of that faction (nothing for none).
     void attackFaction(Faction* faction);
     // Another object has just been taken aboard a dock: the AI hears of it.

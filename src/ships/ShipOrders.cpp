@@ -41,10 +41,10 @@ bool Ship::orderOnObject(PhysicalObject* object, bool direct, bool queue)
     return target != nullptr;
 }
 
-void Ship::orderAttackTarget(PhysicalObject* ship, bool queue)
+void Ship::orderAttackTarget(PhysicalObject* ship, bool direct)
 {
     if (ship && ship != this && ship->getObjectType() == ObjectType::Ship && aiManager->isActive())
-        aiManager->orderAttack(ship, queue, false, false);
+        aiManager->orderAttack(ship, false, false, direct);
 }
 
 void Ship::attackFaction(Faction* faction)

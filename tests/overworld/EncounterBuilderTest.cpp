@@ -108,6 +108,26 @@ TEST_F(EncounterBuilderTest, AShipTakesItsUpgradesFlagsAndSmugglersFactionIntoSp
     EXPECT_FALSE(smuggler->getCanBeBribedOverride()) << "taken back from space";
 }
 
+TEST_F(EncounterBuilderTest, AWornShipFliesInSpaceWithItsWornHullAndBringsItBack)
+{
+    addPlayer({10, 0, 0});
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    ShipOverworldObject* worn = addShip("worn", {12, 0, 0}, "pirates");
+    ShipOverworldObject* sound = addShip("sound", {14, 0, 5}, "pirates");
+    ASSERT_GT(worn->getMaxHealth(), 1.0f);
+    worn->setHealth(1.0f);
+    build();
+
+    ASSERT_TRUE(worn->getShip() && sound->getShip());
+    EXPECT_FLOAT_EQ(worn->getShip()->getHealth(), 1.0f);
+    EXPECT_FLOAT_EQ(sound->getShip()->getHealth(), sound->getShip()->getMaxHealth());
+
+    worn->getShip()->setHealth(0.5f);
+    map->foldBack().setWorld(world.get());
+    map->foldBack().detachFromSpace(*worn);
+    EXPECT_FLOAT_EQ(worn->getHealth(), 0.5f);
+}
+
 TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
 {
     PlayerOverworldObject* player = addPlayer({500, 0, 0});

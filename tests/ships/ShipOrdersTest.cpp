@@ -93,6 +93,30 @@ TEST_F(ShipOrdersTest, OrderOnObjectWithTheAIOffOnlyTargets)
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Attack));
 }
 
+// The player's "attack my target" is a direct order: it replaces the wingman's attack on another ship at once and
+// holds however far the target flies, where an attack the AI chose itself is broken off beyond its range.
+TEST_F(ShipOrdersTest, AnAttackOrderedByThePlayerIsDirectAndHeldOutOfRange)
+{
+    Ship* wingman = addShip("hornet", "Wing", "player");
+    Ship* near = addShip("hornet", "Near", "pirates", Ogre::Vector3(0, 0, -100));
+    Ship* far = addShip("hornet", "Far", "pirates", Ogre::Vector3(0, 0, -20000));
+    wingman->setAIActive(true);
+    wingman->setAIPosture(AIPosture::Engage);
+    ShipAIManager* manager = wingman->getAIManager();
+    ASSERT_LT(manager->getAggressiveRange(), 20000.0f);
+    manager->orderAttack(near, false, false, false);
+    manager->update(1.0f / 60);
+    ASSERT_EQ(wingman->getTarget(), near);
+
+    wingman->orderAttackTarget(far, true);
+    for (int frame = 0; frame < 5; ++frame)
+        manager->update(1.0f / 60);
+    EXPECT_EQ(wingman->getCurrentOrderType(), static_cast<int>(AINodeType::Attack));
+    EXPECT_EQ(wingman->getTarget(), far);
+    EXPECT_TRUE(manager->isActiveNodeDirect());
+    EXPECT_TRUE(manager->getQueue().empty()) << "the attack on the near ship is dropped, not queued behind";
+}
+
 TEST_F(ShipOrdersTest, QueuedOrdersWaitAndUnqueuedOnesReplace)
 {
     Ship* ship = addShip("bastion01", "Ordered", "pirates");

@@ -102,16 +102,15 @@ logged() {
 # last_logged TEXT: what follows the text on the last line that holds it.
 last_logged() { grep -F -- "$1" OgreLogfile.log | tail -1 | awk -v text="$1" '{ print substr($0, index($0, text) + length(text)) }'; }
 
-# wait_until SECONDS COMMAND...: waits until the command succeeds; fails when the program ends or the time runs out.
+# wait_until SECONDS COMMAND...: waits until the command succeeds; fails when the program ends or the seconds of
+# the wall clock run out (each try can take far longer than its pause on a loaded machine).
 wait_until() {
-  local seconds=$1 i
+  local end=$((SECONDS + $1))
   shift
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" && return 0
-    kill -0 "$game" 2>/dev/null || return 1
+  until "$@"; do
+    kill -0 "$game" 2>/dev/null && ((SECONDS <= end)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # logged_at_least TEXT COUNT: true when the log holds the text on COUNT lines or more.

@@ -42,12 +42,13 @@ into_space() {
 
 # fight_until_bounty: in the chase view, round after round, the enemy key locks the nearest enemy, the wingman key
 # sends the wingmen onto it and the player's guns fire, until a kill's bounty is logged. On a loaded machine the
-# frames, and so the game's clock, run slow: the rounds go on for minutes.
+# frames, and so the game's clock, run slow: the rounds go on for minutes, but no longer than the wall clock's
+# bound (a round's wait counts its polls, and each poll takes far longer than its pause on a loaded machine).
 fight_until_bounty() {
-  local round
+  local round end=$((SECONDS + 480))
   xdotool mousemove --window "$window" 640 400
   xdotool key --window "$window" --clearmodifiers F3
-  for ((round = 0; round < 80; round++)); do
+  for ((round = 0; SECONDS < end; round++)); do
     xdotool key --window "$window" --clearmodifiers t
     xdotool key --window "$window" --clearmodifiers ctrl+a
     xdotool mousedown --window "$window" 3
@@ -57,7 +58,8 @@ fight_until_bounty() {
     fi
     xdotool mouseup --window "$window" 3
   done
-  fail "the pirate was not destroyed"
+  shot unfinished_fight > /dev/null
+  fail "the pirate was not destroyed in $round rounds"
 }
 
 # The brightness of the HUD's message line in the chase view, where a kill's bounty shows.

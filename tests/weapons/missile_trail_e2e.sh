@@ -15,25 +15,32 @@ source "$here/../support/screen_measures.sh"
 enter_flight_test_copy "$run_dir"
 trap 'xdotool keyup x 2>/dev/null || true; leave_run_copy' EXIT
 
-fail() { fail_with_game_output "$1"; }
+# A failure shows the program's count of darts as it went too.
+fail() {
+  cat darts.log >&2 2>/dev/null || true
+  fail_with_game_output "$1"
+}
 shot() {
   import -window root "$build_dir/missile_trail_e2e_$1.png"
   echo "$build_dir/missile_trail_e2e_$1.png"
 }
-# Warm pixels (the trail's yellow to red) in a region.
+# Warm pixels (the trail's amber, dimmer as it fades; grey smoke, white glows, the red light of an explosion and
+# the blue sky are not) in a region.
 warm_pixels() {
   convert "$1" -crop "$(region "$@")" +repage \
-    -fx '(r > 0.7 && g > 0.25 && b < 0.5 && r - b > 0.35) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+    -fx '(r > 0.3 && g > 0.6 * r && r - b > 0.2) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
 }
 # A streak: the warm pixels of a narrow column just above the fighter's nose (below the maneuver cursor at
-# the centre, amber too, and above the hull), less those of the columns of the same width on either side, so
-# that a wide warm cloud (a dart's explosion far ahead) counts for nothing.
+# the centre, amber too, and above the hull), where a dart's trail runs, less those of the columns of the same
+# width on either side; a warm cloud (a dart's explosion far ahead), which fills the side columns too, counts
+# for nothing.
 trail_pixels() {
-  local middle left right
-  middle=$(warm_pixels "$1" 0.48 0.565 0.04 0.11)
-  left=$(warm_pixels "$1" 0.44 0.565 0.04 0.11)
-  right=$(warm_pixels "$1" 0.52 0.565 0.04 0.11)
-  echo $((middle - (left > right ? left : right)))
+  local middle left right side
+  middle=$(warm_pixels "$1" 0.492 0.565 0.016 0.11)
+  left=$(warm_pixels "$1" 0.476 0.565 0.016 0.11)
+  right=$(warm_pixels "$1" 0.508 0.565 0.016 0.11)
+  side=$((left > right ? left : right))
+  echo $((side * 4 < middle ? middle - side : 0))
 }
 
 cat > Data/MainGame/missileTrailSector.xml <<'SECTOR'
@@ -54,33 +61,67 @@ cat > Data/MainGame/missileTrailSector.xml <<'SECTOR'
 SECTOR
 
 start_flight_test missileTrailSector
-wait_shot space message 0.5 80 > /dev/null
+space=$(wait_shot space message 0.5 80)
+# The chase view: the key changes the message line.
+view_changed() { changed "$space" "$1" 0.2 0.02 0.6 0.035; }
 xdotool key --window "$window" --clearmodifiers F3
-sleep 1
-before=$(trail_pixels "$(shot before)")
+before=$(trail_pixels "$(wait_shot before view_changed 0 20)")
 echo "before firing: trail pixels $before"
 
-# Holds the fire key for a salvo (the rack launches a dart every half second, four to a magazine) while a
-# background loop keeps taking screenshots, since a dart crosses the column within a fraction of a second;
-# prints the most trail pixels any screenshot showed and keeps that screenshot as NAME. The screenshots stop
-# 2.5 s after the first launch, well before the first dart's life ends in an explosion far ahead.
+# darts_logged FIELD: the live darts (1) or the launches so far (2) on the last line of the program's
+# "darts.log" ("darts LIVE, launched TOTAL"); 0 before any.
+darts_logged() {
+  local line
+  line=$(tail -1 darts.log 2>/dev/null || true)
+  line=${line//,/}
+  awk -v field="$1" '{ value = field == 1 ? $2 : $4 } END { printf "%d", value }' <<<"${line:-darts 0 launched 0}"
+}
+# darts_flying: true once a dart has been launched, while one flies.
+darts_flying() { (($(darts_logged 2) > 0 && $(darts_logged 1) > 0)); }
+# salvo_out: true once three magazines (twelve darts) were launched.
+salvo_out() { (($(darts_logged 2) >= 12)); }
+
+# within SECONDS COMMAND...: waits until the command succeeds; false when the program ends or the seconds (of the
+# wall clock, however slow each try) run out.
+within() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    kill -0 "$game" 2>/dev/null && ((SECONDS <= end)) || return 1
+    sleep 0.1
+  done
+}
+
+# Holds the fire key (the rack launches a dart every half second of game time, four to a magazine) until the
+# program logs a launch; from then on a background loop takes screenshots while darts fly (the log says so),
+# since a dart crosses the column within a fraction of a second and its trail fades within a second, while this
+# loop measures them. The key is let go once a screenshot shows a trail, or three magazines are out (on a loaded
+# machine a screenshot can fall between the moments a trail shows), or the wall clock's bound has passed. A
+# dart's end far ahead is a wide warm cloud, which the streak's measure leaves out. Prints the most trail pixels
+# any screenshot showed and keeps that screenshot as NAME.
 salvo() {
-  local name=$1 best=0 count i shooter
-  rm -f "$work"/shot_*.png "$work/shots_done"
+  local name=$1 best=0 count i shooter up=0 end=$((SECONDS + 240))
+  rm -f "$work"/shot_*.png "$work/shots_done" "$work/shots_enough" "$work/key_up"
+  xdotool keydown --window "$window" x
+  within 120 darts_flying || fail "no dart was launched"
   (
-    local until=$(($(date +%s%3N) + 2500))
-    for ((i = 0; i < 40 && $(date +%s%3N) < until; i++)); do
-      kill -0 "$game" 2>/dev/null || break
-      import -window root "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/shot_$i.png"
+    taken=0
+    while kill -0 "$game" 2>/dev/null && [[ ! -f "$work/shots_enough" ]] && ((taken < 300)); do
+      import -window root "$work/taking.png"
+      if darts_flying; then
+        mv "$work/taking.png" "$work/shot_$((taken++)).png"
+      elif [[ -f "$work/key_up" ]]; then
+        break
+      fi
     done
     touch "$work/shots_done"
   ) &
   shooter=$!
-  xdotool keydown --window "$window" x
-  sleep 1.8
-  xdotool keyup --window "$window" x
-  for ((i = 0; i < 40; i++)); do
-    while [[ ! -f "$work/shot_$i.png" && ! -f "$work/shots_done" ]]; do sleep 0.05; done
+  for ((i = 0; ; i++)); do
+    while [[ ! -f "$work/shot_$i.png" && ! -f "$work/shots_done" ]]; do
+      ((up)) || ! { salvo_out || ((SECONDS > end)); } || { let_go; up=1; }
+      sleep 0.05
+    done
     [[ -f "$work/shot_$i.png" ]] || break
     count=$(trail_pixels "$work/shot_$i.png")
     if ((count > best)); then
@@ -88,12 +129,20 @@ salvo() {
       cp "$work/shot_$i.png" "$build_dir/missile_trail_e2e_$name.png"
     fi
     rm -f "$work/shot_$i.png"
+    ((best > before + 20)) && touch "$work/shots_enough"
+    ((up)) || ! { ((best > before + 20)) || salvo_out || ((SECONDS > end)); } || { let_go; up=1; }
   done
-  kill "$shooter" 2>/dev/null || true
+  ((up)) || let_go
   wait "$shooter" 2>/dev/null || true
+  rm -f "$work"/taking.png "$work"/shot_*.png
   echo "$best"
+}
+# let_go: lets the fire key go and tells the screenshot loop so.
+let_go() {
+  xdotool keyup --window "$window" x
+  touch "$work/key_up"
 }
 
 best=$(salvo salvo)
-echo "salvo: best trail pixels $best"
+echo "salvo: best trail pixels $best, $(darts_logged 2) darts launched"
 ((best > before + 20)) || fail "no trail behind the darts"

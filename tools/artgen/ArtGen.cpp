@@ -540,10 +540,11 @@ Rgba spark(float u, float v)
     return colour(i, i, i, i);
 }
 
-// Across a ribbon trail: bright in the middle, clear at both edges.
-Rgba ribbon(float, float v)
+// Across a ribbon trail: bright in the middle, clear at both edges. A trail lays u across its width and keeps v
+// for the way along it (where it stays at 0), so the band runs along v.
+Rgba ribbon(float u, float)
 {
-    float i = std::exp(-std::pow((v - 0.5f) * 4.5f, 2.0f));
+    float i = std::exp(-std::pow((u - 0.5f) * 4.5f, 2.0f));
     return colour(i, i, i, i);
 }
 

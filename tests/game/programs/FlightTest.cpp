@@ -13,10 +13,13 @@
 // The program brings a joystick double that the framework opens as the attached joystick: when the script
 // writes "AXIS VALUE" into "joystick.axis" (renamed into place whole), the program takes the file away in
 // its next frame in space and the double's axis stands there from then on.
+// Whenever the count of live darts (missiles) changes, a line of "darts.log" gives it and the launches so far,
+// e.g. "darts 2, launched 3", so that a script waits on a launch and knows while darts fly.
 // The unified in-game panel is made as the shipped program makes it.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -42,6 +45,8 @@
 #include "support/BareModeFactory.h"
 #include "support/JoystickDouble.h"
 #include "support/SectorHandingMap.h"
+#include "world/MunitionPools.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -56,6 +61,7 @@ public:
         SectorHandingMap::Settings settings{sector, upgrades, false, [this](WorldFactory& world) {
                                                 logOrientation(world);
                                                 logManeuverCursor();
+                                                logDarts(world);
                                                 moveJoystick();
                                             }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
@@ -92,6 +98,19 @@ private:
             return;
         lastCursorLine = line.str();
         maneuverLog << lastCursorLine << std::endl;
+    }
+
+    void logDarts(WorldFactory& world)
+    {
+        std::size_t live = 0;
+        for (const auto& pool : world.getMunitionPools().missiles())
+            live += pool.active.size();
+        if (live == liveDarts)
+            return;
+        if (live > liveDarts)
+            launchedDarts += live - liveDarts;
+        liveDarts = live;
+        dartsLog << "darts " << liveDarts << ", launched " << launchedDarts << std::endl;
     }
 
     void moveJoystick()
@@ -132,6 +151,9 @@ private:
     JoystickDouble& joystick;
     std::ofstream orientationLog{"orientation.log"};
     std::ofstream maneuverLog{"maneuver.log"};
+    std::ofstream dartsLog{"darts.log"};
+    std::size_t liveDarts = 0;
+    std::size_t launchedDarts = 0;
     std::string lastCursorLine;
     long frames = 0;
 };
