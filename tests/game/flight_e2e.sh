@@ -302,24 +302,42 @@ rotation() {
   }'
 }
 angle() { awk -v r="$1" 'BEGIN { split(r, v, " "); printf "%.4f", sqrt(v[1] ^ 2 + v[2] ^ 2 + v[3] ^ 2) }'; }
-# turn_while HOLD RELEASE: runs HOLD, waits for the turn, runs RELEASE; prints the turn.
+# wait_frames COUNT: waits until the test program has logged COUNT more frames (a minute at most).
+wait_frames() {
+  local until=$(($(frames) + $1)) deadline=$((SECONDS + 60))
+  while (($(frames) < until)); do
+    ((SECONDS < deadline)) || fail "the test program stopped logging frames"
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    sleep 0.1
+  done
+}
+# at_rest: waits until the ship stops turning: the orientation holds across three frames (on a loaded machine
+# a turn can take many seconds to die away, so the bound is two minutes).
+at_rest() {
+  local last deadline=$((SECONDS + 120))
+  while ((SECONDS < deadline)); do
+    last=$(orientation)
+    wait_frames 3
+    above "$(angle "$(rotation "$last" "$(orientation)")")" 0.002 || return 0
+  done
+  fail "the ship did not stop turning"
+}
+# turn_while HOLD RELEASE: once the ship is at rest, runs HOLD, waits for the turn, runs RELEASE and waits
+# until the ship is at rest again; prints the turn.
 turn_while() {
-  local before after i last count
+  local before after deadline
+  at_rest
   before=$(orientation)
   $1
-  for ((i = 0; i < 100; i++)); do
+  deadline=$((SECONDS + 60))
+  while :; do
     after=$(orientation)
     above "$(angle "$(rotation "$before" "$after")")" 0.2 && break
+    ((SECONDS < deadline)) || break
     sleep 0.1
   done
   $2
-  last=$after count=$(frames)
-  for ((i = 0; i < 50; i++)); do
-    sleep 0.2
-    (($(frames) > count + 2)) || continue
-    above "$(angle "$(rotation "$last" "$(orientation)")")" 0.002 || break
-    last=$(orientation) count=$(frames)
-  done
+  at_rest
   rotation "$before" "$after"
 }
 hold_key() { xdotool keydown --window "$window" "$key"; }
@@ -367,9 +385,9 @@ check_turn "the joystick's yaw axis" 2 1 "$turn"
 # turns right after it; M again switches back, the camera looks ahead again and the ship comes to rest.
 look_right() {
   xdotool key --window "$window" --clearmodifiers m
-  sleep 0.5
+  wait_frames 3
   xdotool mousemove --window "$window" 840 400
-  sleep 1
+  wait_frames 10
   shot look_turning > /dev/null
 }
 look_ahead() {

@@ -246,8 +246,9 @@ TEST_F(EncounterJoinLeaveTest, TheHopIntoSpaceIsLoggedOnceOnTheFrameItsDriveHand
     for (; frame < 600 && ship->isGravityDriveEngaged(); ++frame) {
         world->update(0.1f);
         stepSpace();
-        if (ship->isGravityDriveEngaged())
+        if (ship->isGravityDriveEngaged()) {
             ASSERT_EQ(logged.count(handedBack), 0) << "still hopping on frame " << frame;
+        }
     }
     ASSERT_FALSE(ship->isGravityDriveEngaged()) << "the hop never ended";
     EXPECT_FALSE(ship->areControlsLocked());

@@ -102,13 +102,16 @@ logged() {
 # last_logged TEXT: what follows the text on the last line that holds it.
 last_logged() { grep -F -- "$1" OgreLogfile.log | tail -1 | awk -v text="$1" '{ print substr($0, index($0, text) + length(text)) }'; }
 
-# wait_until SECONDS COMMAND...: waits until the command succeeds; fails when the program ends or the seconds of
-# the wall clock run out (each try can take far longer than its pause on a loaded machine).
+# wait_until SECONDS COMMAND...: waits until the command succeeds; fails when the program ends, or once both the
+# seconds of the wall clock and ten tries a second have run out. On a loaded machine each try takes far longer
+# than its pause, and the game's frames slow down alike, so the tries, not the clock, bound most waits there;
+# the clock keeps a quick try from ending a wait early.
 wait_until() {
-  local end=$((SECONDS + $1))
+  local end=$((SECONDS + $1)) tries=$(($1 * 10))
   shift
   until "$@"; do
-    kill -0 "$game" 2>/dev/null && ((SECONDS <= end)) || return 1
+    kill -0 "$game" 2>/dev/null || return 1
+    ((--tries > 0 || SECONDS <= end)) || return 1
     sleep 0.1
   done
 }
