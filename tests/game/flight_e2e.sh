@@ -386,7 +386,9 @@ check_turn "the joystick's yaw axis" 2 1 "$turn"
 look_right() {
   xdotool key --window "$window" --clearmodifiers m
   wait_frames 3
-  xdotool mousemove --window "$window" 840 400
+  # The camera turns by the move times the frame's length: a short move keeps the turn under a right angle even
+  # in the long frames of a loaded machine, so the ship still turns toward the side it was shown.
+  xdotool mousemove --window "$window" 680 400
   wait_frames 10
   shot look_turning > /dev/null
 }
