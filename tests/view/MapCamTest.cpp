@@ -147,6 +147,31 @@ TEST_F(MapCamTest, OrbitingANodeKeepsTheCameraWhereItIs)
     EXPECT_TRUE(rig.position().positionEquals(before, 0.5f)) << rig.position();
 }
 
+// A right drag is a press that returns the rig to its orbit, frames of pitch input, and a release that lets it
+// move freely; the next press must orbit on from where the last drag left the camera, whatever the ship's turn.
+TEST_F(MapCamTest, EachOrbitDragGoesOnFromWhereTheLastOneLeftTheCamera)
+{
+    Ogre::SceneNode* ship = addNode(Vector3(100, 0, 0));
+    ship->setOrientation(Ogre::Quaternion(Ogre::Degree(140), Vector3(0.3f, 1, 0.2f).normalisedCopy()));
+    rig.orbit(ship, false);
+    rig.setAngles(0.0f, -20.0f);
+    rig.setDistance(300.0f);
+    rig.placeFromAngles();
+    for (int drag = 0; drag < 6; ++drag) {
+        const Vector3 released = rig.position();
+        rig.freeMove();
+        rig.restoreDefaultMode();
+        rig.setMapInput(0, 0, 0, 0.5f, 0.5f, 0.5f, 0.5f);
+        rig.update(0.02f);
+        EXPECT_TRUE(rig.position().positionEquals(released, 0.5f))
+            << "press " << drag << ": " << released << " -> " << rig.position();
+        for (int step = 0; step < 3; ++step) {
+            rig.setMapInput(0, 4, 0, 0.5f, 0.5f, 0.5f, 0.5f);
+            rig.update(0.05f);
+        }
+    }
+}
+
 TEST_F(MapCamTest, ALostOrbitOrFollowTargetEndsInMapModeOrAtItsLastPlace)
 {
     Ogre::SceneNode* ship = addNode(Vector3(100, 0, 0));

@@ -3,8 +3,8 @@
 // argument, "tacticalSector" without one) and permits tactical mode. Every frame in space it writes, for
 // each named ship of the sector, where it lies on the screen through the camera the viewport shows, its
 // current order, its target, its health and how squarely it faces the pirate "Raider", as one line of
-// "tactical.log", after a line "Frame N" (counting the frames in space) and a line "Camera x y z" (where the
-// shown camera stands in the world):
+// "tactical.log", after a line "Frame N" (counting the frames in space), a line "Camera x y z" (where the shown
+// camera stands in the world) and a line "Look yaw pitch" (where it looks, in degrees):
 //   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
@@ -36,6 +36,7 @@
 #include "data/DataLibrary.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
+#include "framework/MathHelpers.h"
 #include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
@@ -142,7 +143,9 @@ private:
             return;
         const Ogre::Matrix4 viewProjection = camera->getProjectionMatrix() * camera->getViewMatrix();
         const Ogre::Vector3 eye = camera->getDerivedPosition();
-        log << "Frame " << ++frames << "\nCamera " << eye.x << ' ' << eye.y << ' ' << eye.z << '\n';
+        const Ogre::Quaternion look = camera->getDerivedOrientation();
+        log << "Frame " << ++frames << "\nCamera " << eye.x << ' ' << eye.y << ' ' << eye.z << "\nLook "
+            << getYawFromQuaternion(look).valueDegrees() << ' ' << getPitchFromQuaternion(look).valueDegrees() << '\n';
         const PhysicalObject* raider = world.getQueries().findObjectByName("Raider");
         for (const char* name : loggedShips) {
             const auto* ship = dynamic_cast<const Ship*>(world.getQueries().findObjectByName(name));
