@@ -12,7 +12,24 @@
 
 namespace {
 
-using TacticalPickingTest = TacticalFixture;
+class TacticalPickingTest : public TacticalFixture
+{
+protected:
+    // A player's platform of the shipped library; the headless engine has no station models, so this platform,
+    // which no other test makes, gets a box of 40 by 20 by 60.
+    Station* platform(const std::string& name, const Ogre::Vector3& at)
+    {
+        const std::uint32_t id = hashString("commsPlatform01");
+        const PhysicalObject_LibraryObject* definition =
+            world->getLibrary()->getPhysicalDefinition(id, ObjectType::Station);
+        if (!definition)
+            return nullptr;
+        if (!Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
+            combat::boxMesh(definition->meshName, Ogre::Vector3(40, 20, 60));
+        return world->getFactories().createStation(nullptr, name, name, true, id, Ogre::Quaternion::IDENTITY, at,
+                                                   hashString("player"));
+    }
+};
 
 TEST_F(TacticalPickingTest, TheCursorOnAShipPicksItAndEmptySpacePicksNothing)
 {
@@ -26,18 +43,8 @@ TEST_F(TacticalPickingTest, TheCursorOnAShipPicksItAndEmptySpacePicksNothing)
 // map gets one then.
 TEST_F(TacticalPickingTest, ABuiltStationShowsOnTheMapOnceItIsReportedBuilt)
 {
-    // The headless engine has no station models: a platform no other test makes gets a box.
-    const std::uint32_t platform = hashString("commsPlatform01");
-    const PhysicalObject_LibraryObject* definition =
-        world->getLibrary()->getPhysicalDefinition(platform, ObjectType::Station);
-    ASSERT_NE(definition, nullptr);
-    if (!Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
-        combat::boxMesh(definition->meshName, Ogre::Vector3(40, 20, 60));
-    const auto station = [this, platform](const std::string& name, const Ogre::Vector3& at) {
-        return world->getFactories().createStation(nullptr, name, name, true, platform, Ogre::Quaternion::IDENTITY, at,
-                                                   hashString("player"));
-    };
-    Station* dock = station("Dock", {400, 0, 0});
+    Station* dock = platform("Dock", {400, 0, 0});
+    ASSERT_NE(dock, nullptr);
     tactical->addObject(dock);
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     ASSERT_NE(proxyOf(dock), nullptr);
@@ -47,7 +54,7 @@ TEST_F(TacticalPickingTest, ABuiltStationShowsOnTheMapOnceItIsReportedBuilt)
     EXPECT_TRUE(proxyOf(dock)->getEntity()->getVisible());
     EXPECT_EQ(tactical->picker().pick(camera, screenOf(dock->getPosition())), proxyOf(dock));
 
-    Station* late = station("Late", {-400, 0, 0});
+    Station* late = platform("Late", {-400, 0, 0});
     tactical->showObject(late);
     ASSERT_NE(proxyOf(late), nullptr);
     EXPECT_EQ(tactical->picker().pick(camera, screenOf(late->getPosition())), proxyOf(late));
@@ -57,19 +64,14 @@ TEST_F(TacticalPickingTest, ABuiltStationShowsOnTheMapOnceItIsReportedBuilt)
 // meets its hull, and takes what that ray meets instead (a station below the empty corner), or nothing.
 TEST_F(TacticalPickingTest, ALargeBodyIsPickedOnlyWhereItsHullIs)
 {
-    const std::uint32_t platform = hashString("commsPlatform01");
-    const PhysicalObject_LibraryObject* definition =
-        world->getLibrary()->getPhysicalDefinition(platform, ObjectType::Station);
-    ASSERT_NE(definition, nullptr);
-    if (!Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
-        combat::boxMesh(definition->meshName, Ogre::Vector3(40, 20, 60));
-    const auto station = [this, platform](const std::string& name, const Ogre::Vector3& at) {
-        Station* made = world->getFactories().createStation(nullptr, name, name, true, platform,
-                                                            Ogre::Quaternion::IDENTITY, at, hashString("player"));
-        tactical->showObject(made);
+    const auto station = [this](const std::string& name, const Ogre::Vector3& at) {
+        Station* made = platform(name, at);
+        if (made)
+            tactical->showObject(made);
         return made;
     };
     Station* dock = station("Dock", {400, 0, 0});
+    ASSERT_NE(dock, nullptr);
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     const Ogre::AxisAlignedBox hull = proxyOf(dock)->getEntity()->getWorldBoundingBox(true);
     const Ogre::Vector3 corner = dock->getPosition() + Ogre::Vector3(hull.getHalfSize().x + 5.0f, 0.0f, 25.0f);
