@@ -145,7 +145,6 @@ public:
     std::vector<std::string> getMissionStatusLines() override;
     // At an asteroid field: its ore yield plus a random share of up to a quarter of it; 1 anywhere else.
     float getPlayerEncounterFactor() override;
-    // The same markers as the direction strip's, appended to parallel lists.
 
 private:
     void reportRaceGate(RaceGateKind kind);

@@ -133,7 +133,6 @@ void MapWorldLink::onSpaceObjectRemoved(PhysicalObject* object)
     }
 }
 
-// Platforms a trigger spawns in space get no map counterpart: the map holds only the platforms it placed.
 std::vector<TurretMount> MapWorldLink::getFollowersOfPhysical(PhysicalObject* ship)
 {
     const ShipOverworldObject* mapShip = findMapShipForPhysical(ship);

@@ -58,8 +58,8 @@ void Tactical::followManaged(PhysicalObject* object)
 void Tactical::followCommandShip()
 {
     TacticalObject* proxy = proxies.find(abilityHandler ? abilityHandler->getShip() : nullptr);
-    if (proxy && currentCam && currentCam->parentNode() != proxy->getNode())
-        followNodeIfAny(proxy->getNode());
+    if (proxy && proxy->getNode() && currentCam && currentCam->parentNode() != proxy->getNode())
+        followNode(proxy->getNode());
 }
 
 void Tactical::followLastWaypoint()

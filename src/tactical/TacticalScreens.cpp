@@ -2,10 +2,9 @@
 // formation manager, the special selections, nav points, the patrol placement and the mission markers.
 #include "tactical/Tactical.h"
 
-#include "framework/GuiHelpers.h"
-
 #include "ai/Formation.h"
 #include "data/Faction.h"
+#include "framework/GuiHelpers.h"
 #include "framework/MathHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "game/SpaceHost.h"

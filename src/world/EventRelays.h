@@ -21,7 +21,6 @@ public:
     void forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups);
     // The object has taken a part aboard (a pod in a dock, a rock in a hold): every ship's AI hears of it.
     void notifyShipsOfObject(PhysicalObject* object);
-    // A ship took a station or an asteroid base: the overworld hands the map object over.
     // A base changed hands by capture: the overworld hands its map object to the capturing side.
     void relayCapture(Faction& capturer, PhysicalObject* object);
     // The game state goes back to the main menu.

@@ -20,6 +20,21 @@ float smooth(float t)
     return t * t * (3 - 2 * t);
 }
 
+// The octaves of a noise (octave 0 the coarsest), each of half the weight of the one before, in [0, 1].
+template <typename Octave>
+float sumOctaves(int octaves, const Octave& noiseOf)
+{
+    float sum = 0.0f;
+    float weight = 0.5f;
+    float total = 0.0f;
+    for (int octave = 0; octave < octaves; ++octave) {
+        sum += weight * noiseOf(octave);
+        total += weight;
+        weight *= 0.5f;
+    }
+    return sum / total;
+}
+
 } // namespace
 
 float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
@@ -47,16 +62,10 @@ float valueNoise(float x, float y, int period, std::uint32_t seed)
 
 float fractalNoise(float u, float v, int octaves, std::uint32_t seed)
 {
-    float sum = 0.0f;
-    float weight = 0.5f;
-    float total = 0.0f;
-    for (int octave = 0; octave < octaves; ++octave) {
-        int period = 4 << octave;
-        sum += weight * valueNoise(u * period, v * period, period, seed + octave);
-        total += weight;
-        weight *= 0.5f;
-    }
-    return sum / total;
+    return sumOctaves(octaves, [&](int octave) {
+        const int period = 4 << octave;
+        return valueNoise(u * period, v * period, period, seed + octave);
+    });
 }
 
 float valueNoise3(float x, float y, float z, std::uint32_t seed)
@@ -82,16 +91,10 @@ float valueNoise3(float x, float y, float z, std::uint32_t seed)
 
 float fractalNoise3(float x, float y, float z, int octaves, std::uint32_t seed)
 {
-    float sum = 0.0f;
-    float weight = 0.5f;
-    float total = 0.0f;
-    for (int octave = 0; octave < octaves; ++octave) {
+    return sumOctaves(octaves, [&](int octave) {
         const float scale = static_cast<float>(2 << octave);
-        sum += weight * valueNoise3(x * scale, y * scale, z * scale, seed + octave);
-        total += weight;
-        weight *= 0.5f;
-    }
-    return sum / total;
+        return valueNoise3(x * scale, y * scale, z * scale, seed + octave);
+    });
 }
 
 void writeTexture(const std::string& path, int size, const std::function<Rgba(float u, float v)>& pixel)
