@@ -49,9 +49,11 @@ EOF
 } > Data/MainGame/stationsSectorBuilding.xml
 
 # The stations are looked at in the plain look: the default toon look draws a dark outline round every mesh,
-# which on the small mines covers more than their lit faces.
+# which on the small mines covers more than their lit faces. The camera's dust is off: its motes fall anew in
+# every run, and on the small mines they outweigh the lit faces in the comparison with the empty sky.
 mkdir -p Config
 printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<shipModeVisualType attr1="none"/>' > Config/graphicsConfig.cfg1
+printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>' > Config/gameplayConfig.cfg1
 
 fail() { fail_with_game_output "$1"; }
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
