@@ -8,6 +8,7 @@
 #include "framework/Random.h"
 #include "framework/WindowPath.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/BaseInfoSheet.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapFrame.h"
@@ -110,6 +111,8 @@ void MapScreens::subscribeEvents()
     for (const char* button : {"Overworld/btnShipMode", "Overworld/btnFleet", "Overworld/btnHelp"})
         subscribe(button, CEGUI::Window::EventMouseLeavesArea, [] { hideWindow(navTooltip); });
     subscribe("Overworld/Selection/btnDetails", clicked, [this] { host.openObjectDetails(); });
+    subscribe("Overworld/SelectionControl/btnBaseInfo", clicked, [this] { openBaseInfo(); });
+    subscribe("OverworldBaseInfo/BaseFrame/btnBack", clicked, [this] { backFromSubScreen(); });
     subscribe("Overworld/SelectionControl/btnGoTo", clicked, [this] { selection.onGoToClicked(); });
     subscribe("Overworld/SelectionControl/Ship/btnReJoin", clicked, [this] { selection.onReJoinClicked(); });
     subscribe("Overworld/SelectionControl/Ship/btnSeperate", clicked, [this] { selection.onSeparateClicked(); });
@@ -327,6 +330,21 @@ void MapScreens::closeFleetScreen()
     }
     selection.deselect();
     frame.setSubState(MapSubState::Screen3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Base information sheet.
+
+void MapScreens::openBaseInfo()
+{
+    const MapOverworldObject* selected = selection.getSelected();
+    if (!selected || selected->getKind() != MapObjectKind::Base ||
+        !BaseInfoSheet::show(static_cast<const BaseOverworldObject&>(*selected))) {
+        host.playCue(InterfaceCue::Deny00);
+        return;
+    }
+    frame.setSubState(MapSubState::Screen2);
+    host.playCue(InterfaceCue::TacticalMenuEnter);
 }
 
 bool MapScreens::backFromSubScreen()

@@ -1,9 +1,9 @@
 #pragma once
 // The strategic map's own windows: the event bindings of the "Overworld" and "OverworldBaseInfo" sheets, the
 // timed message line, the proximity alert that switches time compression off while something is close, the
-// mission list panel, the fleet screen (sub-state 3) and the Escape key that backs out of a sub-screen.
-// Made by the map mode with the map's services and its host; the bindings are made once, when the windows exist,
-// and disconnected by the destructor.
+// mission list panel, the base information sheet (sub-state 2), the fleet screen (sub-state 3) and the Escape key that
+// backs out of a sub-screen. Made by the map mode with the map's services and its host; the bindings are made once,
+// when the windows exist, and disconnected by the destructor.
 //
 // Edge cases: a message hides in the first countDown after its time ran out and stays hidden while the time is
 // below 0; a close object while time dilation already runs only marks the check (no message, no alert, so no
@@ -63,6 +63,8 @@ public:
     // Cancels the listed mission with that index (0 for the first row); set by the owner of the missions.
     void setCancelMission(std::function<void(std::size_t)> cancel) { cancelMission = std::move(cancel); }
 
+    // The selected base's information sheet (sub-state 2); anything else selected, or nothing, gets the deny cue.
+    void openBaseInfo();
     void onFleetClicked();
     void openFleetScreen();
     void closeFleetScreen();

@@ -16,6 +16,7 @@ const char* const selectionName = "Overworld/Selection/txtName";
 const char* const statusBar = "Overworld/Selection/prgsStatus";
 const char* const controlWindow = "Overworld/SelectionControl";
 const char* const goToButton = "Overworld/SelectionControl/btnGoTo";
+const char* const baseInfoButton = "Overworld/SelectionControl/btnBaseInfo";
 const char* const reJoinButton = "Overworld/SelectionControl/Ship/btnReJoin";
 const char* const separateButton = "Overworld/SelectionControl/Ship/btnSeperate";
 const char* const disbandButton = "Overworld/SelectionControl/Ship/btnDisband";
@@ -49,6 +50,8 @@ void MapSelection::selectByKind(MapOverworldObject& object)
         return;
     }
     showSelectionControl();
+    if (kind == MapObjectKind::Base)
+        enableWindow(baseInfoButton);
     setSelected(object, true);
     if (kind != MapObjectKind::Base)
         playCue(InterfaceCue::Select);
@@ -70,6 +73,7 @@ void MapSelection::showSelectionControl()
 {
     showWindow(controlWindow);
     enableWindow(goToButton);
+    disableWindow(baseInfoButton);
     disableWindow(reJoinButton);
     disableWindow(separateButton);
     disableWindow(disbandButton);

@@ -20,6 +20,7 @@
 #include "frontend/TacticalCommand.h"
 #include "frontend/TacticalModeCommands.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/BaseInfoSheet.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
@@ -337,6 +338,8 @@ void OverworldMode::resume()
     mapPointer->setPointerModeNormal();
     if (overworld->frame().getSubState() == MapSubState::Plain)
         showMapSheet();
+    else if (overworld->frame().getSubState() == MapSubState::Screen2)
+        BaseInfoSheet::showAgain();
     host.playCue(Cue::TacticalAmbient);
 }
 

@@ -36,6 +36,7 @@
 #include "tactical/screens/TacticalResearchHost.h"
 #include "tactical/screens/TacticalScreenHost.h"
 #include "tactical/screens/TacticalSelectionHost.h"
+#include "tactical/screens/TransportPanel.h"
 
 #include <OGRE/OgreVector.h>
 
@@ -466,6 +467,8 @@ private:
     void refreshManagementScreen();
     // The hangar of the master selection (own ship, hangar platform or asteroid base) goes to the panel.
     void refreshHangarSelection();
+    // An own transport as the master selection shows its routes on the transport panel; anything else hides it.
+    void refreshTransportSelection();
     void forgetManagedObject(PhysicalObject* object);
     PhysicalObject* ownSideMasterObject() const;
     enum class ScreenSelection { Kept, Dropped, DroppedWithLinks };
@@ -591,6 +594,7 @@ private:
     std::unique_ptr<ShipyardScreen> shipyardScreen;
     std::unique_ptr<CommandShipScreen> commandShipScreen;
     std::unique_ptr<HangarPanel> hangarPanel;
+    std::unique_ptr<TransportPanel> transportPanel;
     std::unique_ptr<TacticalNavigation> navigation;
     ShipSwitchPanel* shipSwitch = nullptr;
     bool directMove = true;

@@ -58,6 +58,8 @@ void Tactical::createManagementScreens()
         commandShipScreen = std::make_unique<CommandShipScreen>(*screenHost);
     if (HangarPanel::available())
         hangarPanel = std::make_unique<HangarPanel>([this](InterfaceCue cue) { host.playCue(cue); });
+    if (TransportPanel::available())
+        transportPanel = std::make_unique<TransportPanel>([this](InterfaceCue cue) { host.playCue(cue); });
     if (TacticalNavigation::available())
         navigation = std::make_unique<TacticalNavigation>(*this);
 }
@@ -261,6 +263,8 @@ void Tactical::clearSelectionLinks()
 {
     if (hangarPanel)
         hangarPanel->setHangar(nullptr);
+    if (transportPanel)
+        transportPanel->setTransport(nullptr, {});
     if (shipyardScreen)
         shipyardScreen->selectShipyard(nullptr, false);
     baseHost->selectBase(nullptr, false);
@@ -375,9 +379,25 @@ void Tactical::refreshHangarSelection()
     hangarPanel->refreshHangarPanel();
 }
 
+void Tactical::refreshTransportSelection()
+{
+    if (!transportPanel)
+        return;
+    PhysicalObject* object = selected.master() ? selected.master()->getPhysicalObject() : nullptr;
+    auto* ship = dynamic_cast<Ship*>(object);
+    const bool own = ship && ship->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    Ship* transport = own && ship->getTransportAIManager() ? ship : nullptr;
+    if (transport == transportPanel->shownTransport())
+        return;
+    transportPanel->setTransport(transport, transport ? TransportPanel::routeEnds(*transport, world)
+                                                      : std::vector<PhysicalObject*>());
+}
+
 // An object that leaves the world takes the screens' links to it along, so no button acts on it.
 void Tactical::forgetManagedObject(PhysicalObject* object)
 {
+    if (transportPanel)
+        transportPanel->forgetObject(object);
     if (hangarPanel && hangarPanel->getHangar() && hangarOf(object) == hangarPanel->getHangar())
         hangarPanel->setHangar(nullptr);
     Shipyard* shipyard = shipyardScreen ? shipyardScreen->getSelectionShipyard() : nullptr;

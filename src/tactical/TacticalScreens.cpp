@@ -183,6 +183,7 @@ void Tactical::refreshMainScreen()
     if (Ship* ship = shipOf(focusShip))
         windows->setLocalShipText(ship->getOrderStatusText());
     refreshHangarSelection();
+    refreshTransportSelection();
     refreshSelectionPanel();
 }
 

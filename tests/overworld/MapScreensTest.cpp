@@ -3,9 +3,11 @@
 // the fleet screen and the Escape key, with the game state's side recorded in order.
 #include "MapShipFixture.h"
 
+#include "data/Mission_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
 #include "framework/WindowPath.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/GoToPositionOverworldCommand.h"
 #include "overworld/MapScreens.h"
 #include "overworld/MapScreensHost.h"
@@ -111,6 +113,7 @@ TEST_F(MapScreensTest, EveryWindowTheScreensNameIsInTheLayouts)
                              "Overworld/Selection/prgsStatus",
                              "Overworld/SelectionControl",
                              "Overworld/SelectionControl/btnGoTo",
+                             "Overworld/SelectionControl/btnBaseInfo",
                              "Overworld/SelectionControl/Ship/btnReJoin",
                              "Overworld/SelectionControl/Ship/btnSeperate",
                              "Overworld/SelectionControl/Ship/btnDisband",
@@ -122,6 +125,7 @@ TEST_F(MapScreensTest, EveryWindowTheScreensNameIsInTheLayouts)
                              "Overworld/unifiedHealthAndTime/chkTimeDilation",
                              "OverworldBaseInfo/BaseFrame/tabCtrl/Ships/lstShips",
                              "OverworldBaseInfo/BaseFrame/tabCtrl/Missions/lstMissions",
+                             "OverworldBaseInfo/BaseFrame/btnBack",
                              "OverworldDetails/DetailsLeft/txtText",
                              "OverworldDetails/DetailsRight/txtText",
                              "OverworldDetails/btnBack",
@@ -195,6 +199,58 @@ TEST_F(MapScreensTest, ClickingABaseInformationListUndoesItsSelection)
         EXPECT_EQ(list->getSelectedCount(), 0u) << path;
         list->resetList();
     }
+}
+
+std::vector<std::string> listRows(const std::string& path)
+{
+    std::vector<std::string> rows;
+    const auto* list = static_cast<CEGUI::Listbox*>(getWindow(path));
+    for (std::size_t row = 0; row < list->getItemCount(); ++row)
+        rows.push_back(list->getListboxItemFromIndex(row)->getText().c_str());
+    return rows;
+}
+
+// The base keeps a guard and a miner, has sent a patrol onto the map and lists the board of the player's stay.
+TEST_F(MapScreensTest, TheBaseInfoButtonShowsTheSelectedBasesShipsAndBoardUntilBack)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Haven", Ogre::Vector3(0, 0, 90), 40);
+    base->addDefenseShip(new ShipOverworldObject(params("guard", Ogre::Vector3::ZERO, "civ"), *fighter));
+    base->addMiningShip(new ShipOverworldObject(params("digger", Ogre::Vector3::ZERO, "civ"), *fighter));
+    base->addSpawnedShip(*addShip("patrol", Ogre::Vector3(50, 0, 90)));
+    auto courier = std::make_unique<Mission_LibraryObject>();
+    courier->missionName = "Courier to Vega";
+    base->setListedMissions({courier.get()});
+    const std::string button = "Overworld/SelectionControl/btnBaseInfo";
+
+    selection.selectByKind(*base);
+    EXPECT_FALSE(getWindow(button)->isDisabled());
+    host.calls.clear();
+    fire(button, CEGUI::PushButton::EventClicked);
+    EXPECT_EQ(guiContext().getRootWindow()->getName(), "OverworldBaseInfo");
+    EXPECT_EQ(map->frame().getSubState(), MapSubState::Screen2);
+    EXPECT_EQ(host.cues.back(), InterfaceCue::TacticalMenuEnter);
+    EXPECT_EQ(listRows("OverworldBaseInfo/BaseFrame/tabCtrl/Ships/lstShips"),
+              (std::vector<std::string>{"guard", "digger", "patrol"}));
+    EXPECT_EQ(listRows("OverworldBaseInfo/BaseFrame/tabCtrl/Missions/lstMissions"),
+              (std::vector<std::string>{"Courier to Vega"}));
+
+    host.calls.clear();
+    fire("OverworldBaseInfo/BaseFrame/btnBack", CEGUI::PushButton::EventClicked);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"map with cue"}));
+    EXPECT_EQ(selection.getSelected(), nullptr);
+    guiContext().setRootWindow(findLayoutRoot("Overworld"));
+}
+
+TEST_F(MapScreensTest, TheBaseInfoButtonIsRefusedWithoutASelectedBase)
+{
+    ShipOverworldObject* trader = addShip("trader", Ogre::Vector3(0, 0, 0));
+    selection.selectByKind(*trader);
+    EXPECT_TRUE(getWindow("Overworld/SelectionControl/btnBaseInfo")->isDisabled());
+    screens.openBaseInfo();
+    selection.deselect();
+    screens.openBaseInfo();
+    EXPECT_EQ(host.cues, (std::vector<InterfaceCue>{InterfaceCue::Deny00, InterfaceCue::Deny00}));
+    EXPECT_EQ(map->frame().getSubState(), MapSubState::Plain);
 }
 
 TEST_F(MapScreensTest, AMessageHidesInTheFirstCountDownAfterItsTimeAndANewOneRestartsIt)
