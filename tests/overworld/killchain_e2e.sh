@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Plays a generated kill mission from the board to the pay on the real game, in one run. A New Game whose start
-# map puts the player's ship in "Fort Halden" enters the docked mode; the missions screen lists the fort's offer;
-# a click on the destroy-military-debris mission shows its description on the panel and the accept button takes
-# it; the undock button launches the player, which starts the mission: back on the map, the wreck it names
-# stands near the fort (the quick save names it as the mission's target, with the mission's reward and
-# difficulty). The map ship flies towards the wreck until the map shows it, and a click on the wreck orders the
-# ship onto it; the overworld key builds space there with the wreck in it, marked as the target (a red marker) and ringed with mines. Round
-# after round the mouse steers the nose onto the wreck, the left button locks it and the ship flies at it with
-# its guns firing, until the wreck is gone; back on the map the credits rose by exactly the mission's pay (the
-# reward times the multiplier of its type and difficulty), and the next quick save holds neither the mission
-# nor its wreck. Screenshots of each step are kept in the build folder.
+# Plays a generated kill mission from the board to the pay on the real game, in one run. A New Game whose start map puts
+# the player's ship in "Fort Halden" enters the docked mode; the missions screen lists the fort's offer; a click on the
+# destroy-military-debris mission shows its description on the panel and the accept button takes it; the undock button
+# launches the player, which starts the mission: back on the map, the wreck it names stands near the fort (the quick
+# save names it as the mission's target, with the mission's reward and difficulty). The map ship flies towards the
+# wreck, round every base and field it would pass within reach of (where the map would build space), until the map shows
+# it, and a click on the wreck orders the ship onto it; the overworld key builds space there with the wreck in it,
+# marked as the target (a red marker) and ringed with mines. Round after round the mouse steers the nose onto the wreck,
+# the left button locks it and the ship flies at it with its guns firing, until the wreck is gone; back on the map the
+# credits rose by exactly the mission's pay (the reward times the multiplier of its type and difficulty), and the next
+# quick save holds neither the mission nor its wreck. Screenshots of each step are kept in the build folder.
 # Usage: killchain_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -59,6 +59,17 @@ echo "the mission's target: ${target:-none}, reward ${reward:-none}, difficulty 
 [[ -n $target && -n $reward ]] || fail "the started mission names no target or no reward"
 read -r wreck_x wreck_z <<<"$(map_position_of "$save" "$target")"
 [[ -n ${wreck_z:-} ]] || fail "the mission's target $target is not on the map"
+# The name the map shows for the wreck, which the log gives for an order onto it (a generated wreck shows none).
+wreck_name=$(python3 - "$save" "$target" <<'PY'
+import re, sys
+text, name = open(sys.argv[1]).read(), sys.argv[2]
+for element in re.finditer(r"^<(\w+)_Object>\n(.*?)^</\1_Object>", text, re.S | re.M):
+    if re.search(r'^     <name attr1="%s"/>' % re.escape(name), element.group(2), re.M):
+        shown = re.search(r'^     <displayName attr1="([^"]*)"/>', element.group(2), re.M)
+        print(shown.group(1) if shown else "")
+        break
+PY
+)
 # The pay of a won military-debris mission: the reward times 1 at the lowest difficulty, 2 to 5 at 1 to 4.
 pay=$(awk -v r="$reward" -v d="$difficulty" \
   'BEGIN { m = 1; if (d == "easy") m = 2; if (d == "medium") m = 3; if (d == "hard") m = 4; if (d == "very_hard") m = 5
@@ -76,10 +87,59 @@ read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship shown at ")"
 read -r market_u market_v <<<"$(last_logged "Overworld: base Meridian Market in view at ")"
 read -r scale_u scale_v <<<"$(awk -v u="$market_u" -v v="$market_v" -v sx="$ship_x" -v sz="$ship_z" \
   'BEGIN { printf "%.6f %.6f", (u - 0.5) / (1500 - sx), (v - 0.5) / (-200 - sz) }')"
-# The legs aim at a point 4 map units short of the wreck, on the line from where the ship stands.
-read -r stop_x stop_z <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
-  'BEGIN { dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); printf "%.2f %.2f", wx - dx / d * 4, wz - dz / d * 4 }')"
-echo "the wreck at $wreck_x $wreck_z: the legs aim at $stop_x $stop_z; scales $scale_u $scale_v"
+echo "the wreck at $wreck_x $wreck_z; scales $scale_u $scale_v"
+# order_map_ship U V [TARGET]: the clicks of fly_map_ship_to on the point, which send the map ship there or, on the
+# object TARGET (its display name), onto it; waits until the ship stops. A right click that lands on another map ship
+# orders the player's onto it instead, to follow it: then the clicks are made again a little lower, clear of it.
+# Sets $clicked_v to the height clicked last.
+order_map_ship() {
+  local u=$1 target=${3:-} onto orders stops try
+  clicked_v=$2
+  for ((try = 0; try < 4; try++)); do
+    onto=$(logged "Overworld: ordered onto ")
+    orders=$(logged "Overworld: player ship ordered to ")
+    stops=$(logged "Overworld: player ship stopped at")
+    click_at "$u" "$clicked_v" 3
+    click_at "$u" "$clicked_v" 1
+    wait_until 10 ordered_since "$onto" "$orders" || fail "the clicks at $u $clicked_v gave the map ship no order"
+    if (($(logged "Overworld: ordered onto ") == onto)) || [[ $(last_logged "Overworld: ordered onto ") == "$target" ]]; then
+      wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $u $clicked_v"
+      return 0
+    fi
+    echo "the click at $u $clicked_v ordered the ship onto $(last_logged "Overworld: ordered onto "): lower" >&2
+    clicked_v=$(awk -v v="$clicked_v" 'BEGIN { printf "%.4f", v + 0.03 }')
+  done
+  fail "every click near $u $2 landed on another map ship"
+}
+# ordered_since ONTO ORDERS: whether the log holds an order onto an object or to a point beyond those counts.
+ordered_since() { (($(logged "Overworld: ordered onto ") > $1 || $(logged "Overworld: player ship ordered to ") > $2)); }
+# Within its reach of a base or a field (50 map units off a fort, 55 off the widest field) the map builds space
+# there, as it would for a player: every leg passes them all farther off than this.
+clearance=55
+# next_leg X Z: where the next leg from the map point (X, Z) should end: 4 map units short of the wreck when the
+# straight way there passes every base and field out of reach, else the end of the first leg of up to 250 map units
+# turned ever farther off that way, to either side, that does.
+next_leg() {
+  local turn side x z
+  for turn in 0 20 40 60 80 100 120 140; do
+    for side in 1 -1; do
+      read -r x z <<<"$(awk -v sx="$1" -v sz="$2" -v wx="$wreck_x" -v wz="$wreck_z" -v turn="$((turn * side))" 'BEGIN {
+        dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); a = turn * 3.14159265 / 180
+        l = turn == 0 ? d - 4 : (d < 250 ? d : 250); ux = (dx * cos(a) - dz * sin(a)) / d; uz = (dx * sin(a) + dz * cos(a)) / d
+        printf "%.2f %.2f", sx + ux * l, sz + uz * l }')"
+      clear_of_places "$x" "$z" "$clearance" "$1" "$2" && echo "$x $z" && return 0
+      ((turn > 0)) || break
+    done
+  done
+  return 1
+}
+# on_screen X Z: where the map point shows in the last settled view (map_point_on_screen), or by the scales when
+# that view shows too few places to place it.
+on_screen() {
+  map_point_on_screen "$1" "$2" 2>/dev/null ||
+    awk -v sx="$ship_x" -v sz="$ship_z" -v x="$1" -v z="$2" -v a="$scale_u" -v b="$scale_v" \
+      'BEGIN { printf "%.4f %.4f\n", 0.5 + a * (x - sx), 0.5 + b * (z - sz) }'
+}
 # clear_of_panels U V: whether the point stands clear of the window's edges and the map's panels.
 clear_of_panels() { awk -v u="$1" -v v="$2" 'BEGIN { exit !(u > 0.08 && u < 0.92 && v > 0.2 && v < 0.75) }'; }
 resync_cursor
@@ -87,18 +147,24 @@ wait_logged "Overworld: view settled" 1 60 || fail "the map's view did not settl
 onto_wreck=
 for ((leg = 0; leg < 8; leg++)); do
   read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
-  if [[ -n ${wreck_v:-} ]] && clear_of_panels "$wreck_u" "$wreck_v"; then
+  if [[ -n ${wreck_v:-} ]] && clear_of_panels "$wreck_u" "$wreck_v" &&
+    clear_of_places "$wreck_x" "$wreck_z" "$clearance" "$ship_x" "$ship_z"; then
     onto_wreck=yes
     break
   fi
-  read -r leg_u leg_v <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v x="$stop_x" -v z="$stop_z" -v a="$scale_u" -v b="$scale_v" \
-    'BEGIN { u = 0.5 + a * (x - sx); v = 0.5 + b * (z - sz); f = 1
-             if (u < 0.08) f = (0.5 - 0.08) / (0.5 - u); if (u > 0.92 && (u - 0.5) > 0) f = (0.92 - 0.5) / (u - 0.5)
-             g = 1; if (v < 0.2) g = (0.5 - 0.2) / (0.5 - v); if (v > 0.75) g = (0.75 - 0.5) / (v - 0.5)
-             if (g < f) f = g; printf "%.4f %.4f", 0.5 + (u - 0.5) * f, 0.5 + (v - 0.5) * f }')"
+  read -r leg_x leg_z <<<"$(next_leg "$ship_x" "$ship_z")" || fail "no leg from $ship_x $ship_z passes the bases and fields"
+  read -r from_u from_v <<<"$(on_screen "$ship_x" "$ship_z")"
+  read -r to_u to_v <<<"$(on_screen "$leg_x" "$leg_z")"
+  # A leg's end beyond the window's edges or under its panels is brought back along the leg, into the clear.
+  read -r leg_u leg_v <<<"$(awk -v cu="$from_u" -v cv="$from_v" -v u="$to_u" -v v="$to_v" 'BEGIN { f = 1
+    if (u < 0.08) f = cut(f, (cu - 0.08) / (cu - u)); if (u > 0.92) f = cut(f, (0.92 - cu) / (u - cu))
+    if (v < 0.2) f = cut(f, (cv - 0.2) / (cv - v)); if (v > 0.75) f = cut(f, (0.75 - cv) / (v - cv))
+    printf "%.4f %.4f", cu + (u - cu) * f, cv + (v - cv) * f }
+    function cut(f, g) { return g < f ? g : f }')"
   settles=$(logged "Overworld: view settled")
   orders=$(logged "Overworld: player ship ordered to ")
-  fly_map_ship_to "$leg_u" "$leg_v"
+  order_map_ship "$leg_u" "$leg_v"
+  leg_v=$clicked_v
   if (($(logged "Overworld: player ship ordered to ") > orders)); then
     read -r order_x order_z <<<"$(last_logged "Overworld: player ship ordered to ")"
     read -r scale_u scale_v <<<"$(awk -v u="$leg_u" -v v="$leg_v" -v sx="$ship_x" -v sz="$ship_z" -v ox="$order_x" \
@@ -107,7 +173,7 @@ for ((leg = 0; leg < 8; leg++)); do
         printf "%.6f %.6f", a, b }')"
   fi
   read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship stopped at ")"
-  echo "leg $leg: clicked $leg_u $leg_v, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
+  echo "leg $leg: towards $leg_x $leg_z, clicked $leg_u $leg_v, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
   wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle after the leg"
 done
 [[ -n $onto_wreck ]] || fail "the wreck never showed clear of the map's panels"
@@ -116,7 +182,7 @@ done
 for ((approach = 0; approach < 3; approach++)); do
   echo "the wreck in view at $wreck_u $wreck_v: the map ship is ordered onto it"
   settles=$(logged "Overworld: view settled")
-  fly_map_ship_to "$wreck_u" "$wreck_v"
+  order_map_ship "$wreck_u" "$wreck_v" "$wreck_name"
   wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle on the wreck"
   save=$(quick_save) || fail "the quick save did not save the map"
   read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"

@@ -194,14 +194,22 @@ print("%.3f %.3f" % ((h[0] * a + h[1] * b + h[2]) / w, (h[3] * a + h[4] * b + h[
 PY
 }
 
-# clear_of_bases X Z DISTANCE: true when every base of the start map stands more than DISTANCE map units from the
-# map point (X 0 Z).
-clear_of_bases() {
+# clear_of_places X Z DISTANCE [FROM_X FROM_Z]: true when every base and field of the start map stands more than
+# DISTANCE map units from the map point (X 0 Z) or, given a start, from the whole straight leg from (FROM_X 0 FROM_Z)
+# to it. Within its reach of a place (half a base's radius, a quarter of a field's size) the map builds space there,
+# so DISTANCE should exceed the largest reach a leg passes.
+clear_of_places() {
   python3 - Data/MainGame/00-overworld.xml "$@" <<'PY'
 import math, re, sys
 text, x, z, distance = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
-bases = re.findall(r'^<base_Object>\n(?:(?!^</base_Object>).)*?^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>',
-                   text, re.S | re.M)
-sys.exit(not bases or any(math.hypot(float(bx) - x, float(bz) - z) <= distance for bx, bz in bases))
+fx, fz = (float(sys.argv[5]), float(sys.argv[6])) if len(sys.argv) > 6 else (x, z)
+places = re.findall(r'^<(?:base|asteroidField|debrisField)_Object>\n(?:(?!^</\w+_Object>).)*?'
+                    r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', text, re.S | re.M)
+def off_leg(px, pz):
+    dx, dz = x - fx, z - fz
+    length = dx * dx + dz * dz
+    t = 0 if length == 0 else max(0, min(1, ((px - fx) * dx + (pz - fz) * dz) / length))
+    return math.hypot(fx + t * dx - px, fz + t * dz - pz)
+sys.exit(not places or any(off_leg(float(px), float(pz)) <= distance for px, pz in places))
 PY
 }
