@@ -116,10 +116,13 @@ void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
 }
 
 // The ship's fleet folds back with it: a member left linked in space would stand there as a second object of
-// its name at the next encounter.
+// its name at the next encounter. Its rock leaves space before the ship does, so the ore dock has nothing to
+// launch and the rock stays the ship's on the map.
 void MapFoldBack::detachShip(ShipOverworldObject& ship)
 {
     detachFleet(ship);
+    if (AsteroidOverworldObject* rock = ship.getCarriedAsteroid())
+        detachLoose(*rock);
     if (!ship.getLinkedPhysicalObject())
         return;
     ship.pullHealthFromSpace();
@@ -370,8 +373,20 @@ void MapFoldBack::forEachLinked(const std::function<void(PhysicalOverworldObject
         for (const auto& child : platform->getChildren())
             forEachPlatform(*child, step);
     }
-    for (ShipOverworldObject* ship : lists.ships)
-        forEachFleetMember(*ship, [&step](ShipOverworldObject& member) { step(member); });
+    for (ShipOverworldObject* ship : lists.ships) {
+        stepCarriedRock(*ship, step);
+        forEachFleetMember(*ship, [&step](ShipOverworldObject& member) {
+            step(member);
+            stepCarriedRock(member, step);
+        });
+    }
+}
+
+void MapFoldBack::stepCarriedRock(const ShipOverworldObject& ship,
+                                  const std::function<void(PhysicalOverworldObject&)>& step)
+{
+    if (AsteroidOverworldObject* rock = ship.getCarriedAsteroid())
+        step(*rock);
 }
 
 void MapFoldBack::forEachField(const std::function<void(FieldOverworldObject&)>& step) const

@@ -85,6 +85,8 @@ private:
     void forEachLinked(const std::function<void(PhysicalOverworldObject&)>& step) const;
     void forEachField(const std::function<void(FieldOverworldObject&)>& step) const;
     static void forEachFleetMember(ShipOverworldObject& ship, const std::function<void(ShipOverworldObject&)>& step);
+    static void stepCarriedRock(const ShipOverworldObject& ship,
+                                const std::function<void(PhysicalOverworldObject&)>& step);
     static void forEachPlatform(PlatformOverworldObject& platform,
                                 const std::function<void(PhysicalOverworldObject&)>& step);
 
