@@ -6,6 +6,7 @@
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
+#include "overworld/EncounterBuilder.h"
 #include "overworld/EncounterList.h"
 #include "overworld/GateOverworldObject.h"
 #include "overworld/MapFrame.h"
@@ -24,13 +25,14 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
+#include "world/SceneResources.h"
 #include "world/WorldFactory.h"
 
 #include <utility>
 
-MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterBuilder& builder,
                          MapLog log)
-    : lists(lists), registry(registry), frame(frame), encounter(encounter), log(std::move(log))
+    : lists(lists), registry(registry), frame(frame), encounter(builder.list()), builder(builder), log(std::move(log))
 {}
 
 void MapFoldBack::detachFromSpace(MapOverworldObject& object)
@@ -73,10 +75,18 @@ void MapFoldBack::detachFromSpace(MapOverworldObject& object)
     }
 }
 
-void MapFoldBack::detachSun(MapOverworldObject& sun)
+// Away from the sun the player sees it again as the distant sun of the space left behind.
+void MapFoldBack::detachSun(MapOverworldObject& object)
 {
-    for (const auto& gate : static_cast<SunOverworldObject&>(sun).getGates())
+    auto& sun = static_cast<SunOverworldObject&>(object);
+    for (const auto& gate : sun.getGates())
         detachFromSpace(*gate);
+    PhysicalObject* spaceSun = sun.getSpaceSun();
+    sun.setSpaceSun(nullptr);
+    if (world && spaceSun)
+        world->removeObject(spaceSun, true, true);
+    if (lists.playerShip)
+        builder.createDistantSunFor(*lists.playerShip, Ogre::Vector3::ZERO);
     closePlace(sun);
 }
 
@@ -212,6 +222,8 @@ void MapFoldBack::removeFromWorld(PhysicalOverworldObject& object)
 // that have flown out of reach fold back with it.
 void MapFoldBack::closePlace(const MapOverworldObject& place)
 {
+    if (world)
+        world->getSceneResources().destroyNearRangeMarker();
     MapObjectLists::walk(lists.ships, [](ShipOverworldObject* ship) { ship->clearEncounterLink(); });
     detachFarShipsOfPlace(place);
 }

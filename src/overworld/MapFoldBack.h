@@ -24,6 +24,7 @@
 #include <vector>
 
 class BaseOverworldObject;
+class EncounterBuilder;
 class EncounterList;
 class FieldOverworldObject;
 class PlatformOverworldObject;
@@ -39,7 +40,7 @@ class WorldFactory;
 class MapFoldBack
 {
 public:
-    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterBuilder& builder,
                 MapLog log = MapLog());
 
     void setWorld(WorldFactory* newWorld) { world = newWorld; }
@@ -94,6 +95,7 @@ private:
     MapObjectRegistry& registry;
     MapFrame& frame;
     EncounterList& encounter;
+    EncounterBuilder& builder;
     MapLog log;
     WorldFactory* world = nullptr;
 };
