@@ -347,6 +347,8 @@ public:
     const Upgrades& upgrades() const { return fittedUpgrades; }
     // Fits the upgrade when its slot kind has room and it is not fitted yet; false (nothing changes) otherwise.
     bool addUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // False once any fitted upgrade forbids the ship camera's light.
+    bool isCameraLightPermitted() const;
     // Set on mission attackers: the ship refuses ransom in space.
     bool getCanBeBribedOverride() const { return canBeBribedOverride; }
     void setCanBeBribedOverride(bool value) { canBeBribedOverride = value; }

@@ -11,6 +11,8 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
+#include <algorithm>
+
 namespace {
 
 // The gravity hop into an encounter lands this far ahead of a ship, beyond its own largest extent.
@@ -191,4 +193,10 @@ std::string ShipOverworldObject::pickEncounterSky(const Faction* placeFaction) c
     if (!upgradeSkies.empty())
         return upgradeSkies[static_cast<std::size_t>(randomIntBelow(static_cast<int>(upgradeSkies.size())))];
     return placeFaction ? placeFaction->getSkyBoxMaterialName() : std::string(plainSky);
+}
+
+bool ShipOverworldObject::isCameraLightPermitted() const
+{
+    return std::all_of(fittedUpgrades.begin(), fittedUpgrades.end(),
+                       [](const ShipUpgrade_LibraryObject* upgrade) { return upgrade->bPermitShipCameraLight; });
 }
