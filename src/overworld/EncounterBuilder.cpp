@@ -5,11 +5,13 @@
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
@@ -19,9 +21,11 @@
 #include "overworld/MapSpaceConversion.h"
 #include "overworld/MapWorldLink.h"
 #include "overworld/OverworldCommand.h"
+#include "overworld/OverworldCommandType.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "world/GameRelays.h"
 #include "world/ObjectFactories.h"
 #include "world/WorldDifficulty.h"
@@ -115,7 +119,7 @@ void EncounterBuilder::buildEmptySpace(WorldFactory& world)
     createDistantSunFor(player, Ogre::Vector3::ZERO);
     joinEncounter(world, nullptr, player);
     bringPlayersGroupIn(player);
-    world.setShipModeBackground(player.getShipModeBackground());
+    world.setShipModeBackground(player.pickEncounterSky(nullptr));
     linkFactionScoresForSpace(nullptr);
 }
 
@@ -164,14 +168,45 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
         return;
     ship.storeSpaceAnchor();
     ship.markTransportInSpace();
+    createCarriedAsteroidInSpace(ship);
     ship.pushFleetHealthToSpace();
     ship.pushCanBeBribedToSpace();
     ship.pushCommsOverrideToSpace();
     ship.pushHiredToSpace();
     ship.pushUpgradesToSpace();
     ship.pushSmugglerFactionToSpace();
+    resumeHiredMining(ship);
     ship.setHostilePostureInSpace();
     markIfMissionTarget(ship);
+}
+
+// The rock rides in the ship's ore dock in space as it does on the map; it is linked before the dock takes it, so
+// the dock's notice of the catch finds it carried already.
+void EncounterBuilder::createCarriedAsteroidInSpace(ShipOverworldObject& ship)
+{
+    WorldFactory* world = worldLink.getWorld();
+    AsteroidOverworldObject* rock = ship.getCarriedAsteroid();
+    if (!world || !rock || rock->getPhysicalObject())
+        return;
+    Asteroid* made = world->getFactories().addAsteroid(rock->getName(), rock->getDisplayName(), definitionKey(*rock),
+                                                       Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, false);
+    if (!made)
+        return;
+    rock->setPhysicalObject(made);
+    ship.getShip()->getDocks().tryCollectOre(made, false);
+}
+
+// A miner the player hired goes back to work when it comes to an asteroid field, unless it is at it already.
+void EncounterBuilder::resumeHiredMining(ShipOverworldObject& ship)
+{
+    MapOverworldObject* field = ship.getEncounterLink();
+    if (!ship.isHiredByPlayer() || !field || field->getKind() != MapObjectKind::AsteroidField ||
+        ship.getShipClass() != static_cast<int>(ShipClass::Mining))
+        return;
+    const OverworldCommand* order = ship.commands().current();
+    if (order && order->getType() == OverworldCommandType::MiningShip)
+        return;
+    ship.orderMining(static_cast<AsteroidFieldOverworldObject&>(*field));
 }
 
 void EncounterBuilder::markIfMissionTarget(const ShipOverworldObject& ship)

@@ -79,9 +79,9 @@ public:
     Ogre::Vector3 toSpacePosition(const MapOverworldObject& object, const MapOverworldObject& reference) const;
     // The in-space ship of a map ship, at its converted position with a random height; linked.
     Ship* placeShipInSpace(ShipOverworldObject& ship, const MapOverworldObject& reference);
-    // Hands a map ship that has its in-space ship to the encounter: anchor, health, bribe flag, comms, hire,
-    // upgrades, smuggler's faction and posture; the target of one of the player's bounty or kill missions is marked
-    // as the player's target.
+    // Hands a map ship that has its in-space ship to the encounter: anchor, its carried rock, health, bribe flag,
+    // comms, hire, upgrades, smuggler's faction, a hired miner's work and posture; the target of one of the player's
+    // bounty or kill missions is marked as the player's target.
     void addShipToEncounter(ShipOverworldObject& ship);
     // A map ship that leaves a base or platform during the encounter: its in-space ship is made at the place and
     // handed to the encounter. Null without a world or when the world makes none.
@@ -140,6 +140,8 @@ private:
     void createPlayerFleet(WorldFactory& world);
     bool isSoloEncounter() const;
     void markIfMissionTarget(const ShipOverworldObject& ship);
+    void createCarriedAsteroidInSpace(ShipOverworldObject& ship);
+    void resumeHiredMining(ShipOverworldObject& ship);
     // Once the encounter's objects are in: an order of the player's whose target stands in the encounter is handed
     // to the player's ship in space, and the group forms up and hops in.
     void bringPlayersGroupIn(PlayerOverworldObject& player);

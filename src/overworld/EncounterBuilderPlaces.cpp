@@ -307,7 +307,7 @@ void EncounterBuilder::setBackground(WorldFactory& world, MapOverworldObject& pl
 {
     const PhysicalObject* placeInSpace = place.getPhysicalObject();
     const Ogre::Quaternion orientation = placeInSpace ? placeInSpace->getOrientation() : Ogre::Quaternion::IDENTITY;
-    world.setShipModeBackground(lists.playerShip->getShipModeBackground());
+    world.setShipModeBackground(lists.playerShip->pickEncounterSky(place.getFaction()));
     world.getSceneResources().createNearRangeMarker(2.0f * place.getArrivalDistance() * MapUnits::scaledUnit,
                                                     orientation);
 }

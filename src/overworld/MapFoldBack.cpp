@@ -6,6 +6,7 @@
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
+#include "overworld/EncounterBuilder.h"
 #include "overworld/EncounterList.h"
 #include "overworld/GateOverworldObject.h"
 #include "overworld/MapFrame.h"
@@ -24,13 +25,14 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
+#include "world/SceneResources.h"
 #include "world/WorldFactory.h"
 
 #include <utility>
 
-MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterBuilder& builder,
                          MapLog log)
-    : lists(lists), registry(registry), frame(frame), encounter(encounter), log(std::move(log))
+    : lists(lists), registry(registry), frame(frame), encounter(builder.list()), builder(builder), log(std::move(log))
 {}
 
 void MapFoldBack::detachFromSpace(MapOverworldObject& object)
@@ -73,10 +75,18 @@ void MapFoldBack::detachFromSpace(MapOverworldObject& object)
     }
 }
 
-void MapFoldBack::detachSun(MapOverworldObject& sun)
+// Away from the sun the player sees it again as the distant sun of the space left behind.
+void MapFoldBack::detachSun(MapOverworldObject& object)
 {
-    for (const auto& gate : static_cast<SunOverworldObject&>(sun).getGates())
+    auto& sun = static_cast<SunOverworldObject&>(object);
+    for (const auto& gate : sun.getGates())
         detachFromSpace(*gate);
+    PhysicalObject* spaceSun = sun.getSpaceSun();
+    sun.setSpaceSun(nullptr);
+    if (world && spaceSun)
+        world->removeObject(spaceSun, true, true);
+    if (lists.playerShip)
+        builder.createDistantSunFor(*lists.playerShip, Ogre::Vector3::ZERO);
     closePlace(sun);
 }
 
@@ -116,10 +126,13 @@ void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
 }
 
 // The ship's fleet folds back with it: a member left linked in space would stand there as a second object of
-// its name at the next encounter.
+// its name at the next encounter. Its rock leaves space before the ship does, so the ore dock has nothing to
+// launch and the rock stays the ship's on the map.
 void MapFoldBack::detachShip(ShipOverworldObject& ship)
 {
     detachFleet(ship);
+    if (AsteroidOverworldObject* rock = ship.getCarriedAsteroid())
+        detachLoose(*rock);
     if (!ship.getLinkedPhysicalObject())
         return;
     ship.pullHealthFromSpace();
@@ -209,6 +222,8 @@ void MapFoldBack::removeFromWorld(PhysicalOverworldObject& object)
 // that have flown out of reach fold back with it.
 void MapFoldBack::closePlace(const MapOverworldObject& place)
 {
+    if (world)
+        world->getSceneResources().destroyNearRangeMarker();
     MapObjectLists::walk(lists.ships, [](ShipOverworldObject* ship) { ship->clearEncounterLink(); });
     detachFarShipsOfPlace(place);
 }
@@ -370,8 +385,20 @@ void MapFoldBack::forEachLinked(const std::function<void(PhysicalOverworldObject
         for (const auto& child : platform->getChildren())
             forEachPlatform(*child, step);
     }
-    for (ShipOverworldObject* ship : lists.ships)
-        forEachFleetMember(*ship, [&step](ShipOverworldObject& member) { step(member); });
+    for (ShipOverworldObject* ship : lists.ships) {
+        stepCarriedRock(*ship, step);
+        forEachFleetMember(*ship, [&step](ShipOverworldObject& member) {
+            step(member);
+            stepCarriedRock(member, step);
+        });
+    }
+}
+
+void MapFoldBack::stepCarriedRock(const ShipOverworldObject& ship,
+                                  const std::function<void(PhysicalOverworldObject&)>& step)
+{
+    if (AsteroidOverworldObject* rock = ship.getCarriedAsteroid())
+        step(*rock);
 }
 
 void MapFoldBack::forEachField(const std::function<void(FieldOverworldObject&)>& step) const

@@ -24,6 +24,7 @@
 #include <vector>
 
 class BaseOverworldObject;
+class EncounterBuilder;
 class EncounterList;
 class FieldOverworldObject;
 class PlatformOverworldObject;
@@ -39,7 +40,7 @@ class WorldFactory;
 class MapFoldBack
 {
 public:
-    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterBuilder& builder,
                 MapLog log = MapLog());
 
     void setWorld(WorldFactory* newWorld) { world = newWorld; }
@@ -85,6 +86,8 @@ private:
     void forEachLinked(const std::function<void(PhysicalOverworldObject&)>& step) const;
     void forEachField(const std::function<void(FieldOverworldObject&)>& step) const;
     static void forEachFleetMember(ShipOverworldObject& ship, const std::function<void(ShipOverworldObject&)>& step);
+    static void stepCarriedRock(const ShipOverworldObject& ship,
+                                const std::function<void(PhysicalOverworldObject&)>& step);
     static void forEachPlatform(PlatformOverworldObject& platform,
                                 const std::function<void(PhysicalOverworldObject&)>& step);
 
@@ -92,6 +95,7 @@ private:
     MapObjectRegistry& registry;
     MapFrame& frame;
     EncounterList& encounter;
+    EncounterBuilder& builder;
     MapLog log;
     WorldFactory* world = nullptr;
 };

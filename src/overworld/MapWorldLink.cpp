@@ -120,7 +120,7 @@ void MapWorldLink::onSpaceObjectUpdate(PhysicalObject* object)
 
 bool MapWorldLink::isSunLightPermitted() const
 {
-    return lists.playerShip != nullptr;
+    return !lists.playerShip || lists.playerShip->isCameraLightPermitted();
 }
 
 int MapWorldLink::nextAsteroidNumber()

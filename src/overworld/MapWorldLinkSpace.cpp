@@ -117,6 +117,8 @@ void MapWorldLink::onSpaceObjectEvent(const std::string& carrierName, PhysicalOb
         return;
     if (AsteroidOverworldObject* rock = linkedIn(lists.asteroids, object))
         mapShip->takeAsteroid(rock);
+    else
+        mapShip->onAsteroidPickedUpInSpace(*object);
 }
 
 void MapWorldLink::onSpaceObjectRemoved(PhysicalObject* object)

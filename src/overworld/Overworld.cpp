@@ -22,7 +22,7 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
                    {mapEconomy, mapFoldBack, spawnedShips, missionLife, missionStatusLines}),
       encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
       mapEncounterChecks(objectLists, mapFrame, mapWorldLink),
-      mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list(), mapLog),
+      mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder, mapLog),
       mapMissionRecords(library, missionFactories, missionLife, objectRegistry),
       saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapMissionRecords, mapEventHandler),
       missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),

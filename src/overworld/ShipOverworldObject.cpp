@@ -174,6 +174,7 @@ void ShipOverworldObject::commandStep()
     }
     if (!slots.current())
         slots.resumeStoredCommand();
+    placeCarriedObjects();
 }
 
 void ShipOverworldObject::finishCommand(OverworldCommand& command)

@@ -113,6 +113,9 @@ public:
     // The in-space ship takes the current map order's target as its order when that target is a sun, gate, base,
     // platform, cargo pod or ship standing in the encounter; the map order is over in any case.
     void handOrderToShipInSpace();
+    // The sky of an encounter: one of the fitted upgrades' skies, all drawn with equal chance, else the place
+    // faction's sky box, else the plain blue sky.
+    std::string pickEncounterSky(const Faction* placeFaction) const;
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
@@ -344,6 +347,8 @@ public:
     const Upgrades& upgrades() const { return fittedUpgrades; }
     // Fits the upgrade when its slot kind has room and it is not fitted yet; false (nothing changes) otherwise.
     bool addUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // False once any fitted upgrade forbids the ship camera's light.
+    bool isCameraLightPermitted() const;
     // Set on mission attackers: the ship refuses ransom in space.
     bool getCanBeBribedOverride() const { return canBeBribedOverride; }
     void setCanBeBribedOverride(bool value) { canBeBribedOverride = value; }
@@ -377,10 +382,18 @@ public:
     // The in-space ship let the pod go: the first hold pod of its commodity leaves the hold and is a loose map pod
     // linked to it, holding what it holds; null when the hold has no such pod.
     CargoPodOverworldObject* releasePodInSpace(CargoPod& pod);
+    // An ore dock of the in-space ship took a rock that no map asteroid stands for: a map asteroid of its name and
+    // kind is made at the ship, carried and linked to it. Nothing for the rock the ship carries already.
+    void onAsteroidPickedUpInSpace(PhysicalObject& rock);
     bool hasCarriedAsteroid() const { return carriedAsteroid != nullptr; }
     AsteroidOverworldObject* getCarriedAsteroid() const { return carriedAsteroid; }
     // A rock of the kind the ship's ore docks take, made at the ship and carried; nothing when no kind fits.
     void loadOreRock();
+    // Where the carried rock rides on the map: the last ore dock's offset turned with the ship, from the ship's
+    // position; the ship's position without an ore dock.
+    Ogre::Vector3 getAttachmentMountPosition() const;
+    // The carried rock follows its dock (the hold's pods are terms, with no map object to place).
+    void placeCarriedObjects();
     bool hasOreDock() const;
     bool hasOreRockAboard() const;
 

@@ -7,6 +7,7 @@
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRecord.h"
 #include "overworld/Overworld.h"
 
 #include "data/Asteroid_LibraryObject.h"
@@ -194,6 +195,23 @@ CargoPodOverworldObject* ShipOverworldObject::releasePodInSpace(CargoPod& pod)
     return loose;
 }
 
+void ShipOverworldObject::onAsteroidPickedUpInSpace(PhysicalObject& rock)
+{
+    if (carriedAsteroid && carriedAsteroid->getPhysicalObject() == &rock)
+        return;
+    MapObjectRecord record;
+    record.name = rock.getName();
+    record.definitionKey = rock.getObjectIdHash();
+    record.position = getPosition();
+    record.orientation = getOrientation();
+    record.unregistered = true;
+    AsteroidOverworldObject* made = overworld.factories().createAsteroidFromRecord(record);
+    if (!made)
+        return;
+    takeAsteroid(made);
+    made->setPhysicalObject(&rock);
+}
+
 void ShipOverworldObject::deleteCarriedAsteroid()
 {
     delete carriedAsteroid;
@@ -205,8 +223,25 @@ void ShipOverworldObject::loadOreRock()
     const Asteroid_LibraryObject* rock = overworld.library().randomAsteroidForOreDocks(shipDefinition->docks);
     if (!rock)
         return;
-    takeAsteroid(
-        overworld.factories().createAsteroid(rock->objectIDHash, getPosition(), Ogre::Quaternion::IDENTITY, true));
+    takeAsteroid(overworld.factories().createAsteroid(rock->objectIDHash, getAttachmentMountPosition(),
+                                                      Ogre::Quaternion::IDENTITY, true));
+}
+
+Ogre::Vector3 ShipOverworldObject::getAttachmentMountPosition() const
+{
+    const std::vector<DockRecord>& docks = shipDefinition->docks;
+    const auto oreDock = std::find_if(docks.rbegin(), docks.rend(), [](const DockRecord& dock) {
+        return dock.dockType == static_cast<int>(DockType::Ore);
+    });
+    if (oreDock == docks.rend())
+        return getPosition();
+    return getPosition() + getOrientation() * oreDock->position;
+}
+
+void ShipOverworldObject::placeCarriedObjects()
+{
+    if (carriedAsteroid)
+        carriedAsteroid->setPosition(getAttachmentMountPosition());
 }
 
 bool ShipOverworldObject::hasOreDock() const

@@ -5,15 +5,21 @@
 #include "data/Faction.h"
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "framework/Random.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
+#include <algorithm>
+
 namespace {
 
 // The gravity hop into an encounter lands this far ahead of a ship, beyond its own largest extent.
 constexpr float groupHopDistance = 1000.0f;
+
+// The sky of an encounter where neither the place's faction nor an upgrade gives one.
+constexpr const char* plainSky = "Space/Blue_Space";
 
 bool isHostileToPlayerSide(FactionType type)
 {
@@ -177,4 +183,20 @@ void ShipOverworldObject::handOrderToShipInSpace()
     if (target && takesOrderInSpace(target->getKind()) && target->getPhysicalObject())
         ship->orderOnObject(target->getPhysicalObject(), false, false);
     endCurrentCommand();
+}
+
+std::string ShipOverworldObject::pickEncounterSky(const Faction* placeFaction) const
+{
+    std::vector<std::string> upgradeSkies;
+    for (const ShipUpgrade_LibraryObject* upgrade : fittedUpgrades)
+        upgradeSkies.insert(upgradeSkies.end(), upgrade->skyboxes.begin(), upgrade->skyboxes.end());
+    if (!upgradeSkies.empty())
+        return upgradeSkies[static_cast<std::size_t>(randomIntBelow(static_cast<int>(upgradeSkies.size())))];
+    return placeFaction ? placeFaction->getSkyBoxMaterialName() : std::string(plainSky);
+}
+
+bool ShipOverworldObject::isCameraLightPermitted() const
+{
+    return std::all_of(fittedUpgrades.begin(), fittedUpgrades.end(),
+                       [](const ShipUpgrade_LibraryObject* upgrade) { return upgrade->bPermitShipCameraLight; });
 }

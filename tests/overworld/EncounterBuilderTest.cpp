@@ -9,6 +9,7 @@
 #include "framework/Random.h"
 #include "objects/Asteroid.h"
 #include "objects/DistantSun.h"
+#include "objects/Sun.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapFoldBack.h"
 #include "overworld/OverworldCommand.h"
@@ -16,6 +17,7 @@
 #include "ships/Ship.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
+#include "world/SceneResources.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -155,6 +157,29 @@ TEST_F(EncounterBuilderTest, SunOnTopOfTheReferenceStillPlacesTheDistantSun)
     map->encounter().createDistantSunFor(*player, Ogre::Vector3::ZERO);
     ASSERT_EQ(world->getDistantSuns().size(), 1u);
     EXPECT_GE(world->getDistantSuns().front()->getPosition().length(), 9000.0f);
+}
+
+TEST_F(EncounterBuilderTest, LeavingASunTakesItsSunAndTheMarkerOutOfSpaceAndShowsItFarOff)
+{
+    addPlayer({10, 0, 0});
+    MapObjectParams landmark = params("home sun", {0, 0, 0}, "civ");
+    landmark.kind = MapObjectKind::Sun;
+    landmark.definition = library.suns.front().get();
+    auto* sun = new SunOverworldObject(landmark);
+    sun->setRadius(20);
+    map->lists().suns.push_back(sun);
+    ASSERT_EQ(build(), sun);
+    ASSERT_EQ(world->getSuns().size(), 1u);
+    ASSERT_EQ(sun->getSpaceSun(), static_cast<PhysicalObject*>(world->getSuns().front()));
+    ASSERT_NE(world->getSceneResources().getNearRangeNode(), nullptr);
+    const std::size_t distantSuns = world->getDistantSuns().size();
+
+    map->foldBack().setWorld(world.get());
+    map->foldBack().detachFromSpace(*sun);
+    EXPECT_TRUE(world->getSuns().empty());
+    EXPECT_EQ(sun->getSpaceSun(), nullptr);
+    EXPECT_EQ(world->getSceneResources().getNearRangeNode(), nullptr) << "the place's marker goes with it";
+    EXPECT_EQ(world->getDistantSuns().size(), distantSuns + 1);
 }
 
 TEST_F(EncounterBuilderTest, MissingDefinitionsSkipTheirSteps)

@@ -5,6 +5,7 @@
 
 #include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
@@ -289,6 +290,21 @@ TEST_F(MapWorldLinkTest, TheDirectionStripSeesNearbyPlacesAndMissionTargets)
     EXPECT_TRUE(map->worldLink().getMapObjectMarkers().empty());
     EXPECT_TRUE(map->worldLink().getMissionMarkers().empty());
     map->lists().playerShip = player;
+}
+
+TEST_F(MapWorldLinkTest, AnUpgradeThatForbidsTheCameraLightDarkensTheSectorsSuns)
+{
+    const auto plain = makeRecord<ShipUpgrade_LibraryObject>("");
+    plain->upgradeType = 1;
+    const auto shroud = makeRecord<ShipUpgrade_LibraryObject>("");
+    shroud->upgradeType = 1;
+    shroud->bPermitShipCameraLight = false;
+    ASSERT_TRUE(player->addUpgrade(*plain));
+    EXPECT_TRUE(map->worldLink().isSunLightPermitted());
+    ASSERT_TRUE(player->addUpgrade(*shroud));
+    EXPECT_FALSE(map->worldLink().isSunLightPermitted());
+    map->lists().playerShip = nullptr;
+    EXPECT_TRUE(map->worldLink().isSunLightPermitted()) << "no player's ship, nothing forbids it";
 }
 
 } // namespace

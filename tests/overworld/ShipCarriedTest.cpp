@@ -239,6 +239,37 @@ TEST_F(ShipCarriedTest, ACarriedAsteroidLeavesTheMapsListAndGoesWhenItLeavesTheM
     delete loaded; // a released rock belongs to whoever released it, as it stands in no list
 }
 
+TEST_F(ShipCarriedTest, TheCarriedRockRidesAtTheLastOreDockTurnedWithTheShip)
+{
+    Ship_LibraryObject* hauler = definitionOf("hauler two docks", ShipClass::Tug, 1, true);
+    hauler->docks.front().position = {0, 0, 9}; // a pod dock: never the rock's mount
+    hauler->docks.back().position = {2, 0, 0};
+    DockRecord rear = hauler->docks.back();
+    rear.position = {0, 0, -8};
+    hauler->docks.push_back(rear);
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    ShipOverworldObject* carrier = addShip("carrier", {10, 0, 0}, "civ", hauler);
+    // A quarter turn to the left: the dock 8 behind the ship's front lies 8 towards negative x.
+    carrier->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+    carrier->loadOreRock();
+    ASSERT_TRUE(carrier->hasCarriedAsteroid());
+    const Ogre::Vector3 loadedAt = carrier->getCarriedAsteroid()->getPosition();
+    EXPECT_NEAR(loadedAt.x, 2.0f, 1e-4f) << "loaded at its dock";
+    EXPECT_NEAR(loadedAt.z, 0.0f, 1e-4f);
+
+    carrier->setPosition({40, 0, 30});
+    carrier->placeCarriedObjects();
+    EXPECT_TRUE(carrier->getCarriedAsteroid()->getPosition().positionEquals({32, 0, 30}, 1e-4f));
+
+    // The map step places it after the ship moved; a ship without an ore dock keeps its rock on itself.
+    player->takeAsteroid(
+        map->factories().createAsteroid(rock->objectIDHash, {99, 0, 99}, Ogre::Quaternion::IDENTITY, true));
+    carrier->setPosition({60, 0, 0});
+    stepMap(0.01f, 1);
+    EXPECT_TRUE(player->getCarriedAsteroid()->getPosition().positionEquals({10, 0, 0}, 1e-4f));
+    EXPECT_NEAR(carrier->getCarriedAsteroid()->getPosition().x, 52.0f, 0.5f);
+}
+
 TEST_F(ShipCarriedTest, AShipWithoutAnOreDockLoadsNoRock)
 {
     ShipOverworldObject* plain = addShip("plain", Ogre::Vector3::ZERO);
