@@ -46,6 +46,10 @@ public:
     virtual void setFocusShip(Ship* ship) = 0;
 
     virtual void update(float seconds) = 0;
+    // Time dilation in the tactical view: the slowed time reached its floor (the ambience fades out), and the
+    // time runs at its normal pace again (the ship proxies are refreshed).
+    virtual void onTimeDilationFloor() = 0;
+    virtual void onTimeDilationEnded() = 0;
     virtual void processHeldKeys() = 0;
     virtual void toggleCrewControl() = 0;
     virtual void launchFighterFromFocusShip() = 0;

@@ -135,6 +135,8 @@ public:
     void clearGuiHoverOrCancel() override;
     void setFocusShip(Ship* ship) override;
     void update(float seconds) override;
+    void onTimeDilationFloor() override;
+    void onTimeDilationEnded() override;
     void processHeldKeys() override;
     // Hands the focus ship to its crew or takes it back; nothing without a focus ship.
     void toggleCrewControl() override;

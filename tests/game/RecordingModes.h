@@ -189,6 +189,8 @@ public:
     void showObject(PhysicalObject* object) override { record("showObject " + object->getName()); }
     void setFocusShip(Ship*) override { record("setFocusShip"); }
     void update(float) override { record("update"); }
+    void onTimeDilationFloor() override { record("timeDilationFloor"); }
+    void onTimeDilationEnded() override { record("timeDilationEnded"); }
     void processHeldKeys() override { record("processHeldKeys"); }
     void toggleCrewControl() override { record("toggleCrewControl"); }
     void launchFighterFromFocusShip() override { record("launchFighter"); }
