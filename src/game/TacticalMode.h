@@ -35,6 +35,9 @@ public:
     virtual Ogre::Camera* getCamera() const = 0;
     // Both map cameras take the options' field of view (changed in the options screen while in space).
     virtual void resetCameras() = 0;
+    // The player's camera options reach both map cameras: the zoom, orbit and free-move speeds, the mouse
+    // factor and the two inversions of the mouse.
+    virtual void applySettings() = 0;
     // True unless its view mode is 1 (the ship-mode tactical view).
     virtual bool isOwnSceneMode() const = 0;
     virtual void setViewMode(int viewMode) = 0;

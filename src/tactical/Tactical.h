@@ -129,6 +129,7 @@ public:
     void leave() override;
     Ogre::Camera* getCamera() const override;
     void resetCameras() override;
+    void applySettings() override;
     bool isOwnSceneMode() const override;
     void setViewMode(int viewMode) override;
     void toggleViewMode() override;
@@ -553,6 +554,10 @@ private:
         bool pending = false;
     };
     CameraInput cameraInput;
+    // The options' mouse factor and inversions (+1 or -1) for the camera's turns.
+    float mouseFactor = 1.0f;
+    int horizontalSign = 1;
+    int verticalSign = 1;
     float frameTime = 0.0f;
     float refreshCountdown = 0.0f;
 

@@ -167,6 +167,18 @@ TEST_F(Frame, TimeDilationTellsTheTacticalViewOfTheFloorAndTheEnd)
     game.exit();
 }
 
+// The tactical controller takes the player's camera options when space makes it and whenever they are applied.
+TEST_F(Frame, TheTacticalControllerTakesTheOptionsWhenMadeAndWhenApplied)
+{
+    events.clear();
+    enterSpace();
+    EXPECT_TRUE(logged("tactical: applySettings")) << "made with space";
+    events.clear();
+    game.applyOptions();
+    EXPECT_TRUE(logged("tactical: applySettings"));
+    game.exit();
+}
+
 TEST_F(Frame, TheGameOverCountdownEndsTheGameOrTheSimulatorRun)
 {
     for (bool simulator : {false, true}) {

@@ -175,6 +175,7 @@ public:
     void leave() override { record("leave"); }
     Ogre::Camera* getCamera() const override { return nullptr; }
     void resetCameras() override { record("resetCameras"); }
+    void applySettings() override { record("applySettings"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
     void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
