@@ -201,6 +201,7 @@ void Docked::applySettings()
         return;
     setInvertHorizontal(settings->bFlipMouseRot);
     setInvertVertical(settings->bFlipMouseVertRot);
+    mouseFactor = settings->mouseSpeedMultiplier;
     setZoomSpeed(settings->zoomSpeed);
     setOrbitSpeed(settings->orbitSpeed);
 }
@@ -490,17 +491,16 @@ void Docked::mouseReleased(OIS::MouseButtonID button)
 void Docked::mouseMoved(const PointerMotion& motion)
 {
     const int wheel = static_cast<int>(motion.relativeZ);
+    const int yaw = static_cast<int>(motion.relativeX * mouseFactor) * invertX;
+    const int pitch = static_cast<int>(motion.relativeY * mouseFactor) * invertY;
     if (!showsHangarSet(screen)) {
         // The stand's camera orbits only while dragged; its wheel zooms at any time.
-        const int yaw = dragging ? static_cast<int>(motion.relativeX) * invertX : 0;
-        const int pitch = dragging ? static_cast<int>(motion.relativeY) * invertY : 0;
-        stand->setCameraInput(yaw, pitch, wheel, 0.5f, 0.5f);
+        stand->setCameraInput(dragging ? yaw : 0, dragging ? pitch : 0, wheel, 0.5f, 0.5f);
         return;
     }
     if (!dragging)
         return;
-    cam->setInput(static_cast<int>(motion.relativeX) * invertX, static_cast<int>(motion.relativeY) * invertY, wheel,
-                  motion.x, motion.y);
+    cam->setInput(yaw, pitch, wheel, motion.x, motion.y);
 }
 
 void Docked::writeXml(std::ostream& out)

@@ -366,6 +366,8 @@ void GameState::createTactical()
     deleteTactical();
     if (world)
         tactical = modes.createTactical(*this, *world);
+    if (tactical)
+        tactical->applySettings();
     if (tactical && shipSwitch) {
         tactical->setShipSwitch(shipSwitch.get());
         shipSwitch->setTactical(tactical.get());

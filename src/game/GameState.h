@@ -148,6 +148,7 @@ public:
     void changeTimeDilation(float length, bool force) override { setTimeScale(-1.0f, length, force); }
     void toggleTimeDilation() override;
     bool isTimeDilationActive() const override { return timeDilation.isActive(); }
+    void holdTimeDilation() override { timeDilation.hold(); }
     void stepTimeDilation(float seconds);
     const TimeDilation& getTimeDilation() const { return timeDilation; }
     // Comms and the mission screen (GameStateMissions.cpp).

@@ -28,6 +28,8 @@ void GameState::applyOptions()
     refreshMouseSpeed();
     if (overworld)
         overworld->applySettings();
+    if (tactical)
+        tactical->applySettings();
     if (modeStack.empty())
         return;
     switch (modeStack.back()) {

@@ -2,6 +2,7 @@
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "game/InterfaceSoundCues.h"
+#include "game/TacticalMode.h"
 
 void GameState::startTimeDilation(float length, bool lock)
 {
@@ -37,6 +38,12 @@ void GameState::stepTimeDilation(float seconds)
 {
     const TimeDilation::Step step = timeDilation.step(seconds);
     scaledFrameTime = step.scaledSeconds;
+    if (mode == GameMode::Tactical && tactical) {
+        if (step.reachedFloor)
+            tactical->onTimeDilationFloor();
+        if (step.recovered)
+            tactical->onTimeDilationEnded();
+    }
     if (!step.held)
         return;
     if (InterfaceSoundCues* cues = shell.interfaceCues())

@@ -34,6 +34,8 @@ public:
     // Waits `hold` seconds at the slowed floor, then recovers over `length` seconds (refused while a time scale
     // runs, unless forced): the map's time compression starts this way after the map is shown.
     virtual void setTimeScale(float hold, float length, bool force) = 0;
+    // The map is shown: its time stands at the slowed floor (silently) until its time compression starts.
+    virtual void holdTimeDilation() = 0;
     // The screen fades in from black over the seconds after the delay, the GUI hidden meanwhile.
     virtual void fadeInBlack(float seconds, float delay) = 0;
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.

@@ -35,6 +35,9 @@ public:
     virtual Ogre::Camera* getCamera() const = 0;
     // Both map cameras take the options' field of view (changed in the options screen while in space).
     virtual void resetCameras() = 0;
+    // The player's camera options reach both map cameras: the zoom, orbit and free-move speeds, the mouse
+    // factor and the two inversions of the mouse.
+    virtual void applySettings() = 0;
     // True unless its view mode is 1 (the ship-mode tactical view).
     virtual bool isOwnSceneMode() const = 0;
     virtual void setViewMode(int viewMode) = 0;
@@ -46,6 +49,10 @@ public:
     virtual void setFocusShip(Ship* ship) = 0;
 
     virtual void update(float seconds) = 0;
+    // Time dilation in the tactical view: the slowed time reached its floor (the ambience fades out), and the
+    // time runs at its normal pace again (the ship proxies are refreshed).
+    virtual void onTimeDilationFloor() = 0;
+    virtual void onTimeDilationEnded() = 0;
     virtual void processHeldKeys() = 0;
     virtual void toggleCrewControl() = 0;
     virtual void launchFighterFromFocusShip() = 0;

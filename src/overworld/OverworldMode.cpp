@@ -295,6 +295,7 @@ void OverworldMode::showMap()
     overworld->frame().setForceSwitchToSpace(false);
     overworld->frame().proximityAlert = false;
     overworld->frame().armTimeCompression(timeCompressionDelay);
+    host.holdTimeDilation();
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();

@@ -5,6 +5,7 @@
 #include "ai/AINodeType.h"
 #include "data/ObjectType.h"
 #include "framework/SceneHelpers.h"
+#include "frontend/Options.h"
 #include "game/SpaceHost.h"
 #include "objects/CargoPod.h"
 #include "objects/ExplosionManager.h"
@@ -164,6 +165,23 @@ void Tactical::resetCameras()
     for (MapCam* rig : {tacticalCam.get(), shipModeCam.get()})
         if (rig)
             rig->applyFovOption();
+}
+
+void Tactical::applySettings()
+{
+    const OptionSettings* settings = host.settings();
+    if (!settings)
+        return;
+    for (MapCam* rig : {tacticalCam.get(), shipModeCam.get()}) {
+        if (!rig)
+            continue;
+        rig->setZoomSpeed(settings->zoomSpeed);
+        rig->setOrbitSpeed(settings->orbitSpeed);
+        rig->setFreeMoveSpeed(settings->mapMoveSpeed);
+    }
+    mouseFactor = settings->mouseSpeedMultiplier;
+    horizontalSign = settings->bFlipMouseRot ? -1 : 1;
+    verticalSign = settings->bFlipMouseVertRot ? -1 : 1;
 }
 
 bool Tactical::isOwnSceneMode() const

@@ -130,12 +130,15 @@ public:
     void leave() override;
     Ogre::Camera* getCamera() const override;
     void resetCameras() override;
+    void applySettings() override;
     bool isOwnSceneMode() const override;
     void setViewMode(int viewMode) override;
     void toggleViewMode() override;
     void clearGuiHoverOrCancel() override;
     void setFocusShip(Ship* ship) override;
     void update(float seconds) override;
+    void onTimeDilationFloor() override;
+    void onTimeDilationEnded() override;
     void processHeldKeys() override;
     // Hands the focus ship to its crew or takes it back; nothing without a focus ship.
     void toggleCrewControl() override;
@@ -554,6 +557,10 @@ private:
         bool pending = false;
     };
     CameraInput cameraInput;
+    // The options' mouse factor and inversions (+1 or -1) for the camera's turns.
+    float mouseFactor = 1.0f;
+    int horizontalSign = 1;
+    int verticalSign = 1;
     float frameTime = 0.0f;
     float refreshCountdown = 0.0f;
 

@@ -1,5 +1,6 @@
 // Tactical: what the map shows of the world besides its objects (area-of-effect fields, explosions, the
-// sun's light), the faction highlight of the ship-scene view and the focus ship's launch commands.
+// sun's light), the ambience and proxies around time dilation, the faction highlight of the ship-scene view and the
+// focus ship's launch commands.
 #include "tactical/Tactical.h"
 
 #include "data/Sun_LibraryObject.h"
@@ -10,6 +11,7 @@
 #include "ships/Ship.h"
 #include "tactical/AreaOfEffectTacticalObject.h"
 #include "tactical/PhysicalTacticalObject.h"
+#include "tactical/ShipTacticalObject.h"
 
 #include <OGRE/OgreLight.h>
 #include <OGRE/OgreSceneManager.h>
@@ -22,6 +24,19 @@ namespace {
 constexpr float sectorSunLightRange = 10000000.0f;
 
 } // namespace
+
+void Tactical::onTimeDilationFloor()
+{
+    host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, 0.5f);
+}
+
+// The ship proxies drawn while time stood nearly still get their colours and lines back.
+void Tactical::onTimeDilationEnded()
+{
+    for (const auto& proxy : proxies.proxies())
+        if (auto* ship = dynamic_cast<ShipTacticalObject*>(proxy.get()))
+            ship->refresh();
+}
 
 void Tactical::addAreaOfEffect(AreaOfEffectObject* field)
 {

@@ -159,8 +159,8 @@ void Tactical::cameraMouseInput(const PointerMotion& motion)
 {
     if (!currentCam)
         return;
-    int dx = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeX) : 0;
-    int dy = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeY) : 0;
+    int dx = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeX * mouseFactor) : 0;
+    int dy = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeY * mouseFactor) : 0;
     if (rightClickPending && rightClickAge < rightClickGrace) {
         dx = 0;
         dy = 0;
@@ -172,8 +172,8 @@ void Tactical::cameraMouseInput(const PointerMotion& motion)
     const Ogre::Vector2 point = atCursor ? cursor : Ogre::Vector2(0.5f, 0.5f);
     // The wheel scrolls a list under the pointer rather than zooming the map behind it.
     const int wheel = isMouseOverGui() ? 0 : static_cast<int>(motion.relativeZ);
-    cameraInput.yaw += dx;
-    cameraInput.pitch += dy;
+    cameraInput.yaw += dx * horizontalSign;
+    cameraInput.pitch += dy * verticalSign;
     cameraInput.wheel += wheel;
     cameraInput.point = point;
     cameraInput.pending = true;

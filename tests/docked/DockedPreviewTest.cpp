@@ -216,4 +216,26 @@ TEST_F(DockedPreviewTest, TheStandsCameraTurnsOnlyWhileDraggedAndTheHangarsCamer
     EXPECT_FLOAT_EQ(docked->camera().position().z, walker.z);
 }
 
+// The options' mouse speed factor scales the drag: at a factor of 0.02 a move of 40 pixels counts as none (at
+// the default factor the same drag turns the stand's camera, above).
+class SlowMouseDockedPreviewTest : public DockedPreviewTest
+{
+protected:
+    void SetUp() override
+    {
+        host.options.mouseSpeedMultiplier = 0.02f;
+        DockedPreviewTest::SetUp();
+    }
+};
+
+TEST_F(SlowMouseDockedPreviewTest, TheMouseSpeedFactorScalesTheStandsDrag)
+{
+    show(DockedScreen::ShipPurchase);
+    const float yaw = docked->previewStand().camera()->getYawDegrees();
+    docked->mousePressed(OIS::MB_Right);
+    docked->mouseMoved(PointerMotion{400.0f, 300.0f, 40.0f, 0.0f, 0.0f});
+    docked->update(0.1f);
+    EXPECT_FLOAT_EQ(docked->previewStand().camera()->getYawDegrees(), yaw);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/GameFixture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <OgreBillboardSet.h>
@@ -135,6 +136,46 @@ TEST_F(Frame, EachModeRunsItsOwnStep)
     events.clear();
     game.update(16);
     EXPECT_EQ(events, (EventLog{"gui pulse", "comms: update"}));
+    game.exit();
+}
+
+// Only the tactical view hears when the slowed time reaches its floor (its ambience fades) and when the time runs
+// at its normal pace again: a ramp of 2 s reaches the floor after 1.9 s, a recovery of 0.5 s ends after 0.5 s.
+TEST_F(Frame, TimeDilationTellsTheTacticalViewOfTheFloorAndTheEnd)
+{
+    enterSpace();
+    game.startTimeDilation(2.0f, false);
+    game.stepTimeDilation(2.0f);
+    game.changeTimeDilation(0.5f, false);
+    game.stepTimeDilation(0.5f);
+    EXPECT_FALSE(logged("tactical: timeDilationFloor")) << "ship mode";
+    EXPECT_FALSE(logged("tactical: timeDilationEnded")) << "ship mode";
+
+    game.enterTactical(false);
+    events.clear();
+    game.startTimeDilation(2.0f, false);
+    game.stepTimeDilation(1.8f);
+    EXPECT_FALSE(logged("tactical: timeDilationFloor")) << "still slowing";
+    game.stepTimeDilation(0.2f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tactical: timeDilationFloor"), 1);
+    game.stepTimeDilation(0.5f);
+    game.changeTimeDilation(0.5f, false);
+    game.stepTimeDilation(0.25f);
+    EXPECT_FALSE(logged("tactical: timeDilationEnded")) << "still recovering";
+    game.stepTimeDilation(0.25f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tactical: timeDilationEnded"), 1);
+    game.exit();
+}
+
+// The tactical controller takes the player's camera options when space makes it and whenever they are applied.
+TEST_F(Frame, TheTacticalControllerTakesTheOptionsWhenMadeAndWhenApplied)
+{
+    events.clear();
+    enterSpace();
+    EXPECT_TRUE(logged("tactical: applySettings")) << "made with space";
+    events.clear();
+    game.applyOptions();
+    EXPECT_TRUE(logged("tactical: applySettings"));
     game.exit();
 }
 

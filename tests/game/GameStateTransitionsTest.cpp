@@ -23,10 +23,11 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
     game.setGameMode(GameMode::Overworld);
     events.clear();
     game.launchFromOverworld(true);
-    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "ship switch: world set", "tactical: ship switch set",
-                                           "ship switch: tactical set", "map: buildSpaceFromMap",
-                                           "map: launchEncounterForObject", "tactical: ability bar set",
-                                           "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
+    EXPECT_EQ(
+        modeCalls(events),
+        (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings", "tactical: ship switch set",
+                  "ship switch: tactical set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
+                  "tactical: ability bar set", "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
     EXPECT_EQ(game.getWorld()->getMessages().get(WorldFactory::GuiLine).text, "Now in SHIP mode...");
@@ -88,10 +89,10 @@ TEST_F(Transitions, DockingAndUndocking)
     game.requestTransition(PendingTransition::Undock);
     game.update(16);
     EXPECT_EQ(modeCalls(events),
-              (EventLog{"map: world set", "ship switch: world set", "tactical: ship switch set",
-                        "ship switch: tactical set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                        "tactical: ability bar set", "tactical: research cleared", "tactical: setFocusShip",
-                        "map: prepareLaunchFromBase", "docked deleted"}));
+              (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings",
+                        "tactical: ship switch set", "ship switch: tactical set", "map: buildSpaceFromMap",
+                        "map: launchEncounterForObject", "tactical: ability bar set", "tactical: research cleared",
+                        "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
     EXPECT_NE(game.getWorld(), nullptr);
     EXPECT_EQ(game.getDocked(), nullptr);
     game.exit();

@@ -175,6 +175,7 @@ public:
     void leave() override { record("leave"); }
     Ogre::Camera* getCamera() const override { return nullptr; }
     void resetCameras() override { record("resetCameras"); }
+    void applySettings() override { record("applySettings"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
     void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
@@ -189,6 +190,8 @@ public:
     void showObject(PhysicalObject* object) override { record("showObject " + object->getName()); }
     void setFocusShip(Ship*) override { record("setFocusShip"); }
     void update(float) override { record("update"); }
+    void onTimeDilationFloor() override { record("timeDilationFloor"); }
+    void onTimeDilationEnded() override { record("timeDilationEnded"); }
     void processHeldKeys() override { record("processHeldKeys"); }
     void toggleCrewControl() override { record("toggleCrewControl"); }
     void launchFighterFromFocusShip() override { record("launchFighter"); }

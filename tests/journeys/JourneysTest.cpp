@@ -765,6 +765,21 @@ TEST_F(Journeys, ThePlayerAttacksAMapShipAndSpaceIsBuiltAroundBoth)
     EXPECT_NE(game->game().getWorld()->getQueries().getPlayerShip(), nullptr);
 }
 
+// A map that is shown stands still at the slowed floor (0.01 after the new game's reset, with no slowing cue)
+// until its time compression starts a moment later and lets the time recover.
+TEST_F(Journeys, TheMapStandsAtTheSlowedFloorUntilItsTimeCompressionStarts)
+{
+    ASSERT_TRUE(game->newGame());
+    game->step();
+    const TimeDilation& dilation = game->game().getTimeDilation();
+    EXPECT_TRUE(dilation.isEngaged());
+    EXPECT_EQ(dilation.getPhase(), TimeDilation::Phase::Held);
+    EXPECT_FLOAT_EQ(game->game().getScaledFrameTime(),
+                    static_cast<float>(JourneyGame::stepMilliseconds / 1000.0) * 0.01f);
+    ASSERT_TRUE(game->stepUntil([&dilation] { return dilation.getPhase() == TimeDilation::Phase::Recovering; }, 60))
+        << "the map never started its time compression";
+}
+
 // The map's time compression (the game's time dilation) starts a moment after the map shows; space starts at the
 // normal pace.
 TEST_F(Journeys, TimeDilationStartedOnTheMapIsOffInSpace)

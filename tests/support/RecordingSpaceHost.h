@@ -18,7 +18,7 @@ public:
     bool saveNamed(const std::string&, bool) override { return false; }
     void playCue(InterfaceSoundCues::Cue cue) override { cues.push_back(InterfaceSoundCues::cueName(cue)); }
     void fadeOutCue(InterfaceSoundCues::Cue, float) override {}
-    const OptionSettings* settings() const override { return nullptr; }
+    const OptionSettings* settings() const override { return options; }
     GameMode getGameMode() const override { return GameMode::Tactical; }
 
     bool isPaused() const override { return false; }
@@ -40,6 +40,8 @@ public:
     std::string lastCue() const { return cues.empty() ? std::string() : cues.back(); }
 
     std::vector<std::string> cues;
+    // The settings handed to the mode; none unless the test sets them.
+    const OptionSettings* options = nullptr;
     std::vector<std::string> calls;
 
 private:

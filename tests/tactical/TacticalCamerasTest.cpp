@@ -1,6 +1,8 @@
 // The tactical mode's two map cameras and the options they take.
 #include "TacticalFixture.h"
 
+#include "frontend/Options.h"
+
 #include <cmath>
 #include <vector>
 
@@ -58,6 +60,23 @@ TEST_F(TacticalCamerasTest, TheWheelStepsOfAFrameReachTheMapCameraWhateverMovedW
     }
 }
 
+// Two moves of 3 pixels in one frame with the orbit button held; the camera's turn in that frame, in degrees
+// from 0 to 360.
+float turnOfAnOrbitDrag(Tactical& tactical)
+{
+    tactical.executeCommand(TacticalCommand::MouseOrbit);
+    EXPECT_EQ(tactical.getMouseMode(), TacticalMouseMode::Camera);
+    tactical.update(0.2f); // past the grace a right click has before it turns the camera
+    const float before = tactical.currentCamera().getYawDegrees();
+    PointerMotion drag;
+    drag.x = drag.y = 0.5f;
+    drag.relativeX = 3.0f;
+    tactical.mouseMoved(drag);
+    tactical.mouseMoved(drag);
+    tactical.update(0.1f);
+    return std::fmod(tactical.currentCamera().getYawDegrees() - before + 360.0f, 360.0f);
+}
+
 // A drag with the orbit button held turns the orbiting camera by the frame's whole movement: two moves of 3
 // pixels in one frame accelerate the yaw rate by 6 × the orbit speed (50) × 0.1 s = 30° a second, and the
 // frame turns the camera by 3°.
@@ -65,18 +84,36 @@ TEST_F(TacticalCamerasTest, TheMovesOfAFrameAddUpInAnOrbitDrag)
 {
     tactical->enter(nullptr, false);
     lookDown();
-    tactical->executeCommand(TacticalCommand::MouseOrbit);
-    ASSERT_EQ(tactical->getMouseMode(), TacticalMouseMode::Camera);
-    tactical->update(0.2f); // past the grace a right click has before it turns the camera
-    const float before = tactical->currentCamera().getYawDegrees();
-    PointerMotion drag;
-    drag.x = drag.y = 0.5f;
-    drag.relativeX = 3.0f;
-    tactical->mouseMoved(drag);
-    tactical->mouseMoved(drag);
+    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical), 3.0f, 0.01f);
+}
+
+// The player's options reach the map cameras: with a mouse factor of 2 the two moves count 12 pixels, with an
+// orbit speed of 100 the yaw rate grows by 12 × 100 × 0.1 s = 120° a second, and the frame turns the camera by
+// 12°, the other way with the inverted mouse. A zoom speed of 300 backs the camera off by 30 in a frame of 0.1 s
+// with wheel steps.
+TEST_F(TacticalCamerasTest, TheOptionsSpeedsMouseFactorAndInversionReachTheCameras)
+{
+    OptionSettings options;
+    options.orbitSpeed = 100.0f;
+    options.zoomSpeed = 300.0f;
+    options.mouseSpeedMultiplier = 2.0f;
+    options.bFlipMouseRot = true;
+    host->options = &options;
+    tactical->applySettings();
+    tactical->enter(nullptr, false);
+    lookDown();
+    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical), 348.0f, 0.01f);
+
+    lookDown();
+    tactical->currentCamera().enterMapMode(true);
+    tactical->currentCamera().resetVelocities();
+    const float before = tactical->currentCamera().position().y;
+    PointerMotion wheelOut;
+    wheelOut.x = wheelOut.y = 0.5f;
+    wheelOut.relativeZ = -120.0f;
+    tactical->mouseMoved(wheelOut);
     tactical->update(0.1f);
-    const float turned = std::fmod(tactical->currentCamera().getYawDegrees() - before + 360.0f, 360.0f);
-    EXPECT_NEAR(turned, 3.0f, 0.01f);
+    EXPECT_NEAR(tactical->currentCamera().position().y - before, 30.0f, 0.01f);
 }
 
 } // namespace
