@@ -7,7 +7,7 @@
 # the first lesson's text on the HUD and the beacon marked; held thrust flies the fighter to the beacon
 # (its distance from the program's log), the lesson is done and the HUD shows the next one; the mission
 # screen opened over ship mode shows that next lesson; closed again, pressing r passes the targeting lesson and
-# the firing lesson comes up.
+# the firing lesson comes up, naming the mouse button that fires (primary fire has no key by default).
 # Usage: missions_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -151,4 +151,7 @@ firing="Firing: shoot the training drone down with"
 wait_log hud "$firing" 30 || fail "pressing r did not pass the targeting lesson"
 xdotool keyup --window "$window" r
 echo "firing lesson: '$(last_log hud)'"
+[[ "$(last_log hud)" == "$firing Right mouse button"* ]] || fail "the firing lesson does not name the mouse button"
+firing_shot=$(wait_shot firing hud_text 300 20)
+above "$(hud_text "$firing_shot")" 300 || fail "no firing lesson text on the HUD"
 echo "missions e2e passed"
