@@ -366,6 +366,7 @@ void GameState::createTactical()
     deleteTactical();
     if (world)
         tactical = modes.createTactical(*this, *world);
+    applyTacticalOptions();
     if (tactical && shipSwitch) {
         tactical->setShipSwitch(shipSwitch.get());
         shipSwitch->setTactical(tactical.get());

@@ -177,8 +177,9 @@ public:
     // tactical mode; nothing without one.
     void switchToCommandShip();
     void enterMapMode() override { mode = GameMode::Overworld; }
-    // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
-    void followWithDust(OmniCam* rig);
+    // The sector's dust clouds follow the rig (the ship camera in ship mode, the map camera of the tactical
+    // view over the ship scene), or nothing where the ship scene is not seen.
+    void followWithDust(OmniCam* rig) override;
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations) override;
     // The docked simulator's battle: the scenario of that source (0 the game's, 1 the mod's, 2 to 4 custom
     // battles) with its mission file (none when empty). A scenario that cannot be read ends the simulator.
@@ -446,6 +447,7 @@ public:
     void applyWorldSettings();
     // Every flight option of the ship controller: crew control, HUD grids, mouse, camera, joystick, dust.
     void applyShipControllerOptions();
+    void applyTacticalOptions();
     // The screen effects of each mode, by the settings: the looks (style, ambient occlusion, glow), the docked
     // set (the looks and gamma), the ship set (the looks, speed effect, hit distortion, gamma, camera shake),
     // the tactical sets (entry; the whole view, rendered at once), and the switches-off on the way to the

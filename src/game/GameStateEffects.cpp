@@ -24,6 +24,7 @@ void switchEffect(ScreenEffectManager& effects, bool on, void (ScreenEffectManag
 void GameState::applyOptions()
 {
     applyShipControllerOptions();
+    applyTacticalOptions();
     applyWorldSettings();
     refreshMouseSpeed();
     if (overworld)
@@ -82,6 +83,20 @@ void GameState::applyShipControllerOptions()
     shipController->setDustEnabled(options->bDustSystem);
     // Camera shake belongs to the ship mode's effect set, but a controller made later must not shake either.
     shipController->setShakeDisabled(!options->bShipModeCamShake);
+}
+
+void GameState::applyTacticalOptions()
+{
+    const Options* options = shell.options();
+    if (!tactical || !options)
+        return;
+    TacticalCameraOptions cameras;
+    cameras.flipRotation = options->bFlipMouseRot;
+    cameras.flipVerticalRotation = options->bFlipMouseVertRot;
+    cameras.zoomSpeed = options->zoomSpeed;
+    cameras.orbitSpeed = options->orbitSpeed;
+    cameras.moveSpeed = options->mapMoveSpeed;
+    tactical->setCameraOptions(cameras);
 }
 
 void GameState::shakeCamera()

@@ -19,6 +19,17 @@ class Ship;
 class ShipActiveUpgradeHandler;
 class ShipSwitchPanel;
 
+// The player's settings for the two map cameras: a flipped turn runs against the mouse; the speeds are the
+// options' derived zoom, orbit and free-move speeds.
+struct TacticalCameraOptions
+{
+    bool flipRotation = false;
+    bool flipVerticalRotation = false;
+    float zoomSpeed = 100.0f;
+    float orbitSpeed = 50.0f;
+    float moveSpeed = 200.0f;
+};
+
 // The management screens that the fleet panel's buttons open in the tactical view.
 enum class ManagementScreen { Base, Build, Formations, Research, CommandShip, Shipyard };
 
@@ -35,6 +46,8 @@ public:
     virtual Ogre::Camera* getCamera() const = 0;
     // Both map cameras take the options' field of view (changed in the options screen while in space).
     virtual void resetCameras() = 0;
+    // Applied when the controller is made and whenever the settings change.
+    virtual void setCameraOptions(const TacticalCameraOptions& options) = 0;
     // True unless its view mode is 1 (the ship-mode tactical view).
     virtual bool isOwnSceneMode() const = 0;
     virtual void setViewMode(int viewMode) = 0;

@@ -175,6 +175,7 @@ public:
     void leave() override { record("leave"); }
     Ogre::Camera* getCamera() const override { return nullptr; }
     void resetCameras() override { record("resetCameras"); }
+    void setCameraOptions(const TacticalCameraOptions& given) override { cameraOptions = given; }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
     void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
@@ -229,6 +230,7 @@ public:
     }
     int screenNumber = 0;
     PhysicalObject* hovered = nullptr;
+    TacticalCameraOptions cameraOptions;
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override
     {
         record(handler ? "ability bar set" : "ability bar cleared");
