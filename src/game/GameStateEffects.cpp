@@ -93,9 +93,6 @@ void GameState::applyTacticalOptions()
     TacticalCameraOptions cameras;
     cameras.flipRotation = options->bFlipMouseRot;
     cameras.flipVerticalRotation = options->bFlipMouseVertRot;
-    cameras.zoomSpeed = options->zoomSpeed;
-    cameras.orbitSpeed = options->orbitSpeed;
-    cameras.moveSpeed = options->mapMoveSpeed;
     tactical->setCameraOptions(cameras);
 }
 

@@ -19,15 +19,11 @@ class Ship;
 class ShipActiveUpgradeHandler;
 class ShipSwitchPanel;
 
-// The player's settings for the two map cameras: a flipped turn runs against the mouse; the speeds are the
-// options' derived zoom, orbit and free-move speeds.
+// The player's settings for the two map cameras: a flipped turn runs against the mouse.
 struct TacticalCameraOptions
 {
     bool flipRotation = false;
     bool flipVerticalRotation = false;
-    float zoomSpeed = 100.0f;
-    float orbitSpeed = 50.0f;
-    float moveSpeed = 200.0f;
 };
 
 // The management screens that the fleet panel's buttons open in the tactical view.

@@ -176,13 +176,6 @@ void Tactical::setCameraOptions(const TacticalCameraOptions& options)
 {
     rotationSign = options.flipRotation ? -1 : 1;
     verticalRotationSign = options.flipVerticalRotation ? -1 : 1;
-    for (MapCam* rig : {tacticalCam.get(), shipModeCam.get()}) {
-        if (!rig)
-            continue;
-        rig->setZoomSpeed(options.zoomSpeed);
-        rig->setOrbitSpeed(options.orbitSpeed);
-        rig->setFreeMoveSpeed(options.moveSpeed);
-    }
 }
 
 bool Tactical::isOwnSceneMode() const

@@ -89,29 +89,21 @@ TEST_F(EffectSets, AMapChangeBringsTheLookBack)
     game.exit();
 }
 
-// The map cameras take the player's mouse turn and camera speeds when space is entered, and again whenever the
-// settings change.
-TEST_F(EffectSets, TheTacticalCamerasTakeTheMouseSettings)
+// The map cameras take the player's flipped mouse turns when space is entered, and again whenever the settings
+// change.
+TEST_F(EffectSets, TheTacticalCamerasTakeTheFlippedMouseTurns)
 {
     options.bFlipMouseRot = true;
-    options.zoomSpeed = 300.0f;
-    options.orbitSpeed = 150.0f;
-    options.mapMoveSpeed = 400.0f;
     enterSpaceAsPlayer();
     ASSERT_NE(modes.tactical, nullptr);
     const TacticalCameraOptions& given = modes.tactical->cameraOptions;
     EXPECT_TRUE(given.flipRotation);
     EXPECT_FALSE(given.flipVerticalRotation);
-    EXPECT_FLOAT_EQ(given.zoomSpeed, 300.0f);
-    EXPECT_FLOAT_EQ(given.orbitSpeed, 150.0f);
-    EXPECT_FLOAT_EQ(given.moveSpeed, 400.0f);
 
     options.bFlipMouseRot = false;
     options.bFlipMouseVertRot = true;
-    options.mapMoveSpeed = 100.0f;
     game.applyOptions();
     EXPECT_FALSE(given.flipRotation);
     EXPECT_TRUE(given.flipVerticalRotation);
-    EXPECT_FLOAT_EQ(given.moveSpeed, 100.0f);
     game.exit();
 }

@@ -79,29 +79,24 @@ TEST_F(TacticalCamerasTest, TheMovesOfAFrameAddUpInAnOrbitDrag)
     EXPECT_NEAR(turned, 3.0f, 0.01f);
 }
 
-// The player's settings reach the map cameras: a flipped turn runs against the mouse, and the orbit speed
-// scales the turn. Two moves of 3 pixels in a frame of 0.1 s turn the camera by 6 × the orbit speed × 0.01
-// degrees: 3° at the default 50, 6° at 100, the other way round when flipped.
-TEST_F(TacticalCamerasTest, TheMouseSettingsTurnTheMapCameraTheirWay)
+// The player's flipped turn reaches the map camera: two moves of 3 pixels in a frame of 0.1 s turn the orbiting
+// camera by 3 degrees, the other way round when flipped.
+TEST_F(TacticalCamerasTest, AFlippedTurnRunsAgainstTheMouse)
 {
     const struct
     {
         const char* name;
         bool flip;
-        float orbitSpeed;
         float turned;
     } cases[] = {
-        {"the defaults", false, 50.0f, 3.0f},
-        {"a flipped turn", true, 50.0f, -3.0f},
-        {"twice the orbit speed", false, 100.0f, 6.0f},
-        {"both", true, 100.0f, -6.0f},
+        {"the default", false, 3.0f},
+        {"a flipped turn", true, -3.0f},
     };
     tactical->enter(nullptr, false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TacticalCameraOptions options;
         options.flipRotation = c.flip;
-        options.orbitSpeed = c.orbitSpeed;
         tactical->setCameraOptions(options);
         lookDown();
         tactical->currentCamera().resetVelocities();
@@ -114,32 +109,7 @@ TEST_F(TacticalCamerasTest, TheMouseSettingsTurnTheMapCameraTheirWay)
         tactical->mouseMoved(drag);
         tactical->mouseMoved(drag);
         tactical->update(0.1f);
-        const float turned = std::remainder(tactical->currentCamera().getYawDegrees() - before, 360.0f);
-        EXPECT_NEAR(turned, c.turned, 0.01f);
-    }
-}
-
-// The zoom speed goes to both map cameras: a wheel step in map mode backs the camera off by the speed times the
-// frame's time, 20 in 0.1 s at a speed of 200, in either view.
-TEST_F(TacticalCamerasTest, TheZoomSpeedReachesBothMapCameras)
-{
-    TacticalCameraOptions options;
-    options.zoomSpeed = 200.0f;
-    tactical->setCameraOptions(options);
-    tactical->enter(nullptr, false);
-    PointerMotion wheelOut;
-    wheelOut.x = wheelOut.y = 0.5f;
-    wheelOut.relativeZ = -120.0f;
-    for (int viewMode : {1, 0}) {
-        SCOPED_TRACE(viewMode);
-        tactical->setViewMode(viewMode);
-        lookDown();
-        tactical->currentCamera().enterMapMode(true);
-        tactical->currentCamera().resetVelocities();
-        const float before = tactical->currentCamera().position().y;
-        tactical->mouseMoved(wheelOut);
-        tactical->update(0.1f);
-        EXPECT_NEAR(tactical->currentCamera().position().y - before, 20.0f, 0.01f);
+        EXPECT_NEAR(std::remainder(tactical->currentCamera().getYawDegrees() - before, 360.0f), c.turned, 0.01f);
     }
 }
 
