@@ -178,8 +178,9 @@ public:
     // tactical mode; nothing without one.
     void switchToCommandShip();
     void enterMapMode() override { mode = GameMode::Overworld; }
-    // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
-    void followWithDust(OmniCam* rig);
+    // The sector's dust clouds follow the rig (the ship camera in ship mode, the map camera of the tactical
+    // view over the ship scene), or nothing where the ship scene is not seen.
+    void followWithDust(OmniCam* rig) override;
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations) override;
     // The docked simulator's battle: the scenario of that source (0 the game's, 1 the mod's, 2 to 4 custom
     // battles) with its mission file (none when empty). A scenario that cannot be read ends the simulator.

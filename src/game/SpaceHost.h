@@ -8,6 +8,7 @@ namespace Ogre {
 class Camera;
 class SceneManager;
 } // namespace Ogre
+class OmniCam;
 class PhysicalObject;
 
 class SpaceHost : public virtual ModeHost
@@ -19,6 +20,10 @@ public:
     virtual void enterShipMode(bool fadeIn, bool keepTacticalView) = 0;
     // Enters tactical mode when the map allows it, else refuses with its cue and message.
     virtual void enterTactical(bool fadeIn) = 0;
+    // The screen fades in from black after the delay, the interface hidden meanwhile.
+    virtual void fadeInBlack(float seconds, float delay) = 0;
+    // The sector's dust clouds follow the camera rig; null: they follow none.
+    virtual void followWithDust(OmniCam* rig) = 0;
     // The resume step after a screen fade (back to ship mode, or the tactical view's hover cleared).
     virtual void closeMenuToShipMode() = 0;
     // The ship becomes the controlled one (with its camera when asked) and the tactical mode's focus.

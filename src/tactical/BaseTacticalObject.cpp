@@ -11,9 +11,15 @@ namespace {
 
 constexpr std::size_t baseQueueLines = 4;
 
-std::string resourceLine(const char* label, int amount)
+// A change after its amount: "+" before a gain, a loss carries its own minus.
+std::string withSign(int change)
 {
-    return label + std::to_string(amount) + "\n";
+    return (change > 0 ? "+" : "") + std::to_string(change);
+}
+
+std::string resourceLine(const char* label, const Base& base, int kind)
+{
+    return label + std::to_string(base.getResource(kind)) + " " + withSign(base.getLastDelta(kind)) + "\n";
 }
 
 } // namespace
@@ -26,18 +32,19 @@ BaseTacticalObject::BaseTacticalObject(TacticalMap& map, AsteroidBase& base)
 
 void BaseTacticalObject::getInfoText()
 {
-    const std::string header =
-        asteroidBase.getDisplayName() + " Crew: " + std::to_string(asteroidBase.getBase().getTotalCrew());
+    const Base& base = asteroidBase.getBase();
+    const std::string header = asteroidBase.getDisplayName() + " Crew: " + std::to_string(base.getTotalCrew());
     const std::string invaders = asteroidBase.getInvaderLine();
-    infoLines = {header + "\n"};
+    const bool own = asteroidBase.getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    infoLines = {own ? header + " " + withSign(base.getLastCrewDelta()) + "\n" : header + "\n"};
     if (!invaders.empty())
         infoLines.push_back(invaders);
-    if (asteroidBase.getFactionIdHash() != WorldFactory::getPlayerFactionIdHash())
+    if (!own)
         return;
     infoLines.emplace_back("\n");
-    infoLines.push_back(resourceLine("Energy: ", asteroidBase.getBase().getResource(Base::Energy)));
-    infoLines.push_back(resourceLine("Food: ", asteroidBase.getBase().getResource(Base::Food)));
-    infoLines.push_back(resourceLine("Ore: ", asteroidBase.getBase().getResource(Base::Ore)));
+    infoLines.push_back(resourceLine("Energy: ", base, Base::Energy));
+    infoLines.push_back(resourceLine("Food: ", base, Base::Food));
+    infoLines.push_back(resourceLine("Ore: ", base, Base::Ore));
     infoLines.emplace_back("\n");
     if (const Shipyard* shipyard = asteroidBase.getShipyard()) {
         const std::vector<std::string> lines = shipyard->getProductionLines();

@@ -21,6 +21,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "tactical/AreaOfEffectTacticalObject.h"
+#include "tactical/CustomFormationPositionTacticalObject.h"
 #include "tactical/MarkerTacticalObject.h"
 #include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
@@ -52,6 +53,9 @@ constexpr float messageSeconds = 5.0f;
 // Where the camera looks at the focused ship from when the mode opens.
 constexpr float entryPitchDegrees = -20.0f;
 constexpr float entryExtraDistance = 200.0f;
+constexpr float enterFadeSeconds = 1.0f;
+constexpr float enterFadeDelay = 0.25f;
+constexpr float ambienceFadeSeconds = 0.5f;
 
 std::unique_ptr<MapCam> makeRig(Ogre::SceneManager* scene, const char* name, const CameraEnvironment& environment)
 {
@@ -89,7 +93,8 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
       picking([this] { return pickCandidates(); },
               [this](const Ogre::Vector3& from, const Ogre::Vector3& to) { return hullRay(from, to); },
               [this](const PhysicalObject* object) { return proxies.find(object); }),
-      buildPlaceholder(std::make_unique<PlaceholderTacticalObject>(*this))
+      buildPlaceholder(std::make_unique<PlaceholderTacticalObject>(*this)),
+      formationMarker(std::make_unique<CustomFormationPositionTacticalObject>(*this))
 {
     createCameras();
     if (tacticalScene) {
@@ -123,6 +128,7 @@ Tactical::~Tactical()
     dropRallyPoint();
     selectionPreview.reset();
     buildPlaceholder->reset();
+    formationMarker.reset();
     proxies.clear();
     windows.reset();
     destroySelectionRectangle();
@@ -197,7 +203,7 @@ void Tactical::message(const std::string& text)
 // ---------------------------------------------------------------------------------------------
 // Entering and leaving.
 
-void Tactical::enter(Ogre::Camera* shipCamera, bool)
+void Tactical::enter(Ogre::Camera* shipCamera, bool fadeIn)
 {
     active = true;
     addAll(*this, world.getShips());
@@ -223,10 +229,30 @@ void Tactical::enter(Ogre::Camera* shipCamera, bool)
         selected.select(focusShip, false);
     placeCameraForEntry(shipCamera);
     message("Now in TACTICAL mode...");
+    if (viewMode == TacticalViewMode::TacticalScene)
+        updateAmbience();
+    else
+        host.followWithDust(currentCam);
     if (grid)
         grid->recentre();
     hovered = nullptr;
     refreshCountdown = 0.0f;
+    // The ship-scene view goes on from the ship view the player saw: only the map's own scene fades in.
+    if (fadeIn && viewMode == TacticalViewMode::TacticalScene)
+        host.fadeInBlack(enterFadeSeconds, enterFadeDelay);
+}
+
+void Tactical::updateAmbience()
+{
+    if (host.isTimeDilationActive())
+        fadeOutAmbience();
+    else
+        host.playCue(InterfaceSoundCues::Cue::TacticalAmbient);
+}
+
+void Tactical::fadeOutAmbience()
+{
+    host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, ambienceFadeSeconds);
 }
 
 // The camera flies from the ship view onto an orbit of the flown ship; without a ship view to start from it
@@ -278,18 +304,18 @@ void Tactical::exit()
     iconSets.reset();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
-    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
-        screen == TacticalScreen::TurnOrder)
+    if (isPlacementScreen(screen))
         cancelPlacement();
     buildPlaceholder->reset();
     dropRallyPoint();
     if (windows)
         windows->hideHover();
+    fadeOutAmbience();
 }
 
 void Tactical::leave()
 {
-    host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, 0.5f);
+    fadeOutAmbience();
 }
 
 void Tactical::setViewMode(int mode)
@@ -325,7 +351,13 @@ void Tactical::toggleViewMode()
     TacticalObject* master = isRallyPointSelected() ? nullptr : selected.master();
     const TacticalSelection::Proxies ships = selected.ships();
     MapCam* previous = currentCam;
+    if (toShip)
+        fadeOutAmbience();
     setViewMode(static_cast<int>(toShip ? TacticalViewMode::ShipScene : TacticalViewMode::TacticalScene));
+    if (toShip)
+        host.followWithDust(currentCam);
+    else
+        updateAmbience();
     if (currentCam && previous && currentCam != previous) {
         currentCam->takeOverFrom(*previous);
         currentCam->activate();
@@ -364,8 +396,11 @@ void Tactical::update(float seconds)
         setHoverCursor(hovering);
         if (screen == TacticalScreen::MoveOrder)
             snapNewestWaypoint(frameTime);
+        if (screen == TacticalScreen::PatrolCircle && windows)
+            TacticalWindows::showPatrolRadius(getPatrolRadius());
         if (screen == TacticalScreen::Main)
             refreshMainScreen();
+        followFormationSelection();
         if (screen == TacticalScreen::Formations)
             refreshFormationManager();
         if (screen == TacticalScreen::Research)
@@ -389,6 +424,7 @@ void Tactical::update(float seconds)
         turret->update(seconds, viewProjection);
     updateAreaOfEffects(seconds);
     buildPlaceholder->update(seconds, viewProjection);
+    formationMarker->update(seconds, viewProjection);
     if (rallyPoint)
         rallyPoint->update(seconds, viewProjection);
     updatePreviews(seconds);
@@ -467,6 +503,10 @@ void Tactical::removeObject(PhysicalObject* object)
         }
         rallyPoint->onObjectRemoved(object);
     }
+    formationMarker->onObjectRemoved(object);
+    // A group that the object's ship leaves with one ship in it hands that ship the master selection.
+    if (active)
+        selected.removeSelectedShip(proxies.find(object), true);
     forgetManagedObject(object);
     proxies.remove(object);
 }
@@ -591,6 +631,8 @@ void Tactical::forgetTacticalObject(TacticalObject& proxy)
         hovered = nullptr;
     if (focusShip == &proxy)
         focusShip = nullptr;
+    if (formationSelection == &proxy)
+        formationSelection = nullptr;
     selected.forget(&proxy);
     refreshGroupButtons();
     if (formations.contains(&proxy)) {
@@ -662,5 +704,7 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
     }
     if (pickable(rallyPoint.get()))
         candidates.push_back(rallyPoint.get());
+    if (pickable(formationMarker.get()))
+        candidates.push_back(formationMarker.get());
     return candidates;
 }

@@ -55,6 +55,7 @@ class SceneNode;
 } // namespace Ogre
 class AreaOfEffectTacticalObject;
 class CameraEnvironment;
+class CustomFormationPositionTacticalObject;
 class ExplosionManager;
 class MapCam;
 class MoveTacticalObject;
@@ -211,6 +212,8 @@ public:
     TacticalObjectList& objects() { return proxies; }
     FormationListItems& formationList() { return formations; }
     PlaceholderTacticalObject& placeholder() { return *buildPlaceholder; }
+    // The marker of one ship's custom formation position, shown by the formation manager.
+    CustomFormationPositionTacticalObject& getFormationMarker() const { return *formationMarker; }
     const TacticalPicker& picker() const { return picking; }
 
     // The area-of-effect fields on the map, the sun's light of the tactical scene and its explosions.
@@ -414,6 +417,10 @@ public:
     void snapNewestWaypoint(float frameTime);
 
 private:
+    // The ambience of the map's own scene plays unless the world's time runs slowed; it fades out as the
+    // mode or that scene is left.
+    void updateAmbience();
+    void fadeOutAmbience();
     void createCameras();
     void destroyCameras();
     void updateAreaOfEffects(float seconds);
@@ -446,6 +453,9 @@ private:
     void returnToMainScreen();
     bool canGiveRightClickOrder() const;
 
+    // A placement starts: its mouse mode and screen, over the sheet of its hints.
+    void beginPlacement(TacticalMouseMode mode, TacticalScreen placement, TacticalSheet hints);
+    static bool isPlacementScreen(TacticalScreen code);
     void startMoveOrder(const Ogre::Vector3& point);
     void addWaypoint(const Ogre::Vector3& point);
     void clearWaypoints();
@@ -500,6 +510,14 @@ private:
     void clearPatrolMarker();
     void destroyPatrolMarker();
     void mirrorFormationList();
+    // The formation manager takes a new master selection (checked at each refresh of its screen and after a
+    // click): an own ship shows its custom formation position, or hides the marker when it has none; the
+    // marker itself is picked up to be dragged; any other proxy leaves the screen for the main one.
+    void followFormationSelection();
+    void formationScreenMasterSelection();
+    void showFormationPosition(TacticalObject& proxy, Ship& ship);
+    // The drag of the marker ends on the main screen, the marker still shown.
+    void setMouseModeMoveKeepScreen();
     void message(const std::string& text);
     TacticalPicker::Proxies pickCandidates() const;
     PhysicalObject* hullRay(const Ogre::Vector3& from, const Ogre::Vector3& to) const;
@@ -526,6 +544,9 @@ private:
     FormationListItems formations;
     TacticalPicker picking;
     std::unique_ptr<PlaceholderTacticalObject> buildPlaceholder;
+    std::unique_ptr<CustomFormationPositionTacticalObject> formationMarker;
+    // The master selection the formation manager last took; null when its screen opens.
+    const TacticalObject* formationSelection = nullptr;
     std::unique_ptr<ShipyardRallyPointTacticalObject> rallyPoint;
 
     std::unique_ptr<MapCam> tacticalCam;

@@ -6,6 +6,7 @@
 #include "game/SpaceHost.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
+#include "tactical/CustomFormationPositionTacticalObject.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
@@ -147,6 +148,8 @@ void Tactical::mouseMoved(const PointerMotion& motion)
             dragRallyPoint(motion);
         else if (screen == TacticalScreen::MoveObject)
             dragNavPoint(motion);
+        else if (selected.master() == formationMarker.get())
+            dragMarker(*formationMarker, motion);
         break;
     default:
         break;
@@ -306,8 +309,7 @@ bool Tactical::escapePressed()
     if (screen == TacticalScreen::Main)
         return false;
     // A placement goes back to the screen it started from; any other screen closes onto the main one.
-    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
-        screen == TacticalScreen::TurnOrder) {
+    if (isPlacementScreen(screen)) {
         cancelPlacement();
         return true;
     }
@@ -321,11 +323,19 @@ void Tactical::cancelPlacement()
         clearWaypoints();
     if (screen == TacticalScreen::PatrolCircle || screen == TacticalScreen::TurnOrder)
         clearPatrolMarker();
-    screen = previousScreen;
-    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
-        screen == TacticalScreen::TurnOrder)
-        screen = TacticalScreen::Main;
+    // The screen the placement started from opens again with its own sheet; the main one when that was a
+    // placement too, or when it no longer opens.
+    if (!isPlacementScreen(previousScreen) && previousScreen != TacticalScreen::Main)
+        returnToPreviousScreen();
+    if (isPlacementScreen(screen))
+        returnToMainScreen();
     setMouseModeGui();
+}
+
+bool Tactical::isPlacementScreen(TacticalScreen code)
+{
+    return code == TacticalScreen::MoveOrder || code == TacticalScreen::PatrolCircle ||
+           code == TacticalScreen::TurnOrder;
 }
 
 void Tactical::returnToMainScreen()
@@ -382,8 +392,14 @@ void Tactical::onSelectPressed()
         return;
     }
     TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
-    if (picked && picked->getKind() == TacticalObjectKind::Nav)
+    if (picked &&
+        (picked->getKind() == TacticalObjectKind::Nav || picked->getKind() == TacticalObjectKind::CustomFormation)) {
         selected.select(picked, true);
+        // The formation manager picks its marker up at once, so the press starts no selection rectangle.
+        followFormationSelection();
+        if (mouseMode != TacticalMouseMode::Gui)
+            return;
+    }
     if (picked && picked->getKind() == TacticalObjectKind::RallyPoint) {
         pickUpRallyPoint();
         return;
@@ -408,6 +424,11 @@ void Tactical::onSelectReleased()
             releaseRallyPoint();
         else
             releaseNavPoint();
+        return;
+    }
+    // The custom formation marker was moved from the formation manager: its move ends on the main screen.
+    if (mouseMode == TacticalMouseMode::Move) {
+        cancelOrderMode(false, true);
         return;
     }
     if (mouseMode != TacticalMouseMode::Selecting)
@@ -567,11 +588,18 @@ bool Tactical::moveCommand(bool direct)
 
 void Tactical::startMoveOrder(const Ogre::Vector3& point)
 {
-    mouseMode = TacticalMouseMode::MoveOrder;
-    previousScreen = screen;
-    screen = TacticalScreen::MoveOrder;
+    beginPlacement(TacticalMouseMode::MoveOrder, TacticalScreen::MoveOrder, TacticalSheet::MoveOrder);
     addWaypoint(point);
     message("Move command in progress...");
+}
+
+void Tactical::beginPlacement(TacticalMouseMode mode, TacticalScreen placement, TacticalSheet hints)
+{
+    mouseMode = mode;
+    previousScreen = screen;
+    screen = placement;
+    if (windows)
+        windows->showSheet(hints);
 }
 
 void Tactical::addWaypoint(const Ogre::Vector3& point)
@@ -632,12 +660,19 @@ void Tactical::dragWaypoint(float dx, float dy)
 
 void Tactical::snapNewestWaypoint(float seconds)
 {
-    if (waypoints.empty() || modifier != TacticalModifier::Ctrl || !getCurrentCamera())
+    if (waypoints.empty() || !getCurrentCamera())
+        return;
+    const bool snapping = modifier == TacticalModifier::Ctrl;
+    if (!snapping && windows)
+        TacticalWindows::showSnap(false);
+    if (!snapping)
         return;
     Ogre::SceneNode* newest = waypoints.back();
     TacticalObject* under = picking.pick(*getCurrentCamera(), cursor);
     if (!under)
         return;
+    if (windows)
+        TacticalWindows::showSnap(true);
     const Ogre::Vector3 gap = under->getPosition() - newest->getPosition();
     newest->translate(gap * TacticalOrders::snapFactor(seconds), Ogre::Node::TS_PARENT);
 }

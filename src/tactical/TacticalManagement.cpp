@@ -15,6 +15,7 @@
 #include "stations/HangarStation.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
+#include "tactical/CustomFormationPositionTacticalObject.h"
 #include "tactical/ShipyardRallyPointTacticalObject.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
@@ -169,6 +170,8 @@ void Tactical::toggleShipSwitch()
 
 void Tactical::cancelOrderMode(bool returnCue, bool toPrevious)
 {
+    if (screen == TacticalScreen::Formations)
+        formationMarker->hideMarker();
     const bool managementScreen =
         screen == TacticalScreen::Base || screen == TacticalScreen::Shipyard || screen == TacticalScreen::Build;
     if (managementScreen && !selected.master())

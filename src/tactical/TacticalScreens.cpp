@@ -12,6 +12,7 @@
 #include "ships/Ship.h"
 #include "ships/ShipActiveUpgradeHandler.h"
 #include "ships/ShipFormations.h"
+#include "tactical/CustomFormationPositionTacticalObject.h"
 #include "tactical/MarkerTacticalObject.h"
 #include "tactical/NavTacticalObject.h"
 #include "tactical/PhysicalTacticalObject.h"
@@ -228,6 +229,62 @@ void Tactical::openFormationManager()
     screen = TacticalScreen::Formations;
     adjustSelectionForScreen();
     host.playCue(Cue::TacticalMenuEnter);
+    formationSelection = nullptr;
+    followFormationSelection();
+}
+
+void Tactical::followFormationSelection()
+{
+    if (screen != TacticalScreen::Formations || selected.master() == formationSelection)
+        return;
+    formationSelection = selected.master();
+    formationScreenMasterSelection();
+}
+
+void Tactical::formationScreenMasterSelection()
+{
+    TacticalObject* master = selected.master();
+    if (!master)
+        return;
+    switch (master->getKind()) {
+    case TacticalObjectKind::WorldObject: {
+        auto* ship = dynamic_cast<Ship*>(master->getPhysicalObject());
+        if (ship && ship->getFactionType() == FactionType::Player)
+            showFormationPosition(*master, *ship);
+        else
+            cancelOrderMode(false, false);
+        return;
+    }
+    case TacticalObjectKind::Turret:
+    case TacticalObjectKind::Nav:
+        cancelOrderMode(false, false);
+        return;
+    case TacticalObjectKind::CustomFormation:
+        setMouseModeMoveKeepScreen();
+        return;
+    default:
+        return;
+    }
+}
+
+void Tactical::showFormationPosition(TacticalObject& proxy, Ship& ship)
+{
+    proxy.select();
+    if (ship.formations().isInCustomFormation())
+        formationMarker->showFor(ship);
+    else
+        formationMarker->hideMarker();
+    refreshFormationManager();
+}
+
+void Tactical::setMouseModeMoveKeepScreen()
+{
+    setMouseMode(TacticalMouseMode::Move, "Mouse mode set to MOVE...");
+    previousScreen = TacticalScreen::Main;
+    screen = TacticalScreen::Main;
+    const std::vector<std::string>& name = formationMarker->getInfoLines();
+    if (buildScreen)
+        buildScreen->showNavPointWindows(name.empty() ? std::string() : name.front());
 }
 
 void Tactical::refreshFormationManager()
@@ -520,9 +577,7 @@ void Tactical::patrolCommand()
     selected.buildCommandList();
     if (selected.commandList().empty() || !getCurrentScene())
         return;
-    mouseMode = TacticalMouseMode::PatrolRadius;
-    previousScreen = screen;
-    screen = TacticalScreen::PatrolCircle;
+    beginPlacement(TacticalMouseMode::PatrolRadius, TacticalScreen::PatrolCircle, TacticalSheet::PatrolCircle);
     const Ogre::Vector3 centre = TacticalSelection::centreOf(selected.commandList());
     showOrderMarker(patrolMesh);
     orderMarkerNode->setPosition(centre);
@@ -558,9 +613,7 @@ bool Tactical::turnCommand()
     if (!selected.hasCommandList() || !getCurrentScene())
         return false;
     clearWaypoints();
-    mouseMode = TacticalMouseMode::Turn;
-    previousScreen = screen;
-    screen = TacticalScreen::TurnOrder;
+    beginPlacement(TacticalMouseMode::Turn, TacticalScreen::TurnOrder, TacticalSheet::TurnOrder);
     const Ogre::Vector3 centre = TacticalSelection::centreOf(selected.commandList());
     showOrderMarker(turnMesh);
     orderMarkerNode->setPosition(centre);

@@ -146,12 +146,21 @@ void TacticalSelection::addShipsToSelection(const Proxies& proxies, bool silent)
 void TacticalSelection::toggleShipSelection(TacticalObject* proxy)
 {
     if (contains(selectedShips, proxy)) {
-        erase(selectedShips, proxy);
-        proxy->unselect();
+        removeSelectedShip(proxy, true);
         host.playCue(InterfaceSoundCues::Cue::Deselect);
         return;
     }
     addShipsToSelection({proxy}, false);
+}
+
+void TacticalSelection::removeSelectedShip(TacticalObject* proxy, bool promote)
+{
+    if (!contains(selectedShips, proxy))
+        return;
+    erase(selectedShips, proxy);
+    proxy->unselect();
+    if (promote && selectedShips.size() == 1)
+        select(selectedShips.front(), true);
 }
 
 void TacticalSelection::addTurretsToSelection(const Proxies& proxies)

@@ -50,6 +50,9 @@ public:
     // The own ships of the list not yet selected join the ship selection; the cue when one joined.
     void addShipsToSelection(const Proxies& proxies, bool silent);
     void toggleShipSelection(TacticalObject* proxy);
+    // The proxy leaves the ship selection; with promote, a single ship left becomes the master selection with
+    // the select cue. Nothing for a proxy not in it.
+    void removeSelectedShip(TacticalObject* proxy, bool promote);
     // A selected turret leaves the turret selection; another joins it when its carrier is own.
     void toggleTurretSelection(TacticalObject* proxy);
     // The turret proxies of the list not yet selected join the turret selection, selected, in list order.

@@ -7,6 +7,7 @@
 #include "tactical/TacticalMap.h"
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/OgreStringConverter.h>
 
 #include <array>
 
@@ -20,6 +21,20 @@ constexpr const char* formationFramePath = "FormationManager/shipsFrame";
 constexpr const char* formationButtonsPath = "FormationManager/Formations";
 constexpr const char* tooltipFramePath = "FormationManager/Formations/tooltipFrame";
 constexpr const char* tooltipTextPath = "FormationManager/Formations/tooltipFrame/txtTooltipText";
+constexpr const char* orderHintsRoot = "EmptyInfo";
+constexpr const char* patrolRadiusPath = "EmptyInfo/PatrolCircle/txtRadius";
+constexpr const char* snapMessagePath = "EmptyInfo/MoveCommand/txtSnapMessage";
+
+struct OrderHints
+{
+    TacticalSheet sheet;
+    const char* path;
+};
+constexpr std::array<OrderHints, 3> orderHints{{
+    {TacticalSheet::MoveOrder, "EmptyInfo/MoveCommand"},
+    {TacticalSheet::PatrolCircle, "EmptyInfo/PatrolCircle"},
+    {TacticalSheet::TurnOrder, "EmptyInfo/TurnCircle"},
+}};
 
 struct FilterButton
 {
@@ -175,11 +190,41 @@ void TacticalWindows::subscribeFormationManager(Tactical& tactical)
 void TacticalWindows::showSheet(TacticalSheet sheet)
 {
     hideHover();
+    if (sheet != TacticalSheet::Main && sheet != TacticalSheet::Formations) {
+        showOrderHints(sheet);
+        return;
+    }
     const char* root = sheet == TacticalSheet::Main ? "Tactical" : "FormationManager";
     hoverWindow = std::string(root) + "/txtMouseOver";
     CEGUI::Window* window = findLayoutRoot(root);
     window->show();
     guiContext().setRootWindow(window);
+}
+
+void TacticalWindows::showOrderHints(TacticalSheet sheet)
+{
+    CEGUI::Window* root = findLayoutRoot(orderHintsRoot);
+    if (!root)
+        return;
+    root->show();
+    guiContext().setRootWindow(root);
+    for (const OrderHints& hints : orderHints) {
+        if (hints.sheet == sheet)
+            showWindow(hints.path);
+        else
+            hideWindow(hints.path);
+    }
+}
+
+void TacticalWindows::showPatrolRadius(float radius)
+{
+    setWindowText(patrolRadiusPath, "Patrol radius: " + Ogre::StringConverter::toString(radius));
+}
+
+void TacticalWindows::showSnap(bool enabled)
+{
+    setWindowText(snapMessagePath, enabled ? "Snap to object: [colour='FF00FF00']Enabled"
+                                           : "Snap to object: [colour='FFFF0000']Disabled");
 }
 
 void TacticalWindows::setHoverWindow(const std::string& path)

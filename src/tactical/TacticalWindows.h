@@ -26,7 +26,9 @@ class Tactical;
 class TacticalAssetEntry;
 class TacticalObject;
 
-enum class TacticalSheet { Main, Formations };
+// The sheets the view shows: its main one, the formation manager, and the hints of the three order
+// placements (move, patrol circle, turn) over an otherwise empty screen.
+enum class TacticalSheet { Main, Formations, MoveOrder, PatrolCircle, TurnOrder };
 
 // The formation manager's action buttons.
 enum class FormationAction { NewLeader, Leave, SelectLeader, FormUp, Disband, DisbandAll };
@@ -40,8 +42,12 @@ public:
     TacticalWindows(const TacticalWindows&) = delete;
     TacticalWindows& operator=(const TacticalWindows&) = delete;
 
-    // The sheet becomes the GUI's root; its hover window takes the hover text from now on.
+    // The sheet becomes the GUI's root; the main and formation sheets' hover window takes the hover text from
+    // now on, an order placement's hints keep the hover window as it was.
     void showSheet(TacticalSheet sheet);
+    // The order placements' live lines: the patrol circle's radius, and whether the newest waypoint snaps.
+    static void showPatrolRadius(float radius);
+    static void showSnap(bool enabled);
     // The hover text goes to that window from now on (a management screen's own); an empty path shows none
     // (while an object is moved).
     void setHoverWindow(const std::string& path);
@@ -85,6 +91,7 @@ public:
     void hideFormationTooltip();
 
 private:
+    static void showOrderHints(TacticalSheet sheet);
     void subscribeMainSheet(Tactical& tactical);
     void subscribeFormationManager(Tactical& tactical);
     CEGUI::Listbox* assetList() const;

@@ -88,3 +88,4 @@ TEST_F(EffectSets, AMapChangeBringsTheLookBack)
     EXPECT_EQ(shown(), shipSet);
     game.exit();
 }
+

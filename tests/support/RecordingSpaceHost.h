@@ -17,19 +17,24 @@ public:
     void returnToMainMenu() override { calls.push_back("returnToMainMenu"); }
     bool saveNamed(const std::string&, bool) override { return false; }
     void playCue(InterfaceSoundCues::Cue cue) override { cues.push_back(InterfaceSoundCues::cueName(cue)); }
-    void fadeOutCue(InterfaceSoundCues::Cue, float) override {}
+    void fadeOutCue(InterfaceSoundCues::Cue cue, float) override
+    {
+        calls.push_back(std::string("fadeOutCue ") + InterfaceSoundCues::cueName(cue));
+    }
     const OptionSettings* settings() const override { return options; }
     GameMode getGameMode() const override { return GameMode::Tactical; }
 
     bool isPaused() const override { return false; }
     void enterShipMode(bool, bool) override { calls.push_back("enterShipMode"); }
     void enterTactical(bool) override { calls.push_back("enterTactical"); }
+    void fadeInBlack(float, float) override { calls.push_back("fadeInBlack"); }
+    void followWithDust(OmniCam* rig) override { dustRig = rig; }
     void closeMenuToShipMode() override {}
     void setTarget(PhysicalObject*, bool) override { calls.push_back("setTarget"); }
     bool isShipChangePermitted() const override { return true; }
     bool isOverworldActive() const override { return false; }
     void toggleShipSwitchFromPanel() override { calls.push_back("toggleShipSwitchFromPanel"); }
-    bool isTimeDilationActive() const override { return false; }
+    bool isTimeDilationActive() const override { return timeDilation; }
     void startTimeDilation(float, bool) override { calls.push_back("startTimeDilation"); }
     void changeTimeDilation(float, bool) override { calls.push_back("changeTimeDilation"); }
     Ogre::SceneManager* getGameSceneManager() const override { return shipScene; }
@@ -43,6 +48,8 @@ public:
     // The settings handed to the mode; none unless the test sets them.
     const OptionSettings* options = nullptr;
     std::vector<std::string> calls;
+    bool timeDilation = false;
+    OmniCam* dustRig = nullptr;
 
 private:
     Ogre::SceneManager* shipScene;

@@ -79,8 +79,32 @@ TEST_F(TacticalSelectionTest, ShiftClickAddsASecondShipAndTogglesItOutAgain)
     tactical->setModifier(TacticalModifier::Shift);
     clickOn(second->getPosition());
     EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+    host->cues.clear();
     clickOn(second->getPosition());
-    EXPECT_EQ(selection().ships(), proxiesOf({first}));
+    EXPECT_TRUE(selection().ships().empty());
+    EXPECT_EQ(selection().master(), proxyOf(first)) << "the one ship left becomes the master selection";
+    EXPECT_EQ(host->cues, (std::vector<std::string>{"selectCommon00", "deSelectCommon00"}));
+}
+
+// A ship that leaves the sector leaves the group too; when one ship is left, it becomes the master selection
+// with the select cue.
+TEST_F(TacticalSelectionTest, TheLastShipLeftInAGroupBecomesTheMasterSelection)
+{
+    tactical->enter(nullptr, false);
+    Ship* first = ship("first", "player", {-300, 0, 0});
+    Ship* second = ship("second", "player", {0, 0, 0});
+    Ship* third = ship("third", "player", {300, 0, 0});
+    selection().applyBoxSelection(proxiesOf({first, second, third}), true, TacticalModifier::None);
+    host->cues.clear();
+    tactical->removeObject(third);
+    EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+    EXPECT_EQ(selection().master(), nullptr);
+    EXPECT_TRUE(host->cues.empty());
+
+    tactical->removeObject(first);
+    EXPECT_TRUE(selection().ships().empty());
+    EXPECT_EQ(selection().master(), proxyOf(second));
+    EXPECT_EQ(host->cues, std::vector<std::string>{"selectCommon00"});
 }
 
 TEST_F(TacticalSelectionTest, ShiftClickOnTheSelectedOwnShipSelectsEveryOwnShipOfItsClass)

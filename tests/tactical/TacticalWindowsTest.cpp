@@ -14,6 +14,8 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <functional>
+
 namespace {
 
 class TacticalWindowsTest : public TacticalFixture
@@ -88,7 +90,12 @@ TEST_F(TacticalWindowsTest, EveryWindowTheViewNamesIsInTheLayouts)
                              "FormationManager/Formations/tooltipFrame",
                              "FormationManager/Formations/tooltipFrame/txtTooltipText",
                              "FormationManager/txtMouseOver",
-                             "FormationManager/btnReturn"})
+                             "FormationManager/btnReturn",
+                             "EmptyInfo/MoveCommand",
+                             "EmptyInfo/MoveCommand/txtSnapMessage",
+                             "EmptyInfo/PatrolCircle",
+                             "EmptyInfo/PatrolCircle/txtRadius",
+                             "EmptyInfo/TurnCircle"})
         EXPECT_NE(findWindowByPath(path), nullptr) << path;
 }
 
@@ -337,6 +344,63 @@ TEST_F(TacticalWindowsTest, ShapeButtonsWithNothingCommandedOnlyDeny)
     EXPECT_EQ(host->lastCue(), "deny00");
     click("FormationManager/Formations/btnFormUp");
     EXPECT_EQ(host->lastCue(), "deny01");
+}
+
+// Each order placement shows its own hints over an otherwise empty screen; escape brings the main sheet back.
+TEST_F(TacticalWindowsTest, EachOrderPlacementShowsItsHintsUntilItEnds)
+{
+    tactical->enter(nullptr, false);
+    Ship* own = ship("Own", "player", {0, 0, 0});
+    tactical->selection().select(proxyOf(own), false);
+    const struct
+    {
+        const char* name;
+        std::function<void()> start;
+        std::string shown;
+    } cases[] = {
+        {"move", [&] { tactical->moveCommand(true); }, "EmptyInfo/MoveCommand"},
+        {"patrol", [&] { tactical->executeCommand(TacticalCommand::Patrol); }, "EmptyInfo/PatrolCircle"},
+        {"turn", [&] { tactical->executeCommand(TacticalCommand::Turn); }, "EmptyInfo/TurnCircle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        EXPECT_EQ(guiContext().getRootWindow(), getWindow("EmptyInfo"));
+        for (const char* part : {"EmptyInfo/MoveCommand", "EmptyInfo/PatrolCircle", "EmptyInfo/TurnCircle"})
+            EXPECT_EQ(getWindow(part)->isVisible(), part == c.shown) << part;
+        EXPECT_TRUE(tactical->escapePressed());
+        EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+        EXPECT_EQ(guiContext().getRootWindow(), getWindow("Tactical"));
+    }
+}
+
+// The placements' live lines: the patrol circle's radius as it is dragged (350 to start with, never below 300),
+// and the move's snap line while ctrl is not held.
+TEST_F(TacticalWindowsTest, ThePlacementLinesFollowTheDragAndTheSnapKey)
+{
+    tactical->enter(nullptr, false);
+    Ship* own = ship("Own", "player", {0, 0, 0});
+    tactical->selection().select(proxyOf(own), false);
+    const auto refresh = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            tactical->update(1.0f / 20.0f);
+    };
+    tactical->executeCommand(TacticalCommand::Patrol);
+    refresh();
+    EXPECT_EQ(getWindow("EmptyInfo/PatrolCircle/txtRadius")->getText(), "Patrol radius: 350");
+    PointerMotion shrink;
+    shrink.x = shrink.y = 0.5f;
+    shrink.relativeX = -200.0f;
+    tactical->mouseMoved(shrink);
+    refresh();
+    EXPECT_EQ(getWindow("EmptyInfo/PatrolCircle/txtRadius")->getText(), "Patrol radius: 300");
+    tactical->escapePressed();
+
+    tactical->moveCommand(true);
+    refresh();
+    EXPECT_EQ(getWindow("EmptyInfo/MoveCommand/txtSnapMessage")->getText(),
+              "Snap to object: [colour='FFFF0000']Disabled");
+    tactical->escapePressed();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "stations/AsteroidBase.h"
+#include "stations/Base.h"
 #include "stations/Station.h"
 #include "support/ScopedDefinition.h"
 #include "tactical/BaseTacticalObject.h"
@@ -269,6 +270,41 @@ TEST_F(WorldProxyTest, AnOwnColonyPlatformTellsItsHousingAndBonusesToTheNearestH
     auto theirs = tactical::makeWorldProxy(map, *foreign);
     theirs->getInfoText();
     EXPECT_EQ(theirs->getInfoLines().size(), 1u) << "another faction's platform tells nothing of itself";
+}
+
+// An asteroid base's hover text: only the player's own base reports how its crew and each stock last changed,
+// a gain with its "+", a loss with its own minus; another side's base shows its crew alone.
+TEST_F(WorldProxyTest, AnOwnAsteroidBaseReportsTheLastChangeOfEachStock)
+{
+    AsteroidBase* own =
+        factories().createAsteroidBase("home", "Home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                       Ogre::Vector3::ZERO, true, hashString("player"));
+    AsteroidBase* foreign =
+        factories().createAsteroidBase("far", "Far", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                       Ogre::Vector3(5000, 0, 0), true, hashString("pirates"));
+    Base& base = own->getBase();
+    base.update(base.getTickTimer() + 1.0f); // one economy tick
+    const auto change = [](int delta) { return (delta > 0 ? "+" : "") + std::to_string(delta); };
+    auto ownProxy = tactical::makeWorldProxy(map, *own);
+    ownProxy->getInfoText();
+    const std::vector<std::string>& lines = ownProxy->getInfoLines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], own->getDisplayName() + " Crew: " + std::to_string(base.getTotalCrew()) + " " +
+                            change(base.getLastCrewDelta()) + "\n");
+    const struct
+    {
+        const char* label;
+        int kind;
+    } stocks[] = {{"Energy: ", Base::Energy}, {"Food: ", Base::Food}, {"Ore: ", Base::Ore}};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[2 + i], stocks[i].label + std::to_string(base.getResource(stocks[i].kind)) + " " +
+                                    change(base.getLastDelta(stocks[i].kind)) + "\n");
+
+    auto foreignProxy = tactical::makeWorldProxy(map, *foreign);
+    foreignProxy->getInfoText();
+    EXPECT_EQ(foreignProxy->getInfoLines(),
+              std::vector<std::string>{foreign->getDisplayName() +
+                                       " Crew: " + std::to_string(foreign->getBase().getTotalCrew()) + "\n"});
 }
 
 } // namespace
