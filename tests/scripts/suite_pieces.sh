@@ -78,9 +78,9 @@ for name, (filter_, wrapped, cost) in expected.items():
     if name not in tests:
         continue
     command = tests[name]["command"]
-    runner = ["/usr/bin/bash", "/wrapper.sh"] if wrapped else []
-    check(command[:-2][-len(runner):] == runner if runner else len(command) == 2,
-          "%s runs as %s" % (name, command))
+    # ctest gives the wrapper's shell by its full path, wherever it lies.
+    runner = [c.rsplit("/", 1)[-1] if i == 0 else c for i, c in enumerate(command[:-2])]
+    check(runner == (["bash", "/wrapper.sh"] if wrapped else []), "%s runs as %s" % (name, command))
     check(command[-2:] == [program, "--gtest_filter=" + filter_], "%s runs %s" % (name, command[-2:]))
     props = properties(name)
     check(props.get("SKIP_RETURN_CODE") == 77, "%s does not read 77 as skipped" % name)
