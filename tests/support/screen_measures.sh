@@ -1,10 +1,9 @@
 # Measures on screenshots for end-to-end tests (sourced by tests/*/*.sh). Regions are given as fractions of
 # the screen (x y w h) and turned into the screenshot's own pixels; every measure prints one number.
 
-# region FILE X Y W H: the region as an ImageMagick geometry in FILE's size (read from its header alone: every
-# measure asks, and decoding a whole screenshot for its size costs as much as the measure).
+# region FILE X Y W H: the region as an ImageMagick geometry in FILE's size.
 region() {
-  identify -ping -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+  identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
     '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }'
 }
 # above VALUE MIN: true when VALUE is greater than MIN (both may be fractions).
@@ -50,11 +49,14 @@ differing() {
   { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
     '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
 }
-# changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region (one compare
-# of the regions as read, rather than a file of each written first).
+# changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region
+# (scratch files go to $work, the test's own folder).
 changed() {
-  # compare exits 1 when the images differ, which is an answer here, not a failure.
-  compare -metric AE -fuzz 5% -extract "$(region "$1" "$3" "$4" "$5" "$6")" "$1" "$2" null: 2>&1 || true
+  local area
+  area=$(region "$1" "$3" "$4" "$5" "$6")
+  convert "$1" -crop "$area" +repage "$work/before.png"
+  convert "$2" -crop "$area" +repage "$work/after.png"
+  compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
 }
 
 # The brightness of the HUD's message line: lit once ship mode has put its first message up.
