@@ -10,8 +10,10 @@
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
+#include "missions/MissionAchievements.h"
 #include "missions/MissionFixture.h"
 #include "objects/Gate.h"
+#include "platform/UserStats.h"
 #include "support/EngineLogLines.h"
 #include "support/RecordingCutsceneHost.h"
 #include "view/FixedCameraEnvironment.h"
@@ -716,6 +718,33 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
                                          [&](const ShippedCase& shipped) { return name == shipped.file; });
         EXPECT_TRUE(hasCase) << name;
     }
+}
+
+// Every achievement is earned by a mission of a shipped file: each file's missions, as they start and as they
+// end, are told to the achievements, and together they set every one of the table.
+TEST_F(ShippedContentTest, EveryAchievementIsEarnedByAShippedMission)
+{
+    ASSERT_TRUE(platform::UserStats::init(folder.path("Config/userStats.xml")));
+    MissionAchievements achievements(*platform::UserStats::get());
+    std::set<std::string> earned;
+    for (const std::string& name : shippedFiles(missionsFolder)) {
+        XmlDocument document;
+        ASSERT_TRUE(document.load(missionsFolder, name + ".xml")) << name;
+        std::set<std::string> numbers;
+        collectNames(&document.document(), "missionNumber", numbers);
+        for (const std::string& number : numbers)
+            for (const bool done : {false, true})
+                earned.insert(achievements.onMissionEvent(name + ".xml", std::stoi(number), done));
+    }
+    platform::UserStats::shutdown();
+    earned.erase("");
+    const std::set<std::string> all{"pathToRuin-01",  "cruisersNoRun-01", "captureKarakum",    "destroyDigger",
+                                    "mineField-01",   "megaGun",          "captureNottingham", "theHammer",
+                                    "capturePetra",   "destroyNewsum",    "destroyTalon",      "pathToRuin-02",
+                                    "destroyKionnoh", "destroyGazer",     "theDove",           "theTiger",
+                                    "theCrow",        "theLion",          "tsfDogfight",       "muDogfight",
+                                    "diggerDogfight", "scarabDogfight",   "stubDogfight",      "outsiderDogfight"};
+    EXPECT_EQ(earned, all);
 }
 
 // A simulator scenario reaches its missions through the file it names: each named file is a shipped one
