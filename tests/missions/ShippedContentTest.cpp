@@ -720,6 +720,30 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
     }
 }
 
+// Type names no shipped file can use: names that build no objective, and objective kinds whose event nothing
+// in the game reports.
+const std::set<std::string> unusableTypes{
+    "away_from_object", "escort", "none",
+    "upgrade",     // no event reports a bought upgrade
+    "base_attack", // no event reports an attack on a base
+};
+
+// The shipped files together use every trigger kind, objective kind and reward kind there is: each is played
+// somewhere in the game.
+TEST_F(ShippedContentTest, EveryTypeOfTheNameTablesIsUsedByAShippedFile)
+{
+    std::map<std::string, std::set<std::string>> used;
+    for (const std::string& name : shippedFiles(missionsFolder))
+        for (const auto& [element, names] : namesUsed(missionsFolder, name))
+            used[element].insert(names.begin(), names.end());
+    for (const auto& [element, table] : typeTables)
+        for (const std::string text : *table) {
+            if (unusableTypes.count(text))
+                continue;
+            EXPECT_TRUE(used[element].count(text)) << element << " " << text;
+        }
+}
+
 // Every achievement is earned by a mission of a shipped file: each file's missions, as they start and as they
 // end, are told to the achievements, and together they set every one of the table.
 TEST_F(ShippedContentTest, EveryAchievementIsEarnedByAShippedMission)
