@@ -10,8 +10,10 @@
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesMissions.h"
 #include "missions/CutscenePlayer.h"
+#include "missions/MissionAchievements.h"
 #include "missions/MissionFixture.h"
 #include "objects/Gate.h"
+#include "platform/UserStats.h"
 #include "support/EngineLogLines.h"
 #include "support/RecordingCutsceneHost.h"
 #include "view/FixedCameraEnvironment.h"
@@ -140,6 +142,10 @@ public:
                                         hashString("neutral"));
     }
 
+    // A hull of that identifier for the ships the file spawns itself.
+    void standInHull(const std::string& shipId) { defineObject(library.ships, shipId); }
+    // The drive's glow is not among the test's media: the stand-ins' hull hops without it.
+    void withoutDriveGlow() { library.getShip(hashString("hull"))->gravityDriveParticleSystem.clear(); }
     void placePlayer(const Ogre::Vector3& position) { player = ship("Player Ship", position, "player"); }
     void fly(const Ogre::Vector3& position) { player->setPosition(position); }
     void shootDown(const std::string& name)
@@ -184,6 +190,14 @@ public:
     void travelThrough(const std::string& gate, const std::string& ship)
     {
         manager->onGameEvent({ObjectiveType::ShipClassGateTravel, find(gate), find(ship)});
+    }
+    // The player hired that faction's ships as mercenaries in an earlier job.
+    void hireMercs(const std::string& faction)
+    {
+        Reward mercs;
+        mercs.type = RewardType::Mercs;
+        mercs.faction = faction;
+        world.getMissionRewards().applyMissionReward(mercs);
     }
     void command(const std::string& shipCommand) { manager->onPlayerCommand(shipCommandFromText(shipCommand), 1); }
 
@@ -557,6 +571,103 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
+    // The scout goes down; the fort keeps the pilot's wing and moves it on to the gate's sector.
+    {"00z-fields002AMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Ruin Scout", {0, 0, -1500});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Ruin Scout"); }}},
+     {1},
+     {"credit 1000"},
+     {},
+     {"comms", "preserveShips 1", "mapChange gateSector 10"}},
+    // By the dying star the Warden goes down and the pilot is hopped home.
+    {"11z-fields003AMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Ruin Warden", {0, 0, -1500});
+         t.withoutDriveGlow();
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Ruin Warden"); }}},
+     {1},
+     {"credit 1500"},
+     {}},
+    // The pilot outlasts the carrier's wing for a minute, then sinks the carrier.
+    {"11-theHubMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standInBase("Cinder Hollow", {0, 0, 1500}, "player");
+         t.standInStation("Kionnoh Hangar", {0, 0, -2500}, "pirates");
+         t.standIn("Kionnoh", {300, 0, -2500});
+     },
+     {{2000, [](ShippedContentTest& t) { t.shootDown("Kionnoh"); }}},
+     {1, 2000},
+     {"credit 4500"},
+     {}},
+    // The spotter is hailed once its comms are opened, then destroyed.
+    {"13-theHubMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Gazer", {0, 0, -1800});
+     },
+     {{1, [](ShippedContentTest& t) { t.hail("Gazer"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Gazer"); }}},
+     {1, 2},
+     {"credit 3000"},
+     {},
+     {"mark Gazer"}},
+    // The pilot catches the courier and shoots it down; the fort sends the pilot on to the Tiger.
+    {"14-fields004AMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Dove", {0, 0, -1200});
+     },
+     {{1,
+       [](ShippedContentTest& t) {
+           t.fly({0, 0, -1000});
+       }},
+      {1001, [](ShippedContentTest& t) { t.shootDown("Dove"); }}},
+     {1, 1001},
+     {"credit 3500"},
+     {},
+     {"mark Dove"}},
+    // A pilot who hired the haulers gets a tender beside the ship, then shoots the Tiger down.
+    {"14z-beyondTheYellowGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Tiger", {0, 0, -2000});
+         t.hireMercs("neutralHaulers");
+         t.standInHull("hauler01");
+     },
+     {{1000, [](ShippedContentTest& t) { t.shootDown("Tiger"); }}},
+     {500, 1000},
+     {"mercs neutralHaulers", "credit 6000"},
+     {},
+     {"added Hauler Tender"}},
+    // Without the haulers no tender comes; the Tiger is left alone: after five minutes it jumps for the fort
+    // and the game is over.
+    {"14z-beyondTheYellowGateMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Tiger", {0, 0, -2000});
+     },
+     {},
+     {500, 1000, 1001},
+     {},
+     {500, 1000},
+     {"gameOver"}},
+    // With the Outsider down the run is over and the game goes back to the main menu.
+    {"19-outsiderDogfightMission",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 500});
+         t.standIn("Outsider", {0, 0, -1500});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Outsider"); }}},
+     {1},
+     {},
+     {},
+     {"mainMenu"}},
 };
 
 class ShippedMissionFileTest : public ShippedContentTest, public ::testing::WithParamInterface<ShippedCase>
@@ -607,6 +718,57 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
                                          [&](const ShippedCase& shipped) { return name == shipped.file; });
         EXPECT_TRUE(hasCase) << name;
     }
+}
+
+// Type names no shipped file can use: names that build no objective, and objective kinds whose event nothing
+// in the game reports.
+const std::set<std::string> unusableTypes{
+    "away_from_object", "escort", "none",
+    "upgrade",     // no event reports a bought upgrade
+    "base_attack", // no event reports an attack on a base
+};
+
+// The shipped files together use every trigger kind, objective kind and reward kind there is: each is played
+// somewhere in the game.
+TEST_F(ShippedContentTest, EveryTypeOfTheNameTablesIsUsedByAShippedFile)
+{
+    std::map<std::string, std::set<std::string>> used;
+    for (const std::string& name : shippedFiles(missionsFolder))
+        for (const auto& [element, names] : namesUsed(missionsFolder, name))
+            used[element].insert(names.begin(), names.end());
+    for (const auto& [element, table] : typeTables)
+        for (const std::string text : *table) {
+            if (unusableTypes.count(text))
+                continue;
+            EXPECT_TRUE(used[element].count(text)) << element << " " << text;
+        }
+}
+
+// Every achievement is earned by a mission of a shipped file: each file's missions, as they start and as they
+// end, are told to the achievements, and together they set every one of the table.
+TEST_F(ShippedContentTest, EveryAchievementIsEarnedByAShippedMission)
+{
+    ASSERT_TRUE(platform::UserStats::init(folder.path("Config/userStats.xml")));
+    MissionAchievements achievements(*platform::UserStats::get());
+    std::set<std::string> earned;
+    for (const std::string& name : shippedFiles(missionsFolder)) {
+        XmlDocument document;
+        ASSERT_TRUE(document.load(missionsFolder, name + ".xml")) << name;
+        std::set<std::string> numbers;
+        collectNames(&document.document(), "missionNumber", numbers);
+        for (const std::string& number : numbers)
+            for (const bool done : {false, true})
+                earned.insert(achievements.onMissionEvent(name + ".xml", std::stoi(number), done));
+    }
+    platform::UserStats::shutdown();
+    earned.erase("");
+    const std::set<std::string> all{"pathToRuin-01",  "cruisersNoRun-01", "captureKarakum",    "destroyDigger",
+                                    "mineField-01",   "megaGun",          "captureNottingham", "theHammer",
+                                    "capturePetra",   "destroyNewsum",    "destroyTalon",      "pathToRuin-02",
+                                    "destroyKionnoh", "destroyGazer",     "theDove",           "theTiger",
+                                    "theCrow",        "theLion",          "tsfDogfight",       "muDogfight",
+                                    "diggerDogfight", "scarabDogfight",   "stubDogfight",      "outsiderDogfight"};
+    EXPECT_EQ(earned, all);
 }
 
 // A simulator scenario reaches its missions through the file it names: each named file is a shipped one
