@@ -88,4 +88,3 @@ TEST_F(EffectSets, AMapChangeBringsTheLookBack)
     EXPECT_EQ(shown(), shipSet);
     game.exit();
 }
-
