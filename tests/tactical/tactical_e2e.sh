@@ -122,12 +122,13 @@ raider_off() {
     else if (y > 0.42) print 0.42 - y; else if (y < 0.12) print 0.12 - y; else print 0 }'
 }
 # The pointer held at the bottom edge scrolls the view back over the map, at the top edge forward: the camera
-# keeps its angles, and the Raider far ahead shows higher on the screen the further back the camera stands (from
-# behind the camera it comes up from below). A turn of the camera by a right drag would not do on a loaded
-# machine: its size grows with the frames' length, so a one pixel drag can swing the view by tens of degrees.
-# The pointer stays at the edge until the log shows the Raider inside the band (or past it), then goes back to
-# the middle; each scroll is checked again once the camera stands. Keeps each scroll's way with the offset it
-# left in $trace.
+# keeps its angles, so the Raider far ahead moves steadily up or down the screen as the camera scrolls (which
+# way depends on whether the view's entry left the camera looking down on the route or up at it). A turn of the
+# camera by a right drag would not do on a loaded machine: its size grows with the frames' length, so a one
+# pixel drag can swing the view by tens of degrees. The pointer stays at the edge until the log shows the
+# Raider inside the band, past it, or further off than before (the next scroll then goes the other way), then
+# goes back to the middle; each scroll is checked again once the camera stands. Keeps each scroll's way with
+# the offset it left in $trace.
 cursor_y() { grep '^Cursor ' tactical.log | tail -1 | awk '{ print $3 }'; }
 to_edge() {
   local i way=-1
@@ -141,18 +142,23 @@ to_edge() {
 }
 trace=
 level_on_raider() {
-  local off i edge
+  local off now i edge way=1
   camera_still
   off=$(raider_off)
   trace=$off
-  for _ in 1 2 3 4 5 6; do
+  for _ in 1 2 3 4 5 6 7 8; do
     [[ "$off" == 0 ]] && return 0
-    edge=$(awk -v o="$off" 'BEGIN { print (o < 0) ? "bottom" : "top" }')
+    edge=$(awk -v o="$off" -v w="$way" 'BEGIN { print (o * w < 0) ? "bottom" : "top" }')
     to_edge "$edge"
     for ((i = 0; i < 480; i++)); do
       wait_frames 1
-      [[ "$(raider_off)" == 0 ]] && break
-      awk -v a="$off" -v b="$(raider_off)" 'BEGIN { exit !(a * b < 0) }' && break
+      now=$(raider_off)
+      [[ "$now" == 0 ]] && break
+      awk -v a="$off" -v b="$now" 'BEGIN { exit !(a * b < 0) }' && break
+      if awk -v a="$off" -v b="$now" 'BEGIN { exit !((b < 0 ? -b : b) > (a < 0 ? -a : a) + 0.02) }'; then
+        way=$(( -way ))
+        break
+      fi
     done
     point_at $(( width / 2 )) $(( height / 2 ))
     camera_still
@@ -287,10 +293,12 @@ ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 &
 # Whether any line since the click gave the Raider less health than before it.
 hit() { tail -n +"$from" tactical.log | awk -v b="$health_before" '$1 == "Raider" && $6 + 0 < b + 0 { hit = 1 } END { exit !hit }'; }
 lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 + 0 < low) low = $6 + 0; seen = 1 } END { print low + 0 }'; }
-# The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow.
-for i in $(seq 1 240); do
-  sleep 0.5
-  above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit && break
+# The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow, so
+# the wait is bounded by the frames the game draws, not by time.
+attacked() { above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit; }
+last_frame=$(( $(frame) + 1500 ))
+until attacked || (( $(frame) >= last_frame )); do
+  wait_frames 10
 done
 echo "attack: Wing1 faced the Raider at $facing_before before, best $(best_facing Wing1) after; Wing2 best $(best_facing Wing2); Raider health $health_before -> $(lowest_health)"
 ordered Wing1 || fail "Wing1 took no attack order on the Raider"
