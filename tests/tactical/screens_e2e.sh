@@ -128,11 +128,23 @@ tactical=$(shot tactical)
 # F1 then selects the player's fighter again, as the view opened.
 # The view opens close behind the fighter, the Dock off the screen or at its edge: the wheel pulls it back first,
 # a step at a time with the game's cursor on the map's middle (over a window the wheel would scroll that), each
-# step seen by frames, until the Dock stands in the map's clear part, below the navigation bar and left of the
-# selection panel. Zooming out moves the Dock toward the screen's middle from wherever the view's entry flight
-# left it (above or below, depending on how the fighter lay), so the clear part reaches on both sides of it.
+# step seen by frames, until the Dock stands in the map's clear part: off every window the log shows on the sheet
+# (the navigation bar, the asset list's tab, the selection panel) by a margin, and as far in from the screen's
+# edges. Zooming out moves the Dock toward the screen's middle from wherever the view's entry flight left it
+# (above or below, depending on how the fighter lay); at the zoom's limit it may stay low on the screen, beside
+# the selection panel rather than above it.
 selected_has() { [[ "$(last Selected)" == *"$1"* ]] && echo yes || echo no; }
-dock_clear() { last 'Station Dock' | awk '{ print ($3 > 0.05 && $3 < 0.65 && $4 > 0.12 && $4 < 0.7) ? "yes" : "no" }'; }
+# The lines of the latest frame written whole (the one before the frame being written).
+whole_frame() { tail -400 tactical.log | tac | awk '/^Frame / { if (++n == 2) exit; next } n == 1'; }
+dock_clear() {
+  whole_frame | awk -v m=0.05 '
+    $1 == "Window" && $2 ~ /^Tactical\/[^\/]*$/ { n++; l[n] = $3 - m; t[n] = $4 - m; r[n] = $5 + m; b[n] = $6 + m }
+    $1 == "Station" && $2 == "Dock" { x = $3; y = $4; seen = 1 }
+    END {
+      clear = seen && x > m && x < 1 - m && y > m && y < 1 - m
+      for (i = 1; i <= n; i++) if (x > l[i] && x < r[i] && y > t[i] && y < b[i]) clear = 0
+      print clear ? "yes" : "no" }'
+}
 steps=0
 for _ in $(seq 1 80); do
   [[ $(dock_clear) == yes ]] && break

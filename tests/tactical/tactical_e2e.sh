@@ -55,17 +55,39 @@ changed_share() { changed "$1" "$2" 0.1 0.1 0.8 0.8; }
 around() {
   awk -v x="$(field "$1" 2)" -v y="$(field "$1" 3)" 'BEGIN { printf "%.3f %.3f 0.08 0.08", x - 0.04, y - 0.04 }'
 }
+# A left drag from the game's cursor put on the first corner to the second, in two moves, each step seen by frames
+# of its own, so the press, the moves and the release never fall into one frame.
 drag() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.3
+  point_at "$1" "$2"
   xdotool mousedown 1
-  sleep 0.2
-  xdotool mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 ))
-  sleep 0.2
-  xdotool mousemove "$3" "$4"
-  sleep 0.3
+  wait_frames 2
+  xdotool mousemove_relative -- $(( ($3 - $1) / 2 )) $(( ($4 - $2) / 2 ))
+  wait_frames 2
+  xdotool mousemove_relative -- $(( $3 - $1 - ($3 - $1) / 2 )) $(( $4 - $2 - ($4 - $2) / 2 ))
+  wait_frames 2
   xdotool mouseup 1
-  sleep 0.5
+  wait_frames 2
+}
+# The program writes "Frame N" with every frame in space, and where the camera stands.
+frame() { grep '^Frame ' tactical.log | tail -1 | awk '{ print $2 + 0 }'; }
+wait_frames() {
+  local goal i
+  goal=$(( $(frame) + $1 ))
+  for ((i = 0; i < 240; i++)); do
+    (($(frame) >= goal)) && return 0
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    sleep 0.25
+  done
+  fail "the game drew no new frame"
+}
+# Waits until the logged camera stands still over four frames.
+camera_still() {
+  local i
+  for ((i = 0; i < 240; i++)); do
+    wait_frames 4
+    (( $(grep '^Camera ' tactical.log | tail -4 | sort -u | wc -l) == 1 )) && return 0
+  done
+  fail "the camera kept moving (at $(grep '^Camera ' tactical.log | tail -1 | cut -d' ' -f2-))"
 }
 # The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
 # by what separates the logged game cursor from the place until the two are within two pixels. After each move
@@ -88,75 +110,69 @@ point_at() {
 click() {
   point_at "$2" "$3"
   xdotool click "$1"
-  sleep 0.5
+  wait_frames 2
 }
 
-# A right drag of six steps of $1 pixels down the screen from its middle turns the camera; then waits until
-# the Raider's logged place holds still, since the camera eases after the drag.
-tilt() {
-  local step
-  xdotool mousemove $(( width / 2 )) $(( height / 2 ))
-  sleep 0.3
-  xdotool mousedown 3
-  sleep 0.3
-  for step in 1 2 3 4 5 6; do
-    xdotool mousemove $(( width / 2 )) $(( height / 2 + step * $1 ))
-    sleep 0.1
-  done
-  xdotool mouseup 3
-  settle Raider
-}
-# Waits (at most 10 s) until a ship's logged place on the screen stays within a pixel for half a second.
-settle() {
-  local before now
-  before=$(field "$1" 2)/$(field "$1" 3)
-  for _ in $(seq 1 20); do
-    sleep 0.5
-    now=$(field "$1" 2)/$(field "$1" 3)
-    awk -v a="$before" -v b="$now" -v w="$width" 'BEGIN { split(a, p, "/"); split(b, q, "/");
-      exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 < (1 / w) ^ 2) }' && return 0
-    before=$now
-  done
-}
 # How far the Raider lies from the band above the player's fighter where a click reaches it alone: the
 # camera's height over the wing's plane, and so where the Raider shows, depends on how far the view's
-# entry flight got, which differs from machine to machine. Negative: below the band (or behind the camera,
-# logged as -1 -1); positive: above it.
+# entry flight got, which differs from machine to machine. Positive: above the band; negative: below it, or
+# behind the camera (logged as -1 -1).
 raider_off() {
   awk -v x="$(field Raider 2)" -v y="$(field Raider 3)" 'BEGIN { if (x == -1 && y == -1) print -9;
     else if (y > 0.42) print 0.42 - y; else if (y < 0.12) print 0.12 - y; else print 0 }'
 }
-# Right drags, checked on the log, until the Raider shows in that band: each drag turns the camera by a
-# step; a step that overshoots sends the next back by half, one that leaves the Raider further off sends it
-# back, and one that moved nothing (a drag the program missed) is tried again. Sums the steps in $tilted and
-# keeps each step with the offset it left in $trace.
-tilted=0
+# The pointer held at the bottom edge scrolls the view back over the map, at the top edge forward: the camera
+# keeps its angles, so the Raider far ahead moves steadily up or down the screen as the camera scrolls (which
+# way depends on whether the view's entry left the camera looking down on the route or up at it). A turn of the
+# camera by a right drag would not do on a loaded machine: its size grows with the frames' length, so a one
+# pixel drag can swing the view by tens of degrees. The pointer stays at the edge until the log shows the
+# Raider inside the band, past it, or further off than before (the next scroll then goes the other way), then
+# goes back to the middle; each scroll is checked again once the camera stands. Keeps each scroll's way with
+# the offset it left in $trace.
+cursor_y() { grep '^Cursor ' tactical.log | tail -1 | awk '{ print $3 }'; }
+to_edge() {
+  local i way=-1
+  [[ "$1" == bottom ]] && way=1
+  xdotool mousemove_relative -- 0 $(( way * height ))
+  for ((i = 0; i < 240; i++)); do
+    awk -v y="$(cursor_y)" -v e="$1" 'BEGIN { exit !(e == "bottom" ? y > 0.998 : y < 0.002) }' && return 0
+    wait_frames 1
+  done
+  fail "the game's cursor did not reach the $1 edge (at $(cursor_y))"
+}
 trace=
 level_on_raider() {
-  local step=12 off next
+  local off now i edge way=1
+  camera_still
   off=$(raider_off)
   trace=$off
-  for _ in $(seq 1 24); do
+  for _ in 1 2 3 4 5 6 7 8; do
     [[ "$off" == 0 ]] && return 0
-    tilt "$step"
-    tilted=$(( tilted + step ))
-    next=$(raider_off)
-    trace="$trace $step:$next"
-    if awk -v a="$off" -v b="$next" 'BEGIN { exit !(a * b < 0) }'; then
-      step=$(( step / 2 == 0 ? -step : -step / 2 ))
-    elif awk -v a="$off" -v b="$next" 'BEGIN { d = (b < 0 ? -b : b) - (a < 0 ? -a : a); exit !(d > 0.02) }'; then
-      step=$(( -step ))
-    fi
-    off=$next
+    edge=$(awk -v o="$off" -v w="$way" 'BEGIN { print (o * w < 0) ? "bottom" : "top" }')
+    to_edge "$edge"
+    for ((i = 0; i < 480; i++)); do
+      wait_frames 1
+      now=$(raider_off)
+      [[ "$now" == 0 ]] && break
+      awk -v a="$off" -v b="$now" 'BEGIN { exit !(a * b < 0) }' && break
+      if awk -v a="$off" -v b="$now" 'BEGIN { exit !((b < 0 ? -b : b) > (a < 0 ? -a : a) + 0.02) }'; then
+        way=$(( -way ))
+        break
+      fi
+    done
+    point_at $(( width / 2 )) $(( height / 2 ))
+    camera_still
+    off=$(raider_off)
+    trace="$trace $edge:$off"
   done
-  [[ "$off" == 0 ]] || fail "the Raider stayed out of reach on the screen (at $(field Raider 2) $(field Raider 3); offsets by step: $trace)"
+  [[ "$off" == 0 ]] || fail "the Raider stayed out of reach on the screen (at $(field Raider 2) $(field Raider 3); offsets by scroll: $trace)"
 }
 
 start_flight_test tacticalSector
 width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
 height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
 space=$(wait_shot space message 0.5 40)
-sleep 2
+wait_frames 10
 space=$(shot space)
 
 # The tactical key opens the tactical view, whose sheet the program logs.
@@ -176,17 +192,17 @@ wait_sheet Tactical 60 || fail "the tactical key did not bring the tactical shee
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
-# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing.
-xdotool mousemove $(( width / 2 )) $(( height / 2 ))
-sleep 3
+# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing: forty steps,
+# each with the game's cursor on the map's middle (over a window the wheel would scroll that) and each seen by
+# frames of its own, then the view is let come to rest.
+camera_still
 for _ in $(seq 1 40); do
+  point_at $(( width / 2 )) $(( height / 2 ))
   xdotool click 5
-  sleep 0.1
+  wait_frames 2
 done
-sleep 8
-# Right drags level the camera along the route, so the Raider far ahead comes well inside the screen.
-level_on_raider
-echo "levelled: right drags summing $(( tilted * 6 )) pixels (offsets by step: $trace)"
+camera_still
+echo "zoom: the camera stands at $(grep '^Camera ' tactical.log | tail -1 | cut -d' ' -f2-)"
 for name in Vanguard Wing1 Wing2 Raider; do
   [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
@@ -243,7 +259,7 @@ holding() { [[ "$(field Wing1 4)" == 2 && "$(field Wing2 4)" == 2 ]] && echo yes
 wait_for yes 20 shown Tactical/MasterSelection/shipFrame/btnHold || fail "the wing's panel shows no Hold button"
 click_window Tactical/MasterSelection/shipFrame/btnHold
 wait_for yes 20 holding || fail "the Hold button gave the wing no hold order (orders $(field Wing1 4) $(field Wing2 4))"
-sleep 2
+wait_frames 10
 [[ "$(shown Tactical/MasterSelection)" == yes ]] || fail "the click on the Hold button cleared the selection"
 held=$(shot held)
 above "$(marks_since "$cleared" "$held")" 20 || fail "the wing's marks went with the click on the Hold button"
@@ -257,6 +273,10 @@ xdotool key shift+h
 wait_for yes 20 shown Tactical/btnShipyard || fail "Shift+H did not bring the interface back"
 echo "interface: Shift+H hid it and showed it again"
 
+# Scrolling the view along the route brings the Raider far ahead well inside the screen (the wing, selected
+# while it showed, may leave it).
+level_on_raider
+echo "levelled: offsets by scroll: $trace"
 # A right click on the Raider orders the attack. The wing faced away from it; from the click on, each wing
 # ship's lines must show the attack order on the Raider, then its nose on the Raider, while the Raider's
 # health drops.
@@ -273,10 +293,12 @@ ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 &
 # Whether any line since the click gave the Raider less health than before it.
 hit() { tail -n +"$from" tactical.log | awk -v b="$health_before" '$1 == "Raider" && $6 + 0 < b + 0 { hit = 1 } END { exit !hit }'; }
 lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 + 0 < low) low = $6 + 0; seen = 1 } END { print low + 0 }'; }
-# The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow.
-for i in $(seq 1 240); do
-  sleep 0.5
-  above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit && break
+# The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow, so
+# the wait is bounded by the frames the game draws, not by time.
+attacked() { above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit; }
+last_frame=$(( $(frame) + 1500 ))
+until attacked || (( $(frame) >= last_frame )); do
+  wait_frames 10
 done
 echo "attack: Wing1 faced the Raider at $facing_before before, best $(best_facing Wing1) after; Wing2 best $(best_facing Wing2); Raider health $health_before -> $(lowest_health)"
 ordered Wing1 || fail "Wing1 took no attack order on the Raider"
@@ -288,8 +310,7 @@ hit || fail "the wing did not hit the Raider (its last lines: $(grep '^Raider ' 
 attack=$(shot attack)
 
 # A right click on empty space starts a move order with its marker where the click was, on the plane the
-# camera looks down on again (left of the selection panel, which holds the lower right corner).
-tilt $(( -tilted ))
+# camera looks down on (left of the selection panel, which holds the lower right corner).
 mx=$(( width * 2 / 5 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
 click 3 "$mx" "$my"
