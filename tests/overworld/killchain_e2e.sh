@@ -4,12 +4,13 @@
 # destroy-military-debris mission shows its description on the panel and the accept button takes it; the undock button
 # launches the player, which starts the mission: back on the map, the wreck it names stands near the fort (the quick
 # save names it as the mission's target, with the mission's reward and difficulty). The map ship flies towards the
-# wreck, round every base and field it would pass within reach of (where the map would build space), until the map shows
-# it, and a click on the wreck orders the ship onto it; the overworld key builds space there with the wreck in it,
-# marked as the target (a red marker) and ringed with mines. Round after round the mouse steers the nose onto the wreck,
-# the left button locks it and the ship flies at it with its guns firing, until the wreck is gone; back on the map the
-# credits rose by exactly the mission's pay (the reward times the multiplier of its type and difficulty), and the next
-# quick save holds neither the mission nor its wreck. Screenshots of each step are kept in the build folder.
+# wreck, round every place (base, field, beacon) it would pass within reach of (where the map would build space), until
+# the map shows it, and a click on the wreck orders the ship onto it; the overworld key builds space there with the
+# wreck in it, marked as the target (a red marker) and ringed with mines. Round after round the mouse steers the nose
+# onto the wreck, the left button locks it and the ship flies at it with its guns firing, until the wreck is gone; back
+# on the map the credits rose by exactly the mission's pay (the reward times the multiplier of its type and difficulty),
+# and the next quick save holds neither the mission nor its wreck. Screenshots of each step are kept in the build
+# folder.
 # Usage: killchain_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -113,11 +114,11 @@ order_map_ship() {
 }
 # ordered_since ONTO ORDERS: whether the log holds an order onto an object or to a point beyond those counts.
 ordered_since() { (($(logged "Overworld: ordered onto ") > $1 || $(logged "Overworld: player ship ordered to ") > $2)); }
-# Within its reach of a base or a field (50 map units off a fort, 55 off the widest field) the map builds space
-# there, as it would for a player: every leg passes them all farther off than this.
-clearance=55
+# Within its arrival distance of a place (a base, a field, the beacon...) the map builds space there, as it would for
+# a player: every leg passes them all farther off than that by this margin (map units).
+clearance=10
 # next_leg X Z: where the next leg from the map point (X, Z) should end: 4 map units short of the wreck when the
-# straight way there passes every base and field out of reach, else the end of the first leg of up to 250 map units
+# straight way there passes every place out of reach, else the end of the first leg of up to 250 map units
 # turned ever farther off that way, to either side, that does.
 next_leg() {
   local turn side x z
@@ -152,7 +153,7 @@ for ((leg = 0; leg < 8; leg++)); do
     onto_wreck=yes
     break
   fi
-  read -r leg_x leg_z <<<"$(next_leg "$ship_x" "$ship_z")" || fail "no leg from $ship_x $ship_z passes the bases and fields"
+  read -r leg_x leg_z <<<"$(next_leg "$ship_x" "$ship_z")" || fail "no leg from $ship_x $ship_z passes the map's places"
   read -r from_u from_v <<<"$(on_screen "$ship_x" "$ship_z")"
   read -r to_u to_v <<<"$(on_screen "$leg_x" "$leg_z")"
   # A leg's end beyond the window's edges or under its panels is brought back along the leg, into the clear.

@@ -194,22 +194,31 @@ print("%.3f %.3f" % ((h[0] * a + h[1] * b + h[2]) / w, (h[3] * a + h[4] * b + h[
 PY
 }
 
-# clear_of_places X Z DISTANCE [FROM_X FROM_Z]: true when every base and field of the start map stands more than
-# DISTANCE map units from the map point (X 0 Z) or, given a start, from the whole straight leg from (FROM_X 0 FROM_Z)
-# to it. Within its reach of a place (half a base's radius, a quarter of a field's size) the map builds space there,
-# so DISTANCE should exceed the largest reach a leg passes.
+# clear_of_places X Z MARGIN [FROM_X FROM_Z]: true when the map point (X 0 Z) or, given a start, the whole straight leg
+# from (FROM_X 0 FROM_Z) to it passes every place of the start map farther off than the distance at which the map
+# builds space there (its arrival distance, from the place's kind: half a base's, beacon's or platform's radius, a
+# quarter of a field's size, three quarters of a sun's) plus MARGIN map units.
 clear_of_places() {
   python3 - Data/MainGame/00-overworld.xml "$@" <<'PY'
 import math, re, sys
-text, x, z, distance = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+text, x, z, margin = open(sys.argv[1]).read(), float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
 fx, fz = (float(sys.argv[5]), float(sys.argv[6])) if len(sys.argv) > 6 else (x, z)
-places = re.findall(r'^<(?:base|asteroidField|debrisField)_Object>\n(?:(?!^</\w+_Object>).)*?'
-                    r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', text, re.S | re.M)
+radius = {"base": 100, "misc": 100, "gate": 150, "platform": 50, "sun": 500}
+share = {"base": 0.5, "misc": 0.5, "gate": 0.5, "platform": 0.5, "sun": 0.75, "asteroidField": 0.25, "debrisField": 0.25}
+places = []
+for element in re.finditer(r"^<(\w+)_Object>\n(.*?)^</\1_Object>", text, re.S | re.M):
+    kind, body = element.groups()
+    spot = re.search(r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', body, re.M)
+    if kind not in share or not spot:
+        continue
+    size = re.search(r'^     <fieldSize attr1="([^"]*)"/>', body, re.M)
+    reach = (float(size.group(1)) if size else radius.get(kind, 0)) * share[kind]
+    places.append((float(spot.group(1)), float(spot.group(2)), reach))
 def off_leg(px, pz):
     dx, dz = x - fx, z - fz
     length = dx * dx + dz * dz
     t = 0 if length == 0 else max(0, min(1, ((px - fx) * dx + (pz - fz) * dz) / length))
     return math.hypot(fx + t * dx - px, fz + t * dz - pz)
-sys.exit(not places or any(off_leg(float(px), float(pz)) <= distance for px, pz in places))
+sys.exit(not places or any(off_leg(px, pz) <= reach + margin for px, pz, reach in places))
 PY
 }
