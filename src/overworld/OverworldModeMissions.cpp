@@ -31,8 +31,11 @@ void OverworldMode::completeMissionsOnMapReturn()
 
 void OverworldMode::postWorldMessage(const std::string& text, float seconds)
 {
-    if (WorldFactory* world = overworld->worldLink().getWorld())
-        world->getMessages().set(MessageLines::EconomyLine, text, seconds);
+    WorldFactory* world = overworld->worldLink().getWorld();
+    if (!world)
+        return;
+    world->getMessages().set(MessageLines::EconomyLine, text, seconds);
+    overworld->log().line("message shown: " + text);
 }
 
 void OverworldMode::playMissionCompleted()

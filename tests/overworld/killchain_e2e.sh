@@ -249,14 +249,42 @@ steer() {
     # The steering cursor turns the ship only beyond 2 % of the half window off the centre (12 pixels here).
     function nudge(d, most) { if (d > most) return most; if (d < -most) return -most
       if (d > 1 && d < 14) return 14; if (d < -1 && d > -14) return -14; return d }')"
+  recentre_steering
+  xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
+  sleep 2
+}
+# recentre_steering: the steering cursor back at the screen's centre, the ship no longer turning by the mouse.
+recentre_steering() {
   xdotool keydown --window "$window" Caps_Lock
   sleep 0.3
   xdotool mousemove --window "$window" 640 400
   sleep 0.3
   xdotool keyup --window "$window" Caps_Lock
   sleep 0.3
+}
+# pinned ERROR_X ERROR_Y: whether the marker stands on the screen's edge (the wreck out of sight).
+pinned() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x > 0.46 || x < -0.46 || y > 0.46 || y < -0.46) }'; }
+# turn_towards_edge ERROR_X ERROR_Y: with the wreck out of sight a nudge turns the ship by a hair of the way round
+# (the steering cursor drifts back to the centre within a slow frame or two); so, as a player holds the mouse to the
+# side, the cursor is held far out on the marker's side until the screenshots show the marker off the edge, then
+# brought back to the centre.
+turn_towards_edge() {
+  local dx=0 dy=0 try marker=
+  if awk -v x="$1" -v y="$2" 'BEGIN { exit !(x * x >= y * y) }'; then
+    dx=$(awk -v x="$1" 'BEGIN { print (x > 0 ? 500 : -500) }')
+  else
+    dy=$(awk -v y="$2" 'BEGIN { print (y > 0 ? 300 : -300) }')
+  fi
+  recentre_steering
   xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-  sleep 2
+  for ((try = 0; try < 60; try++)); do
+    kill -0 "$game" 2>/dev/null || fail "the game ended in space"
+    marker=$(aim_error "$(shot turning)") || break
+    # shellcheck disable=SC2086
+    pinned $marker || break
+  done
+  echo "turned towards the wreck: ${marker:-no marker} after $try screenshots"
+  recentre_steering
 }
 # The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
 # stars shine before), for a few seconds from the kill.
@@ -270,8 +298,11 @@ note_reward() {
   rewarded="$build_dir/$(basename "$0" .sh)_reward_message.png"
   cp "$1" "$rewarded"
 }
-# aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone
-# (the last round's shots may end the wreck a moment after the round).
+# killed: whether the game has shown the mission's reward since space was built (the wreck's end wins the mission).
+rewards=$(logged "Overworld: message shown: Mission Reward: ")
+killed() { (($(logged "Overworld: message shown: Mission Reward: ") > rewards)); }
+# aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone or
+# the game has shown the mission's reward (the last round's shots may end the wreck a moment after the round).
 aim_at_wreck() {
   local try error view
   for ((try = 0; try < 40; try++)); do
@@ -283,12 +314,19 @@ aim_at_wreck() {
     if awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 < 0.0002) }'; then
       return 0
     fi
+    killed && return 1
     # shellcheck disable=SC2086
-    steer $error
+    if pinned $error; then
+      # shellcheck disable=SC2086
+      turn_towards_edge $error
+    else
+      # shellcheck disable=SC2086
+      steer $error
+    fi
   done
   fail "the ship could not be turned onto the wreck"
 }
-aim_at_wreck
+aim_at_wreck || fail "the wreck's marker left the screen before the guns fired"
 
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
@@ -297,7 +335,6 @@ aim_at_wreck
 # is known from the map; the fighter cruises at 400), and a second and a half each once it is within 2,500 units,
 # so that no round flies far past it.
 far=$((range - 2500))
-gone=
 for ((round = 0; round < 40; round++)); do
   cruise=1.5
   if ((far > 0)); then
@@ -313,18 +350,16 @@ for ((round = 0; round < 40; round++)); do
     xdotool mouseup --window "$window" 3
     xdotool key --window "$window" --clearmodifiers backslash
   fi
+  killed && break
   view=$(shot firing)
   note_reward "$view"
-  if [[ $(red_marker "$view") == none ]]; then
-    gone=$(shot gone)
-    note_reward "$gone"
-    [[ $(red_marker "$gone") == none ]] && break
-  fi
-  gone=
 done
-[[ -n $gone ]] || fail "the wreck still stands after the guns fired"
-echo "the wreck is gone: its marker left the screen"
+killed || fail "the wreck still stands after the guns fired"
+# The reward message stays some seconds of game time: the screenshots are taken as soon as the game logs it.
 [[ -n $rewarded ]] || rewarded=$(wait_shot reward_message reward_line 150 20)
+gone=$(wait_shot gone marker_count 0 20 below)
+[[ $(marker_count "$gone") -eq 0 ]] || fail "the wreck's marker stays on screen after the kill"
+echo "the wreck is gone: the reward was shown and its marker left the screen"
 echo "reward message: $(reward_line "$rewarded") bright text pixels"
 above "$(reward_line "$rewarded")" 150 || fail "no reward message on screen after the kill"
 
