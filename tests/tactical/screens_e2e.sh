@@ -159,9 +159,18 @@ settle
 echo "zoom: $steps wheel steps put the Dock at $(last 'Station Dock' | cut -d' ' -f3-)"
 read -r dock_x dock_y <<< "$(last 'Station Dock' | awk -v w="$width" -v h="$height" '{ printf "%d %d", $3 * w, $4 * h }')"
 [[ -n "$dock_x" ]] || fail "the Dock's place is not logged"
-point_at "$dock_x" "$dock_y"
-xdotool click 1
-wait_for yes 30 selected_has Dock || fail "a click on the Dock did not select it ($(last Selected)): the station is not on the map"
+# The Dock is a frame round its slip, and a click picks a station only where it meets the hull: the middle the log
+# gives may be open space from where the view looks, so the click goes there, then a little above, below and beside
+# it, as a player moves onto the hull, until one selects the Dock.
+dock_selected=
+for offset in "0 0" "0 -12" "0 -24" "0 12" "-16 0" "16 0" "0 -36" "0 24"; do
+  read -r off_x off_y <<< "$offset"
+  point_at $(( dock_x + off_x )) $(( dock_y + off_y ))
+  xdotool click 1
+  wait_frames 4
+  [[ $(selected_has Dock) == yes ]] && { dock_selected=yes; break; }
+done
+[[ -n $dock_selected ]] || fail "no click on or beside the Dock selected it ($(last Selected)): the station is not on the map"
 shot dock > /dev/null
 xdotool key F1
 wait_for yes 30 selected_has Wren || fail "F1 did not select the player's fighter again ($(last Selected))"
