@@ -117,11 +117,15 @@ raider_on_map() {
 # raider_in_space: the overworld key builds space in open space with the player's ship, its wingmen and the pirate,
 # and the ship's view shows.
 raider_in_space() {
-  local built
+  local built hops
+  hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
   built=$(into_space 1)
   echo "encounter: $built"
   [[ "$built" == "empty space with 4 ships" ]] || fail "space was not built with the player's group and the pirate"
   space_shown space > /dev/null
+  # The group hops in with the controls held by the drive: keys pressed before the hop ends are lost.
+  wait_logged "Overworld: player ship's gravity drive let go of the controls" $((hops + 1)) 120 ||
+    fail "the hop into space did not end"
 }
 
 # The credits text of the map's status frame (bottom left), as a picture of its own.
