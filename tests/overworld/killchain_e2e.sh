@@ -200,9 +200,16 @@ done
 shot stopped > /dev/null
 map=$(map_shown map)
 
+# The player's group hops into space: the drive holds the controls until the hop's end, and only then may the mouse
+# steer. The hop leaves the ship cruising on, which would carry it past the wreck while the mouse aims: the
+# zero-speed key stops it first, as each round does after its cruise.
+hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
 built=$(into_space $(($(logged "Overworld: encounter built at ") + 1)))
 echo "encounter: $built"
 space_shown wreck_space > /dev/null
+wait_logged "Overworld: player ship's gravity drive let go of the controls" $((hops + 1)) 120 ||
+  fail "the hop into space did not end"
+xdotool key --window "$window" --clearmodifiers backslash
 xdotool key --window "$window" --clearmodifiers F3
 
 # largest_patch FILE CONDITION...: the largest solid patch (filling a third of its box or more, unlike the thin
