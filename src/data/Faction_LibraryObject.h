@@ -4,6 +4,7 @@
 // lookup of a faction identifier no definition has.
 
 #include "data/LibraryObject.h"
+#include "data/PlainSky.h"
 #include "framework/XmlRead.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     std::string selectedTacticalMaterial = "Tactical/NeutralSelected";
     std::string buildTacticalMaterial = "Tactical/NeutralBuild";
     std::string bareBonesMaterialName = "BASEWHITE";
-    std::string factionSkyBoxMaterialName = "Space/Blue_Space";
+    std::string factionSkyBoxMaterialName = plainSkyMaterial;
     std::string factionIconText = "twFactionIcons/noFaction"; // GUI image "Set/Image"
     std::string instantEditorText;
     std::vector<std::uint32_t> factionBaseMusic;

@@ -1,5 +1,6 @@
 #include "editor/ScenarioStore.h"
 
+#include "data/PlainSky.h"
 #include "editor/ScenarioNaming.h"
 #include "editor/ScenarioReader.h"
 #include "editor/ScenarioWriter.h"
@@ -15,7 +16,7 @@ void setFixedEnvironment(ScenarioEnvironment& environment)
 {
     environment.mainDiffuse = Ogre::Vector3(1, 1, 1);
     environment.mainAmbient = Ogre::Vector3(0.2f, 0.2f, 0.2f);
-    environment.shipModeBackground = "Space/Blue_Space";
+    environment.shipModeBackground = plainSkyMaterial;
     environment.dustIdentifier = environment.dust ? "fullCDC01" : "";
     environment.noTactical = false;
     environment.noShipChange = false;

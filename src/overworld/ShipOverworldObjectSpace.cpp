@@ -3,6 +3,7 @@
 
 #include "data/AIPosture.h"
 #include "data/Faction.h"
+#include "data/PlainSky.h"
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Random.h"
@@ -17,9 +18,6 @@ namespace {
 
 // The gravity hop into an encounter lands this far ahead of a ship, beyond its own largest extent.
 constexpr float groupHopDistance = 1000.0f;
-
-// The sky of an encounter where neither the place's faction nor an upgrade gives one.
-constexpr const char* plainSky = "Space/Blue_Space";
 
 bool isHostileToPlayerSide(FactionType type)
 {
@@ -192,7 +190,7 @@ std::string ShipOverworldObject::pickEncounterSky(const Faction* placeFaction) c
         upgradeSkies.insert(upgradeSkies.end(), upgrade->skyboxes.begin(), upgrade->skyboxes.end());
     if (!upgradeSkies.empty())
         return upgradeSkies[static_cast<std::size_t>(randomIntBelow(static_cast<int>(upgradeSkies.size())))];
-    return placeFaction ? placeFaction->getSkyBoxMaterialName() : std::string(plainSky);
+    return placeFaction ? placeFaction->getSkyBoxMaterialName() : std::string(plainSkyMaterial);
 }
 
 bool ShipOverworldObject::isCameraLightPermitted() const

@@ -3,6 +3,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Mine_LibraryObject.h"
+#include "data/PlainSky.h"
 #include "data/UnlockManager.h"
 #include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
@@ -105,7 +106,7 @@ void SectorLoader::readSectorSettings(XmlDocumentNode& document)
 {
     SectorSettings& settings = world.getSettings();
     settings = SectorSettings();
-    settings.shipModeBackground = "Space/Blue_Space";
+    settings.shipModeBackground = plainSkyMaterial;
     settings.tacticalBackground = "Overworld/Background";
     settings.mainAmbient = defaultAmbient;
     readText(&document, "shipModeBackground", settings.shipModeBackground);

@@ -5,6 +5,7 @@
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/Faction.h"
+#include "data/PlainSky.h"
 #include "data/UnlockManager.h"
 #include "framework/FileHelpers.h"
 #include "framework/ListHelpers.h"
@@ -151,7 +152,7 @@ void WorldFactory::destroyParticleSystem(platform::ParticleSystem* system)
 void WorldFactory::applyBackgrounds()
 {
     // A sky box needs its material; without it (a headless run, missing content) the scene keeps none.
-    setShipModeBackground("Space/Blue_Space");
+    setShipModeBackground(plainSkyMaterial);
     if (tacticalSceneManager && materialExists("Overworld/Background"))
         tacticalSceneManager->setSkyBox(true, "Overworld/Background", 5000, true, Ogre::Quaternion::IDENTITY,
                                         Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
