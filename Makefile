@@ -6,6 +6,8 @@ TYPE  ?= RelWithDebInfo
 JOBS  ?= $(shell nproc)
 # Debug information of the RelWithDebInfo build: -g (full), -g1 (line tables, as CI builds) or -g0.
 DEBUG_INFO ?= -g
+# Further options of the CMake configuration (make bench adds -DKESTRAVA_BENCH=ON).
+CONFIGURE_FLAGS ?=
 
 # A new build folder is made for Ninja, which starts a program's sources while the libraries it links are still
 # being archived; a folder made before keeps its generator.
@@ -23,7 +25,7 @@ deps:
 	bash scripts/deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DKESTRAVA_DEBUG_INFO=$(DEBUG_INFO)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DKESTRAVA_DEBUG_INFO=$(DEBUG_INFO) $(CONFIGURE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -38,7 +40,10 @@ test: check-format check-includes check-unreached build
 sanitize: deps
 	bash scripts/sanitize.sh build-asan $(JOBS)
 
-bench: build
+# The benchmarks are built from this command on (the build folder keeps the choice): the tests do not need them,
+# and they would add a good part to every build.
+bench:
+	$(MAKE) build CONFIGURE_FLAGS=-DKESTRAVA_BENCH=ON
 	bash scripts/bench.sh $(BUILD)
 
 format: deps

@@ -21,12 +21,13 @@ cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
 # The headless tests first, all cores busy; then the end-to-end scripts, which each start a display of
-# their own and mostly wait on the program they drive, side by side (E2E_JOBS at once).
+# their own, side by side (E2E_JOBS at once). Each game draws in software and keeps about two cores busy, so one
+# script per two cores, and at least two at once, since each also waits on its own pauses.
 cd "$build_dir"
 status=0
 ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
 # HEADLESS_ONLY=1 stops here (the sanitizer run, whose programs the end-to-end scripts do not start).
 # The longest script, the kill chain, has taken up to 13 minutes with every core busy; each script bounds its
 # own waits, so the limit only stops a script that hangs outside them.
-[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
+[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(( $(nproc) > 4 ? $(nproc) / 2 : 2 ))}" -L e2e "$@" || status=$?
 exit "$status"

@@ -22,7 +22,7 @@ trap 'leave_run_copy' EXIT
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/hud_e2e_$1.png"
+  grab "$build_dir/hud_e2e_$1.png"
   echo "$build_dir/hud_e2e_$1.png"
 }
 # Pixels of a region (x y w h, shares of the screen) that pass an fx test.

@@ -30,7 +30,7 @@ run_menu() {
   # later: screenshots are taken until the scene is drawn (neither black nor flat), at most 40 of them.
   local shot="$build_dir/backdrop_e2e_$1.png" i mean deviation
   for ((i = 0; i < 40; i++)); do
-    import -window root "$shot"
+    grab "$shot"
     read -r mean deviation <<< "$(region_stats "$shot" "$scene_region")"
     above "$mean" 0.03 && above "$deviation" 0.03 && break
     sleep 0.5

@@ -216,9 +216,11 @@ before=$armed
 switch_view F3 chased > /dev/null
 
 # The chase view shows the player's own hull below the centre, lit and shaded: brighter than the sky
-# there, and not one flat white (a light without a finite strength, or no material, paints it so).
-chase="$build_dir/flight_e2e_view_F3.png"
-hull=$(mean "$chase" 0.3 0.8 0.4 0.12)
+# there, and not one flat white (a light without a finite strength, or no material, paints it so). The camera
+# glides back from the command view after the message has changed, so the picture is taken once the hull shows.
+hull_brightness() { mean "$1" 0.3 0.8 0.4 0.12; }
+chase=$(wait_shot chase hull_brightness 0.15 20)
+hull=$(hull_brightness "$chase")
 flat=$(white "$chase" 0.3 0.8 0.4 0.12)
 echo "chase: hull brightness $hull, flat white share $flat"
 above "$hull" 0.15 || fail "no hull in the chase view"

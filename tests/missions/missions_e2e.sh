@@ -27,7 +27,7 @@ fail() {
 steady_intro
 trap 'xdotool keyup w r 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 shot() {
-  import -window root "$build_dir/missions_e2e_$1.png"
+  grab "$build_dir/missions_e2e_$1.png"
   echo "$build_dir/missions_e2e_$1.png"
 }
 # Pixels of a region (x y w h, shares of the screen) that pass an fx test.

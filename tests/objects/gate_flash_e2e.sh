@@ -18,7 +18,7 @@ enter_flight_test_copy "$run_dir"
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/gate_flash_e2e_$1.png"
+  grab "$build_dir/gate_flash_e2e_$1.png"
   echo "$build_dir/gate_flash_e2e_$1.png"
 }
 # Share (0 to 1) of the region around the pop point's place on the screen whose pixels are bright and

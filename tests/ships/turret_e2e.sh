@@ -16,7 +16,7 @@ enter_flight_test_copy "$run_dir"
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/turret_e2e_$1.png"
+  grab "$build_dir/turret_e2e_$1.png"
   echo "$build_dir/turret_e2e_$1.png"
 }
 

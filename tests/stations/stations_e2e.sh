@@ -73,7 +73,7 @@ view() {
   local i
   for ((i = 0; i < 80; i++)); do
     kill -0 "$game" 2>/dev/null || fail "the test program ended in $sector"
-    import -window root "$work/starting.png"
+    grab "$work/starting.png"
     above "$(message "$work/starting.png")" 0.5 && break
     sleep 0.5
   done
@@ -81,10 +81,10 @@ view() {
   xdotool key --window "$window" --clearmodifiers F2
   sleep 8
   kill -0 "$game" 2>/dev/null || fail "the test program ended in $sector"
-  import -window root "$shot"
+  grab "$shot"
   if [[ -n "${2:-}" ]]; then
     sleep "$2"
-    import -window root "$later"
+    grab "$later"
   fi
   kill "$game"
   wait "$game" 2>/dev/null || true

@@ -36,7 +36,7 @@ fail() {
 # shot NAME: saves a screenshot in $build_dir, named after the script, and prints its path.
 shot() {
   local file="$build_dir/${shot_prefix:-$(basename "$0" .sh)}_$1.png"
-  import -window root "$file"
+  grab "$file"
   echo "$file"
 }
 

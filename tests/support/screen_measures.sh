@@ -1,9 +1,13 @@
 # Measures on screenshots for end-to-end tests (sourced by tests/*/*.sh). Regions are given as fractions of
 # the screen (x y w h) and turned into the screenshot's own pixels; every measure prints one number.
 
-# region FILE X Y W H: the region as an ImageMagick geometry in FILE's size.
+# grab FILE: a screenshot of the whole display, written with the fastest compression: the scripts take many while
+# they wait, and the default compression made a good part of their cost.
+grab() { import -window root -quality 10 "$1"; }
+
+# region FILE X Y W H: the region as an ImageMagick geometry in FILE's size (read from the file's header alone).
 region() {
-  identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+  identify -ping -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
     '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }'
 }
 # above VALUE MIN: true when VALUE is greater than MIN (both may be fractions).
@@ -49,14 +53,10 @@ differing() {
   { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
     '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
 }
-# changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region
-# (scratch files go to $work, the test's own folder).
+# changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region.
 changed() {
-  local area
-  area=$(region "$1" "$3" "$4" "$5" "$6")
-  convert "$1" -crop "$area" +repage "$work/before.png"
-  convert "$2" -crop "$area" +repage "$work/after.png"
-  compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
+  # compare exits 1 when the images differ, which is an answer here, not a failure.
+  compare -metric AE -fuzz 5% -extract "$(region "$1" "$3" "$4" "$5" "$6")" "$1" "$2" null: 2>&1 || true
 }
 
 # The brightness of the HUD's message line: lit once ship mode has put its first message up.
@@ -90,7 +90,7 @@ watch_shots() {
     for ((i = 0; i < max; i++)); do
       kill -0 "$game" 2>/dev/null || break
       [[ -f "$work/stop_watch" ]] && break
-      import -window root "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/watch_$i.png"
+      grab "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/watch_$i.png"
       sleep 0.1
     done
     touch "$work/watch_done"

@@ -27,7 +27,7 @@ trap 'leave_run_copy' EXIT
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/tactical_screens_$1.png"
+  grab "$build_dir/tactical_screens_$1.png"
   echo "$build_dir/tactical_screens_$1.png"
 }
 mkdir -p Config

@@ -26,7 +26,7 @@ trap 'xdotool mouseup 1 2>/dev/null || true; xdotool mouseup 3 2>/dev/null || tr
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/tactical_e2e_$1.png"
+  grab "$build_dir/tactical_e2e_$1.png"
   echo "$build_dir/tactical_e2e_$1.png"
 }
 # The classic tactical view (its own scene with the grid); the GUI cursor follows the pointer one to one.

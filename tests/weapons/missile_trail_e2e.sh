@@ -21,7 +21,7 @@ fail() {
   fail_with_game_output "$1"
 }
 shot() {
-  import -window root "$build_dir/missile_trail_e2e_$1.png"
+  grab "$build_dir/missile_trail_e2e_$1.png"
   echo "$build_dir/missile_trail_e2e_$1.png"
 }
 # Warm pixels (the trail's amber, dimmer as it fades; grey smoke, white glows, the red light of an explosion and
@@ -107,7 +107,7 @@ salvo() {
   (
     taken=0
     while kill -0 "$game" 2>/dev/null && [[ ! -f "$work/shots_enough" ]] && ((taken < 300)); do
-      import -window root "$work/taking.png"
+      grab "$work/taking.png"
       if darts_flying; then
         mv "$work/taking.png" "$work/shot_$((taken++)).png"
       elif [[ -f "$work/key_up" ]]; then
