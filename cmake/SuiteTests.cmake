@@ -12,12 +12,20 @@ if(NOT EXISTS "${program}")
   add_test("${prefix}${label}.NOT_BUILT" "${program}")
   return()
 endif()
-execute_process(COMMAND "${program}" --gtest_list_tests
-  WORKING_DIRECTORY "${workdir}" OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE listed)
-if(NOT listed EQUAL 0)
-  add_test("${prefix}${label}.LISTING" "${program}" --gtest_list_tests)
-  set_tests_properties("${prefix}${label}.LISTING" PROPERTIES LABELS "${label}" WORKING_DIRECTORY "${workdir}")
-  return()
+# The listing is kept beside the program until the program is built again: every ctest start reads the tests, and
+# starting each program to list them costs seconds on a loaded machine.
+set(kept_listing "${program}.tests")
+if(EXISTS "${kept_listing}" AND "${kept_listing}" IS_NEWER_THAN "${program}")
+  file(READ "${kept_listing}" listing)
+else()
+  execute_process(COMMAND "${program}" --gtest_list_tests
+    WORKING_DIRECTORY "${workdir}" OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE listed)
+  if(NOT listed EQUAL 0)
+    add_test("${prefix}${label}.LISTING" "${program}" --gtest_list_tests)
+    set_tests_properties("${prefix}${label}.LISTING" PROPERTIES LABELS "${label}" WORKING_DIRECTORY "${workdir}")
+    return()
+  endif()
+  file(WRITE "${kept_listing}" "${listing}")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
 # The suites in the listing's order, and each suite's tests (tests_<suite>).
