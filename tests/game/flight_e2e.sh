@@ -174,8 +174,13 @@ running=$(wait_shot running countdown_ran 0 20)
 difference=$(countdown_ran "$running")
 echo "ability running: countdown changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the ability's countdown did not run"
-xdotool key --window "$window" --clearmodifiers shift+1
-recharging=$(wait_shot recharging recharge_bar 20 20)
+# On a loaded machine the key may be lost as the first one may; pressed again while the ability recharges, it is
+# refused, so a press that was only slow to show does no harm.
+for ((try = 0; try < 3; try++)); do
+  xdotool key --window "$window" --clearmodifiers shift+1
+  recharging=$(wait_shot recharging recharge_bar 20 20)
+  (($(recharge_bar "$recharging") > 20)) && break
+done
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
