@@ -20,8 +20,10 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/frame_log.sh"
 
 test_program=TacticalTest
+frame_log=tactical.log
 enter_flight_test_copy "$run_dir"
 trap 'leave_run_copy' EXIT
 
@@ -38,37 +40,19 @@ cat > Config/gameplayConfig.cfg1 <<'XML'
 <mouseSpeedPercent attr1="1"/>
 XML
 
-last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
+last() { logged "$1"; }
 sheet() { last Sheet | awk '{ print $2 }'; }
 queue() { last Queue | awk '{ print $2 + 0 }'; }
 built() { last Rock | awk '{ print $2 + 0 }'; }
-placeholder_shown() { [[ -n "$(tail -80 tactical.log | grep '^Placeholder ')" ]] && echo yes || echo no; }
+placeholder_shown() { [[ -n "$(last Placeholder)" ]] && echo yes || echo no; }
 researching() { last Rock | awk '{ print ($3 == "-" || $3 == "") ? "no" : "yes" }'; }
-flown() { grep -E '^(Wren|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
+flown() { recent_frames 1 | awk '($1 == "Wren" || $1 == "Wing1" || $1 == "Wing2") && $8 == 1 { print $1 }'; }
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
-window_line() { tail -80 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
-# Waits (at most SECONDS) until the command prints the wanted value.
-wait_for() {
-  local want=$1 seconds=$2 i
-  shift 2
-  for ((i = 0; i < seconds * 4; i++)); do
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    [[ "$("$@")" == "$want" ]] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+window_line() { last "Window $1" | cut -d' ' -f3-; }
 shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
-# The program writes "Frame N" with every frame in space: waits until COUNT more frames have been logged.
-frame() { last Frame | awk '{ print $2 + 0 }'; }
-frames_reached() { (($(frame) >= $1)) && echo yes || echo no; }
-wait_frames() {
-  local goal=$(( $(frame) + $1 ))
-  wait_for yes 60 frames_reached "$goal" || fail "the game drew no new frame"
-}
 # Whether the view holds still: the camera and the Dock's place the same over the last four frames.
 view_still() {
-  grep -E '^(Camera|Station Dock) ' tactical.log | tail -8 | sort | uniq | awk '
+  recent_frames 4 | grep -E '^(Camera|Station Dock) ' | sort | uniq | awk '
     { n[$1]++ } END { print (n["Camera"] == 1 && n["Station"] <= 1) ? "yes" : "no" }'
 }
 settle() { wait_frames 4; wait_for yes 60 view_still || fail "the view kept moving"; }
@@ -134,10 +118,8 @@ tactical=$(shot tactical)
 # (above or below, depending on how the fighter lay); at the zoom's limit it may stay low on the screen, beside
 # the selection panel rather than above it.
 selected_has() { [[ "$(last Selected)" == *"$1"* ]] && echo yes || echo no; }
-# The lines of the latest frame written whole (the one before the frame being written).
-whole_frame() { tail -400 tactical.log | tac | awk '/^Frame / { if (++n == 2) exit; next } n == 1'; }
 dock_clear() {
-  whole_frame | awk -v m=0.05 '
+  recent_frames 1 | awk -v m=0.05 '
     $1 == "Window" && $2 ~ /^Tactical\/[^\/]*$/ { n++; l[n] = $3 - m; t[n] = $4 - m; r[n] = $5 + m; b[n] = $6 + m }
     $1 == "Station" && $2 == "Dock" { x = $3; y = $4; seen = 1 }
     END {

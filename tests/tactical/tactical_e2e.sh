@@ -19,8 +19,10 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/frame_log.sh"
 
 test_program=TacticalTest
+frame_log=tactical.log
 enter_flight_test_copy "$run_dir"
 trap 'xdotool mouseup 1 2>/dev/null || true; xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
 
@@ -38,23 +40,18 @@ cat > Config/gameplayConfig.cfg1 <<'XML'
 <mouseSpeedPercent attr1="1"/>
 XML
 
-# The latest logged line of a ship: NAME x y order target health facing.
-ship_line() { grep "^$1 " tactical.log | tail -1; }
-field() { ship_line "$1" | awk -v n="$2" '{ print $n }'; }
-# The ship's place on the screen in pixels.
-pixel_x() { awk -v v="$(field "$1" 2)" -v w="$width" 'BEGIN { printf "%d", v * w }'; }
-pixel_y() { awk -v v="$(field "$1" 3)" -v h="$height" 'BEGIN { printf "%d", v * h }'; }
-# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
-pixels_where() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
-cyan() { pixels_where "$1" "$2" "$3" "$4" "$5" 'b>0.5 && g>0.5 && r<0.35'; }
+# A field of a ship's latest logged line: NAME x y order target health facing.
+field() { logged "$1" | awk -v n="$2" '{ print $n }'; }
+# The ship's place on the screen in pixels, "x y".
+pixels() { logged "$1" | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+cyan() { count_where "$1" "$2" "$3" "$4" "$5" 'b>0.5' 'g>0.5' 'r<0.35'; }
 # The share of the screen's middle that changed between two screenshots.
 changed_share() { changed "$1" "$2" 0.1 0.1 0.8 0.8; }
 # A region of 0.08 of the screen around a ship's logged place, as "x y w h" shares.
-around() {
-  awk -v x="$(field "$1" 2)" -v y="$(field "$1" 3)" 'BEGIN { printf "%.3f %.3f 0.08 0.08", x - 0.04, y - 0.04 }'
-}
+around() { logged "$1" | awk '{ printf "%.3f %.3f 0.08 0.08", $2 - 0.04, $3 - 0.04 }'; }
+# The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
+window_line() { logged "Window $1" | cut -d' ' -f3-; }
+shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
 # A left drag from the game's cursor put on the first corner to the second, in two moves, each step seen by frames
 # of its own, so the press, the moves and the release never fall into one frame.
 drag() {
@@ -68,43 +65,29 @@ drag() {
   xdotool mouseup 1
   wait_frames 2
 }
-# The program writes "Frame N" with every frame in space, and where the camera stands.
-frame() { grep '^Frame ' tactical.log | tail -1 | awk '{ print $2 + 0 }'; }
-wait_frames() {
-  local goal i
-  goal=$(( $(frame) + $1 ))
-  for ((i = 0; i < 240; i++)); do
-    (($(frame) >= goal)) && return 0
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    sleep 0.25
-  done
-  fail "the game drew no new frame"
-}
 # Waits until the logged camera stands still over four frames.
 camera_still() {
   local i
   for ((i = 0; i < 240; i++)); do
     wait_frames 4
-    (( $(grep '^Camera ' tactical.log | tail -4 | sort -u | wc -l) == 1 )) && return 0
+    (( $(recent_frames 4 | grep '^Camera ' | sort -u | wc -l) == 1 )) && return 0
   done
-  fail "the camera kept moving (at $(grep '^Camera ' tactical.log | tail -1 | cut -d' ' -f2-))"
+  fail "the camera kept moving (at $(logged Camera | cut -d' ' -f2-))"
 }
 # The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
 # by what separates the logged game cursor from the place until the two are within two pixels. After each move
 # the log must show the cursor somewhere new before it is read again: a slow frame would otherwise leave the
 # old place in the log, and the same move would be made twice.
-cursor_px() { grep '^Cursor ' tactical.log | tail -1 | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+cursor_px() { logged Cursor | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
 point_at() {
-  local cx cy dx dy
+  local cx cy dx dy deadline
   for _ in 1 2 3 4; do
     read -r cx cy <<< "$(cursor_px)"
     dx=$(( $1 - cx )); dy=$(( $2 - cy ))
     (( dx * dx + dy * dy <= 4 )) && return 0
     xdotool mousemove_relative -- "$dx" "$dy"
-    for _ in $(seq 1 50); do
-      sleep 0.2
-      [[ "$(cursor_px)" != "$cx $cy" ]] && break
-    done
+    deadline=$((SECONDS + 10))
+    while [[ "$(cursor_px)" == "$cx $cy" ]] && ((SECONDS < deadline)); do sleep 0.2; done
   done
 }
 click() {
@@ -118,8 +101,8 @@ click() {
 # entry flight got, which differs from machine to machine. Positive: above the band; negative: below it, or
 # behind the camera (logged as -1 -1).
 raider_off() {
-  awk -v x="$(field Raider 2)" -v y="$(field Raider 3)" 'BEGIN { if (x == -1 && y == -1) print -9;
-    else if (y > 0.42) print 0.42 - y; else if (y < 0.12) print 0.12 - y; else print 0 }'
+  logged Raider | awk '{ if ($2 == -1 && $3 == -1) print -9;
+    else if ($3 > 0.42) print 0.42 - $3; else if ($3 < 0.12) print 0.12 - $3; else print 0 }'
 }
 # The pointer held at the bottom edge scrolls the view back over the map, at the top edge forward: the camera
 # keeps its angles, so the Raider far ahead moves steadily up or down the screen as the camera scrolls (which
@@ -127,22 +110,29 @@ raider_off() {
 # camera by a right drag would not do on a loaded machine: its size grows with the frames' length, so a one
 # pixel drag can swing the view by tens of degrees. The pointer stays at the edge until the log shows the
 # Raider inside the band, past it, or further off than before (the next scroll then goes the other way), then
-# goes back to the middle; each scroll is checked again once the camera stands. Keeps each scroll's way with
-# the offset it left in $trace.
-cursor_y() { grep '^Cursor ' tactical.log | tail -1 | awk '{ print $3 }'; }
+# goes back to the middle; each scroll is checked again once the camera stands. The scroll runs on the game's
+# clock, so a scroll also ends after 20 s (over twice as far as 480 frames of a fast machine reach), and a
+# slow machine's long frames do not hold the edge for minutes while the Raider stays behind the camera. Keeps
+# each scroll's way with the offset it left in $trace.
+cursor_y() { logged Cursor | awk '{ print $3 }'; }
 to_edge() {
-  local i way=-1
+  local way=-1 deadline=$((SECONDS + 60))
   [[ "$1" == bottom ]] && way=1
   xdotool mousemove_relative -- 0 $(( way * height ))
-  for ((i = 0; i < 240; i++)); do
-    awk -v y="$(cursor_y)" -v e="$1" 'BEGIN { exit !(e == "bottom" ? y > 0.998 : y < 0.002) }' && return 0
+  until awk -v y="$(cursor_y)" -v e="$1" 'BEGIN { exit !(e == "bottom" ? y > 0.998 : y < 0.002) }'; do
+    ((SECONDS < deadline)) || fail "the game's cursor did not reach the $1 edge (at $(cursor_y))"
     wait_frames 1
   done
-  fail "the game's cursor did not reach the $1 edge (at $(cursor_y))"
+}
+# How a scroll that started at the offset FROM went, by the offset NOW: "in" the band, "past" it, "away" (further
+# off than before) or on its "way".
+scroll_went() {
+  awk -v a="$1" -v b="$2" 'function abs(v) { return v < 0 ? -v : v }
+    BEGIN { went = b == 0 ? "in" : a * b < 0 ? "past" : (abs(b) > abs(a) + 0.02) ? "away" : "way"; print went }'
 }
 trace=
 level_on_raider() {
-  local off now i edge way=1
+  local off i edge deadline way=1
   camera_still
   off=$(raider_off)
   trace=$off
@@ -150,15 +140,13 @@ level_on_raider() {
     [[ "$off" == 0 ]] && return 0
     edge=$(awk -v o="$off" -v w="$way" 'BEGIN { print (o * w < 0) ? "bottom" : "top" }')
     to_edge "$edge"
-    for ((i = 0; i < 480; i++)); do
+    deadline=$((SECONDS + 20))
+    for ((i = 0; i < 480 && SECONDS < deadline; i++)); do
       wait_frames 1
-      now=$(raider_off)
-      [[ "$now" == 0 ]] && break
-      awk -v a="$off" -v b="$now" 'BEGIN { exit !(a * b < 0) }' && break
-      if awk -v a="$off" -v b="$now" 'BEGIN { exit !((b < 0 ? -b : b) > (a < 0 ? -a : a) + 0.02) }'; then
-        way=$(( -way ))
-        break
-      fi
+      case $(scroll_went "$off" "$(raider_off)") in
+        in | past) break ;;
+        away) way=$(( -way )); break ;;
+      esac
     done
     point_at $(( width / 2 )) $(( height / 2 ))
     camera_still
@@ -176,19 +164,10 @@ wait_frames 10
 space=$(shot space)
 
 # The tactical key opens the tactical view, whose sheet the program logs.
-sheet() { grep '^Sheet ' tactical.log | tail -1 | awk '{ print $2 }'; }
-wait_sheet() {
-  local i
-  for ((i = 0; i < $2 * 4; i++)); do
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    [[ "$(sheet)" == "$1" ]] && return 0
-    sleep 0.25
-  done
-  return 1
-}
+sheet() { logged Sheet | awk '{ print $2 }'; }
 space_sheet=$(sheet)
 xdotool key space
-wait_sheet Tactical 60 || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
+wait_for Tactical 60 sheet || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
@@ -202,14 +181,15 @@ for _ in $(seq 1 40); do
   wait_frames 2
 done
 camera_still
-echo "zoom: the camera stands at $(grep '^Camera ' tactical.log | tail -1 | cut -d' ' -f2-)"
+echo "zoom: the camera stands at $(logged Camera | cut -d' ' -f2-)"
 for name in Vanguard Wing1 Wing2 Raider; do
-  [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
+  [[ -n "$(logged "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
 done
 
 # A rectangle around the two wing fighters selects them.
-x1=$(pixel_x Wing1); y1=$(pixel_y Wing1); x2=$(pixel_x Wing2); y2=$(pixel_y Wing2)
+read -r x1 y1 <<< "$(pixels Wing1)"
+read -r x2 y2 <<< "$(pixels Wing2)"
 left=$(( (x1 < x2 ? x1 : x2) - 40 )); right=$(( (x1 > x2 ? x1 : x2) + 40 ))
 top=$(( (y1 < y2 ? y1 : y2) - 40 )); bottom=$(( (y1 > y2 ? y1 : y2) + 40 ))
 unselected=$(shot unselected)
@@ -226,10 +206,14 @@ above "$marks" 20 || fail "no selection mark on Wing1 after the rectangle"
 # Ctrl+2 stores the wing as group 1; a click on empty space clears it; the key 2 recalls it.
 xdotool key ctrl+2
 click 1 $(( width / 10 )) $(( height * 9 / 10 ))
-# The click clears the marks (the view around Wing1 comes back to the unselected one), and the key 2 brings
-# them back.
-cleared=$(wait_shot cleared marks_on_selected 20 20 below)
+# The click clears the selection: its panel goes, and the marks with it, drawn by the frame that logs the panel gone
+# (two frames more let the screen show it). The key 2 brings them back: the view around Wing1 changes from the
+# cleared one (the first view, unselected, held the pointer's label over the player's fighter).
+wait_for no 20 shown Tactical/MasterSelection || fail "the click on empty space did not clear the selection"
+wait_frames 2
+cleared=$(shot cleared)
 xdotool key 2
+wait_for yes 20 shown Tactical/MasterSelection || fail "the group key selected nothing"
 marks_on_recalled() { marks_since "$cleared" "$1"; }
 recalled=$(wait_shot recalled marks_on_recalled 20 20)
 echo "group: $(marks_on_recalled "$recalled") pixels changed around Wing1 on recall"
@@ -237,18 +221,6 @@ above "$(marks_on_recalled "$recalled")" 20 || fail "the group key did not recal
 
 # A click on the selection panel's Hold button gives the wing the hold order and stays on the panel: the wing
 # is still selected afterwards (the panel still shows, the marks stay on Wing1).
-window_line() { tail -80 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
-shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
-wait_for() {
-  local want=$1 seconds=$2 i
-  shift 2
-  for ((i = 0; i < seconds * 4; i++)); do
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    [[ "$("$@")" == "$want" ]] && return 0
-    sleep 0.25
-  done
-  return 1
-}
 click_window() {
   local x y
   [[ -n "$(window_line "$1")" ]] || fail "the window $1 is not shown"
@@ -282,22 +254,23 @@ echo "levelled: offsets by scroll: $trace"
 # health drops.
 health_before=$(field Raider 6)
 facing_before=$(field Wing1 7)
-from=$(wc -l < tactical.log)
-click 3 "$(pixel_x Raider)" "$(pixel_y Raider)"
+from=$(log_mark)
+# shellcheck disable=SC2046
+click 3 $(pixels Raider)
 # (Fields are compared as numbers: a variable assigned from a field may compare as text.)
 # The most squarely a ship faced the Raider while attacking it, since the click.
 best_facing() {
-  tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { if ($7 + 0 > best) best = $7 + 0 } END { print best + 0 }'
+  logged_since "$from" | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { if ($7 + 0 > best) best = $7 + 0 } END { print best + 0 }'
 }
-ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { found = 1 } END { exit !found }'; }
+ordered() { logged_since "$from" | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { found = 1 } END { exit !found }'; }
 # Whether any line since the click gave the Raider less health than before it.
-hit() { tail -n +"$from" tactical.log | awk -v b="$health_before" '$1 == "Raider" && $6 + 0 < b + 0 { hit = 1 } END { exit !hit }'; }
-lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 + 0 < low) low = $6 + 0; seen = 1 } END { print low + 0 }'; }
+hit() { logged_since "$from" | awk -v b="$health_before" '$1 == "Raider" && $6 + 0 < b + 0 { hit = 1 } END { exit !hit }'; }
+lowest_health() { logged_since "$from" | awk '$1 == "Raider" { if (!seen || $6 + 0 < low) low = $6 + 0; seen = 1 } END { print low + 0 }'; }
 # The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow, so
 # the wait is bounded by the frames the game draws, not by time.
 attacked() { above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit; }
-last_frame=$(( $(frame) + 1500 ))
-until attacked || (( $(frame) >= last_frame )); do
+last_frame=$(( $(logged_frame) + 1500 ))
+until attacked || (( $(logged_frame) >= last_frame )); do
   wait_frames 10
 done
 echo "attack: Wing1 faced the Raider at $facing_before before, best $(best_facing Wing1) after; Wing2 best $(best_facing Wing2); Raider health $health_before -> $(lowest_health)"
@@ -306,7 +279,7 @@ ordered Wing2 || fail "Wing2 took no attack order on the Raider"
 above 0 "$facing_before" || fail "Wing1 faced the Raider before the order (facing $facing_before)"
 above "$(best_facing Wing1)" 0.9 || fail "Wing1 did not turn to the Raider"
 above "$(best_facing Wing2)" 0.9 || fail "Wing2 did not turn to the Raider"
-hit || fail "the wing did not hit the Raider (its last lines: $(grep '^Raider ' tactical.log | tail -3 | tr '\n' '/'))"
+hit || fail "the wing did not hit the Raider (its last lines: $(logged_since "$from" | grep '^Raider ' | tail -3 | tr '\n' '/'))"
 attack=$(shot attack)
 
 # A right click on empty space starts a move order with its marker where the click was, on the plane the
@@ -333,7 +306,7 @@ done
 
 # The tactical key goes back to ship mode.
 xdotool key space
-wait_sheet "$space_sheet" 60 || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
+wait_for "$space_sheet" 60 sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
 changed_from_dropped() { changed_share "$dropped" "$1"; }
 back=$(wait_shot back changed_from_dropped 20000 20)
 above "$(changed_share "$dropped" "$back")" 20000 || fail "the tactical key did not return to ship mode"
