@@ -50,8 +50,9 @@ echo "mission panel: $described bright text pixels"
 held_missions_listed
 undock_from_fort
 
-# Back on the map from the launch's space: the wreck the mission names stands on the map.
-back_on_map launched > /dev/null
+# Back on the map from the launch's space: the wreck the mission names stands on the map. Its screenshot shows the
+# credits before the pay, should the map build space round the wreck before the map ship stops.
+map=$(back_on_map launched)
 save=$(quick_save) || fail "the quick save did not save the map"
 target=$(held_mission_value "$save" destroy_military_debris missionLocation)
 reward=$(held_mission_value "$save" destroy_military_debris creditReward)
@@ -90,30 +91,41 @@ read -r scale_u scale_v <<<"$(awk -v u="$market_u" -v v="$market_v" -v sx="$ship
   'BEGIN { printf "%.6f %.6f", (u - 0.5) / (1500 - sx), (v - 0.5) / (-200 - sz) }')"
 echo "the wreck at $wreck_x $wreck_z; scales $scale_u $scale_v"
 # order_map_ship U V [TARGET]: the clicks of fly_map_ship_to on the point, which send the map ship there or, on the
-# object TARGET (its display name), onto it; waits until the ship stops. A right click that lands on another map ship
-# orders the player's onto it instead, to follow it: then the clicks are made again a little lower, clear of it.
-# Sets $clicked_v to the height clicked last.
+# object TARGET (its display name), onto it; waits until the ship stops, or until the map builds space, which it does
+# once the ship comes within the reach of the wreck it holds a mission for. On a loaded machine a click may come in the
+# frame of the pointer's motion and be lost: clicks that give no order are made again. A right click that lands on
+# another map ship orders the player's onto it instead, to follow it: then the clicks are made again a little lower,
+# clear of it. Sets $clicked_v to the height clicked last.
 order_map_ship() {
-  local u=$1 target=${3:-} onto orders stops try
+  local u=$1 target=${3:-} onto orders stops builds try
   clicked_v=$2
-  for ((try = 0; try < 4; try++)); do
+  for ((try = 0; try < 6; try++)); do
     onto=$(logged "Overworld: ordered onto ")
     orders=$(logged "Overworld: player ship ordered to ")
     stops=$(logged "Overworld: player ship stopped at")
+    builds=$(logged "Overworld: encounter built at ")
     click_at "$u" "$clicked_v" 3
     click_at "$u" "$clicked_v" 1
-    wait_until 10 ordered_since "$onto" "$orders" || fail "the clicks at $u $clicked_v gave the map ship no order"
+    if ! wait_until 10 ordered_since "$onto" "$orders"; then
+      kill -0 "$game" 2>/dev/null || fail "the game ended on the map"
+      echo "the clicks at $u $clicked_v gave the map ship no order: again" >&2
+      continue
+    fi
     if (($(logged "Overworld: ordered onto ") == onto)) || [[ $(last_logged "Overworld: ordered onto ") == "$target" ]]; then
-      wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $u $clicked_v"
+      wait_until 120 stopped_since "$stops" "$builds" || fail "the map ship did not fly to $u $clicked_v"
       return 0
     fi
     echo "the click at $u $clicked_v ordered the ship onto $(last_logged "Overworld: ordered onto "): lower" >&2
     clicked_v=$(awk -v v="$clicked_v" 'BEGIN { printf "%.4f", v + 0.03 }')
   done
-  fail "every click near $u $2 landed on another map ship"
+  fail "no click near $u $2 ordered the map ship there"
 }
 # ordered_since ONTO ORDERS: whether the log holds an order onto an object or to a point beyond those counts.
 ordered_since() { (($(logged "Overworld: ordered onto ") > $1 || $(logged "Overworld: player ship ordered to ") > $2)); }
+# stopped_since STOPS BUILDS: whether the log holds a stop of the map ship, or space built, beyond those counts.
+stopped_since() {
+  (($(logged "Overworld: player ship stopped at") > $1 || $(logged "Overworld: encounter built at ") > $2))
+}
 # Within its arrival distance of a place (a base, a field, the beacon...) the map builds space there, as it would for
 # a player: every leg passes them all farther off than that by this margin (map units).
 clearance=10
@@ -145,6 +157,18 @@ on_screen() {
 clear_of_panels() { awk -v u="$1" -v v="$2" 'BEGIN { exit !(u > 0.08 && u < 0.92 && v > 0.2 && v < 0.75) }'; }
 resync_cursor
 wait_logged "Overworld: view settled" 1 60 || fail "the map's view did not settle"
+# Within 10 map units of the wreck (half its radius) the map builds space round it itself, as the player holds its
+# mission: a leg that ends near it, or a slow frame's long step onto it, brings the ship there before it stops. The
+# wreck then stands no farther off than that.
+hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
+builds=$(logged "Overworld: encounter built at ")
+# space_built: whether the map has built space since; fails when it built space anywhere but at the wreck (which
+# shows no place), as a leg that ran within reach of a place would.
+space_built() {
+  (($(logged "Overworld: encounter built at ") > builds)) || return 1
+  [[ $(last_logged "Overworld: encounter built at ") == "empty space "* ]] ||
+    fail "the map built space at $(last_logged "Overworld: encounter built at "), not round the wreck"
+}
 onto_wreck=
 for ((leg = 0; leg < 8; leg++)); do
   read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
@@ -165,6 +189,7 @@ for ((leg = 0; leg < 8; leg++)); do
   settles=$(logged "Overworld: view settled")
   orders=$(logged "Overworld: player ship ordered to ")
   order_map_ship "$leg_u" "$leg_v"
+  space_built && break
   leg_v=$clicked_v
   if (($(logged "Overworld: player ship ordered to ") > orders)); then
     read -r order_x order_z <<<"$(last_logged "Overworld: player ship ordered to ")"
@@ -177,13 +202,16 @@ for ((leg = 0; leg < 8; leg++)); do
   echo "leg $leg: towards $leg_x $leg_z, clicked $leg_u $leg_v, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
   wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle after the leg"
 done
-[[ -n $onto_wreck ]] || fail "the wreck never showed clear of the map's panels"
+space_built || [[ -n $onto_wreck ]] || fail "the wreck never showed clear of the map's panels"
 # The map ship stops once its next step would reach the wreck's arrival distance, so on a loaded machine a slow
 # frame can stop it well short: then the wreck is clicked again from the new view.
+range=10000
 for ((approach = 0; approach < 3; approach++)); do
+  space_built && break
   echo "the wreck in view at $wreck_u $wreck_v: the map ship is ordered onto it"
   settles=$(logged "Overworld: view settled")
   order_map_ship "$wreck_u" "$wreck_v" "$wreck_name"
+  space_built && break
   wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle on the wreck"
   save=$(quick_save) || fail "the quick save did not save the map"
   read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"
@@ -197,15 +225,18 @@ for ((approach = 0; approach < 3; approach++)); do
   [[ -n ${wreck_v:-} ]] || fail "the wreck left the map's view"
 done
 ((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
-shot stopped > /dev/null
-map=$(map_shown map)
 
 # The player's group hops into space: the drive holds the controls until the hop's end, and only then may the mouse
 # steer. The hop leaves the ship cruising on, which would carry it past the wreck while the mouse aims: the
 # zero-speed key stops it first, as each round does after its cruise.
-hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
-built=$(into_space $(($(logged "Overworld: encounter built at ") + 1)))
-echo "encounter: $built"
+if space_built; then
+  echo "the map built space round the wreck on the way to it"
+else
+  shot stopped > /dev/null
+  map=$(map_shown map)
+  into_space $((builds + 1)) > /dev/null
+fi
+echo "encounter: $(last_logged "Overworld: encounter built at ")"
 space_shown wreck_space > /dev/null
 wait_logged "Overworld: player ship's gravity drive let go of the controls" $((hops + 1)) 120 ||
   fail "the hop into space did not end"

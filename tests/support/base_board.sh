@@ -37,41 +37,40 @@ docked_main_screen() {
   main=$(steady_shot main $held_area)
 }
 
-# open_missions_screen: the navigation bar's missions button; waits until the screen lists the base's offer and
-# its panel stands still.
+# open_missions_screen: the navigation bar's missions button (clicked again while the screen does not open: on a
+# loaded machine a click may come in the frame of the pointer's motion and be lost); waits until the screen lists
+# the base's offer and its panel stands still.
 open_missions_screen() {
   local listed
-  click_at "$missions_x" "$nav_y"
-  wait_logged "Docked: screen DockedMission shown" 1 20 || fail "the missions screen did not open"
+  click_logged "$missions_x" "$nav_y" "Docked: screen DockedMission shown"
   resync_cursor
   listed=$(wait_shot missions list_lit 0.5 20)
   above "$(list_lit "$listed")" 0.5 || fail "the base's board lists no mission"
 }
 
 # take_mission ROW_Y: a click on the row shows its mission on the panel; the accept button takes it and the list
-# marks it accepted. Sets $shown to the screenshot of the panel showing the mission.
+# marks it accepted. Each click is made again while the screen does not change (click_until), as a lost click
+# would leave it; the accept button is disabled once the mission is held, so a second click takes nothing more.
+# Sets $shown to the screenshot of the panel showing the mission.
 take_mission() {
   local missions accepted
   # shellcheck disable=SC2086
   missions=$(steady_shot missions $panel_area)
-  click_at "$mission_row_x" "$1"
   before=$missions
-  shown=$(wait_shot shown panel_changed 500 20)
+  shown=$(click_until "$mission_row_x" "$1" shown panel_changed 500)
   above "$(panel_changed "$shown")" 500 || fail "the mission panel did not show"
   # shellcheck disable=SC2086
   shown=$(steady_shot shown $list_area)
-  click_at "$accept_x" "$accept_y"
-  resync_cursor
   before=$shown
-  accepted=$(wait_shot accepted list_changed 30 20)
+  accepted=$(click_until "$accept_x" "$accept_y" accepted list_changed 30)
+  resync_cursor
   above "$(list_changed "$accepted")" 30 || fail "the list does not mark the mission accepted"
 }
 
 # held_missions_listed: the main screen again, which lists the missions the player holds (against $main).
 held_missions_listed() {
   local held
-  click_at "$main_x" "$nav_y"
-  wait_logged "Docked: screen DockedMain shown" 2 20 || fail "the main screen did not open again"
+  click_logged "$main_x" "$nav_y" "Docked: screen DockedMain shown"
   resync_cursor
   before=$main
   held=$(wait_shot held held_changed 100 20)
@@ -81,7 +80,7 @@ held_missions_listed() {
 # undock_from_fort: the undock button launches the player from Fort Halden into the launch's space, which starts
 # the accepted missions; the steps came in order.
 undock_from_fort() {
-  click_at "$undock_x" "$nav_y"
+  click_logged "$undock_x" "$nav_y" "Docked: launching from Fort Halden"
   wait_logged "Overworld: player ship launched from Fort Halden" 1 30 || fail "the map ship did not leave the base"
   space_shown space > /dev/null
   check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedMission shown" \
