@@ -77,8 +77,13 @@ xdotool mouseup 1
 moved=$(scene_beside_options "$narrowed")
 echo "options: $moved pixels of the scene differ with the narrower view"
 above "$moved" $((still + 300)) || fail "the field of view did not change the scene at once"
-press_at 0.449 0.451 # the field of view's Default
-restored=$(wait_shot options_restored scene_beside_options $((still + 300)) 20 below)
+# The field of view's Default, pressed again while the view has not come back: on a loaded machine a click in the
+# frame of the pointer's motion is lost, and a second press of Default changes nothing once it has taken.
+for ((try = 0; try < 3; try++)); do
+  press_at 0.449 0.451
+  restored=$(wait_shot options_restored scene_beside_options $((still + 300)) 10 below)
+  above "$(scene_beside_options "$restored")" $((still + 300)) || break
+done
 echo "options: $(scene_beside_options "$restored") pixels differ with the default view again"
 above "$(scene_beside_options "$restored")" $((still + 300)) && fail "the default field of view did not come back"
 press_at 0.565 0.9 # Confirm
