@@ -125,7 +125,7 @@ echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
 above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
 above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
 
-# The school set the beacon 600 ahead of the ship. Held thrust flies there; within 250 of it the first lesson is
+# The school set the beacon 600 ahead of the ship, which flies there; within 250 of it the first lesson is
 # done and the HUD shows the next one (lock the training drone), in place of the first.
 # The first line of the lesson text.
 hud_line="0.72 0.16 0.26 0.04"
@@ -135,9 +135,13 @@ lesson=$(steady_shot lesson $hud_line)
 line_changed() { text_changed "$lesson" "$1" $hud_line; }
 # The changed text once a full lesson text stands there again (0 while the text is cleared between lessons).
 next_lesson() { if above "$(hud_text "$1")" 300; then line_changed "$1"; else echo 0; fi; }
+# The thrust is held for one screenshot only: the ship cruises on at its set speed, while thrust held all the way
+# gained so much speed that on a loaded machine, drawing a frame or two a second, the ship passed the beacon's
+# reach between two frames and the lesson never ended.
 xdotool keydown --window "$window" w
-next=$(wait_shot next next_lesson 300 60)
+next=$(shot next)
 xdotool keyup --window "$window" w
+passes "$(next_lesson "$next")" 300 || next=$(wait_shot next next_lesson 300 60)
 echo "next lesson: HUD text $(hud_text "$next"), changed text pixels $(line_changed "$next")"
 above "$(next_lesson "$next")" 300 || fail "the HUD did not move on from the first lesson to the next"
 stop_game
