@@ -13,6 +13,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
 
 enter_flight_test_copy "$run_dir"
+# The camera's dust streams on behind the paused game's menus, and the field of view's check compares the paused
+# scene beside the options frame.
+mkdir -p Config
+printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>' > Config/gameplayConfig.cfg1
 # The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
 # the corner first, where the cursor stops too, then by the point's distance divided by that speed.
 point_at() {
