@@ -6,14 +6,6 @@
 #include <OgreSceneManager.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-constexpr float fixedStep = 1.0f / 60.0f;
-constexpr int maxSubsteps = 60;
-} // namespace
-
 BulletWorld::BulletWorld(Ogre::SceneManager* sceneManager, const std::string& drawerName)
 {
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -47,11 +39,7 @@ BulletWorld::~BulletWorld()
 
 void BulletWorld::step(float seconds)
 {
-    // Substeps enough for the whole frame: the rest of the world (shots, their aim, the AI's timers) moves by the
-    // frame's full time, and a body that moved less on a slow frame would fall behind them, so that gunners lead
-    // a moving target by too much and miss it. Only a frame longer than a second is cut short.
-    const int substeps = std::clamp(static_cast<int>(std::ceil(seconds / fixedStep)), 1, maxSubsteps);
-    world->stepSimulation(seconds, substeps, fixedStep);
+    world->stepSimulation(seconds, 5, 1.0f / 60.0f);
     if (debugDraw)
         drawDebug(btIDebugDraw::DBG_DrawWireframe);
 }

@@ -27,7 +27,7 @@ public:
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
-    // Fixed substeps of 1/60 s for the frame's time (a second's at most), then the debug lines when drawing is on.
+    // At most five fixed substeps of 1/60 s, then the debug lines when drawing is on.
     void step(float seconds);
     // Off draws once more with mode 0, which clears the lines.
     void toggleDebugDraw();

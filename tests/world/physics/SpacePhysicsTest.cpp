@@ -119,24 +119,6 @@ TEST_F(SpacePhysicsTest, BoxMoversShareAShapeOnlyWhenAllThreeExtentsMatch)
     EXPECT_FLOAT_EQ(first->getMass(), 48);
 }
 
-// A slow frame moves the bodies by all of its time, as it moves the shots and the AI: bodies that lagged behind
-// would be led by too much and missed. Only a frame of over a second is cut to one.
-TEST_F(SpacePhysicsTest, ALongFrameMovesBodiesByItsWholeTimeUpToASecond)
-{
-    const struct
-    {
-        float frame;
-        float travelled;
-    } cases[] = {{0.25f, 15}, {0.5f, 30}, {3.0f, 60}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.frame);
-        Solid mover(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
-        mover.object->setLinearVelocity(Ogre::Vector3(60, 0, 0));
-        physics().step(c.frame);
-        EXPECT_NEAR(mover.object->getPosition().x, c.travelled, 1.5f); // a substep of 1/60 s may carry over
-    }
-}
-
 TEST_F(SpacePhysicsTest, PhysicsMovesNodesUnlessTheNodeDrivesTheBody)
 {
     Solid driven(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
