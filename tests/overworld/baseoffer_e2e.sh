@@ -18,6 +18,7 @@ source "$here/../support/map_ships.sh"
 source "$here/../support/space_trip.sh"
 source "$here/../support/mission_texts.sh"
 source "$here/../support/base_board.sh"
+source "$here/../support/steering.sh"
 
 enter_game_copy "$1" "$2"
 steady_intro
@@ -125,8 +126,10 @@ echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
 above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
 above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
 
-# The school set the beacon 600 ahead of the ship, which flies there; within 250 of it the first lesson is
-# done and the HUD shows the next one (lock the training drone), in place of the first.
+# The school set the beacon 600 ahead of the ship as the lesson began, but the ship cruises on through the belt
+# during the intro, and the belt's rocks may knock it off its heading; the steering mouse turns it onto the
+# beacon's mark (a player's steering), and within 250 of the beacon the first lesson is done and the HUD shows the
+# next one (lock the training drone), in place of the first.
 # The first line of the lesson text.
 hud_line="0.72 0.16 0.26 0.04"
 # shellcheck disable=SC2086
@@ -135,13 +138,33 @@ lesson=$(steady_shot lesson $hud_line)
 line_changed() { text_changed "$lesson" "$1" $hud_line; }
 # The changed text once a full lesson text stands there again (0 while the text is cleared between lessons).
 next_lesson() { if above "$(hud_text "$1")" 300; then line_changed "$1"; else echo 0; fi; }
-# The thrust is held for one screenshot only: the ship cruises on at its set speed, while thrust held all the way
-# gained so much speed that on a loaded machine, drawing a frame or two a second, the ship passed the beacon's
-# reach between two frames and the lesson never ended.
-xdotool keydown --window "$window" w
-next=$(shot next)
-xdotool keyup --window "$window" w
-passes "$(next_lesson "$next")" 300 || next=$(wait_shot next next_lesson 300 60)
+# aim_error FILE: how far the beacon's green objective mark stands from the screen's centre.
+aim_error() {
+  local marker
+  marker=$(largest_patch "$1" "g>0.6" "r<0.4" "b<0.4")
+  [[ $marker == none ]] && return 1
+  awk -v m="$marker" 'BEGIN { split(m, a, " "); printf "%.4f %.4f\n", a[1] - 0.5, a[2] - 0.5 }'
+}
+# Each round: the lesson's end looked for, the nose kept on the mark, and a short burst of thrust (held all the way,
+# the thrust would gain so much speed that on a loaded machine the ship passed the beacon's reach between frames).
+for ((try = 0; try < 60; try++)); do
+  next=$(shot next)
+  passes "$(next_lesson "$next")" 300 && break
+  # Between the lessons the mark goes with the text; the next round looks again.
+  error=$(aim_error "$next") || continue
+  # shellcheck disable=SC2086
+  if pinned $error; then
+    turn_towards_edge $error
+  elif awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 > 0.01) }'; then
+    steer $error
+  fi
+  recentre_steering
+  xdotool keydown --window "$window" w
+  sleep 0.5
+  xdotool keyup --window "$window" w
+done
+echo "flew to the beacon: last aim ${error:-none}, $try rounds"
+passes "$(next_lesson "$next")" 300 || next=$(wait_shot next next_lesson 300 20)
 echo "next lesson: HUD text $(hud_text "$next"), changed text pixels $(line_changed "$next")"
 above "$(next_lesson "$next")" 300 || fail "the HUD did not move on from the first lesson to the next"
 stop_game

@@ -19,6 +19,7 @@ source "$here/../support/map_ships.sh"
 source "$here/../support/space_trip.sh"
 source "$here/../support/mission_texts.sh"
 source "$here/../support/base_board.sh"
+source "$here/../support/steering.sh"
 
 enter_game_copy "$1" "$2"
 trap 'xdotool mouseup 3 keyup Caps_Lock 2>/dev/null || true; leave_run_copy' EXIT
@@ -243,25 +244,6 @@ wait_logged "Overworld: player ship's gravity drive let go of the controls" $((h
 xdotool key --window "$window" --clearmodifiers backslash
 xdotool key --window "$window" --clearmodifiers F3
 
-# largest_patch FILE CONDITION...: the largest solid patch (filling a third of its box or more, unlike the thin
-# rings and lines of the same colour) of the pixels that pass every condition (as count_where): its middle, in
-# shares of the window, and its pixel count; "none" without such a patch of 20 pixels or more.
-largest_patch() {
-  local file=$1 condition channels=() first op bound
-  shift
-  for condition in "$@"; do
-    [[ $condition =~ ^([rgb])([\<\>])([0-9.]+)$ ]] || { echo "bad condition $condition" >&2; return 1; }
-    first=${BASH_REMATCH[1]^^} op=${BASH_REMATCH[2]} bound=${BASH_REMATCH[3]}
-    channels+=(\( -clone 0 -channel "$first" -separate +channel -threshold "$(awk -v b="$bound" 'BEGIN { print b * 100 }')%")
-    [[ $op == "<" ]] && channels+=(-negate)
-    channels+=(\))
-  done
-  convert "$file" "${channels[@]}" -delete 0 -evaluate-sequence min \
-    -define connected-components:verbose=true -connected-components 8 null: |
-    awk -v w=1280 -v h=800 '$NF == "gray(255)" { split($2, b, /[x+]/); area = $4 + 0 }
-      $NF == "gray(255)" && area * 3 >= b[1] * b[2] && area > best { best = area; split($3, c, ","); x = c[1]; y = c[2] }
-      END { if (best >= 20) printf "%.4f %.4f %d\n", x / w, y / h, best; else print "none" }'
-}
 # The wreck's red marker in space.
 red_marker() { largest_patch "$1" "r>0.6" "g<0.3" "b<0.3"; }
 marker_count() { local m; m=$(red_marker "$1"); [[ $m == none ]] && echo 0 || echo "${m##* }"; }
@@ -275,54 +257,6 @@ aim_error() {
   awk -v m="$marker" 'BEGIN { split(m, a, " "); x = a[1]; y = a[2]
     if (x > 0.04 && x < 0.96 && y > 0.04 && y < 0.96) y += 0.075
     printf "%.4f %.4f\n", x - 0.5, y - 0.5 }'
-}
-# steer ERROR_X ERROR_Y: a nudge of the steering mouse towards the error. The Caps Lock key frees the mouse for
-# the GUI while it is held, so the pointer goes back to the centre without steering; its release recentres the
-# steering cursor, and the nudge off the centre turns the ship while the cursor drifts back.
-steer() {
-  local dx dy
-  kill -0 "$game" 2>/dev/null || fail "the game ended in space"
-  read -r dx dy <<<"$(awk -v x="$1" -v y="$2" 'BEGIN {
-    printf "%d %d", nudge(x * 1280 * 0.3, 200), nudge(y * 800 * 0.3, 150) }
-    # The steering cursor turns the ship only beyond 2 % of the half window off the centre (12 pixels here).
-    function nudge(d, most) { if (d > most) return most; if (d < -most) return -most
-      if (d > 1 && d < 14) return 14; if (d < -1 && d > -14) return -14; return d }')"
-  recentre_steering
-  xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-  sleep 2
-}
-# recentre_steering: the steering cursor back at the screen's centre, the ship no longer turning by the mouse.
-recentre_steering() {
-  xdotool keydown --window "$window" Caps_Lock
-  sleep 0.3
-  xdotool mousemove --window "$window" 640 400
-  sleep 0.3
-  xdotool keyup --window "$window" Caps_Lock
-  sleep 0.3
-}
-# pinned ERROR_X ERROR_Y: whether the marker stands on the screen's edge (the wreck out of sight).
-pinned() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x > 0.46 || x < -0.46 || y > 0.46 || y < -0.46) }'; }
-# turn_towards_edge ERROR_X ERROR_Y: with the wreck out of sight a nudge turns the ship by a hair of the way round
-# (the steering cursor drifts back to the centre within a slow frame or two); so, as a player holds the mouse to the
-# side, the cursor is held far out on the marker's side until the screenshots show the marker off the edge, then
-# brought back to the centre.
-turn_towards_edge() {
-  local dx=0 dy=0 try marker=
-  if awk -v x="$1" -v y="$2" 'BEGIN { exit !(x * x >= y * y) }'; then
-    dx=$(awk -v x="$1" 'BEGIN { print (x > 0 ? 500 : -500) }')
-  else
-    dy=$(awk -v y="$2" 'BEGIN { print (y > 0 ? 300 : -300) }')
-  fi
-  recentre_steering
-  xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-  for ((try = 0; try < 60; try++)); do
-    kill -0 "$game" 2>/dev/null || fail "the game ended in space"
-    marker=$(aim_error "$(shot turning)") || break
-    # shellcheck disable=SC2086
-    pinned $marker || break
-  done
-  echo "turned towards the wreck: ${marker:-no marker} after $try screenshots"
-  recentre_steering
 }
 # The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
 # stars shine before), for a few seconds from the kill.
