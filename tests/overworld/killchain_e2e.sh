@@ -161,7 +161,7 @@ wait_logged "Overworld: view settled" 1 60 || fail "the map's view did not settl
 # Within 10 map units of the wreck (half its radius) the map builds space round it itself, as the player holds its
 # mission: a leg that ends near it, or a slow frame's long step onto it, brings the ship there before it stops. The
 # wreck then stands no farther off than that.
-hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
+hops=$(hops_ended)
 builds=$(logged "Overworld: encounter built at ")
 # space_built: whether the map has built space since; fails when it built space anywhere but at the wreck (which
 # shows no place), as a leg that ran within reach of a place would.
@@ -239,8 +239,7 @@ else
 fi
 echo "encounter: $(last_logged "Overworld: encounter built at ")"
 space_shown wreck_space > /dev/null
-wait_logged "Overworld: player ship's gravity drive let go of the controls" $((hops + 1)) 120 ||
-  fail "the hop into space did not end"
+wait_hop_end "$hops"
 xdotool key --window "$window" --clearmodifiers backslash
 xdotool key --window "$window" --clearmodifiers F3
 

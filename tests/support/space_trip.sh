@@ -118,13 +118,20 @@ raider_on_map() {
 # and the ship's view shows.
 raider_in_space() {
   local built hops
-  hops=$(logged "Overworld: player ship's gravity drive let go of the controls")
+  hops=$(hops_ended)
   built=$(into_space 1)
   echo "encounter: $built"
   [[ "$built" == "empty space with 4 ships" ]] || fail "space was not built with the player's group and the pirate"
   space_shown space > /dev/null
-  # The group hops in with the controls held by the drive: keys pressed before the hop ends are lost.
-  wait_logged "Overworld: player ship's gravity drive let go of the controls" $((hops + 1)) 120 ||
+  wait_hop_end "$hops"
+}
+
+# hops_ended: how many hops of the player's group into space have ended.
+hops_ended() { logged "Overworld: player ship's gravity drive let go of the controls"; }
+# wait_hop_end COUNT: waits until one more hop than COUNT has ended. The group hops into space with the controls held
+# by the drive: keys pressed before the hop ends are lost.
+wait_hop_end() {
+  wait_logged "Overworld: player ship's gravity drive let go of the controls" $(($1 + 1)) 120 ||
     fail "the hop into space did not end"
 }
 
