@@ -1,7 +1,10 @@
 # Helpers for end-to-end tests of the real program (sourced by tests/*/*.sh).
 # make_run_copy RUN_DIR: prints a fresh folder that links to the run folder's content, with its own
 # program file (the game writes beside its program file) and its own copies of the files the game
-# rewrites, so that tests running at the same time never share a written file.
+# rewrites, so that tests running at the same time never share a written file. The copy also holds the frame
+# pacer (frame_pace.so, see frame_pace.c) and graphics settings without the glow, speed-streak and ribbon-trail
+# effects: the scripts measure what the screen shows, and on the software renderer those effects' passes cost
+# about as much as the rest of a frame in space. A script that looks at them writes settings of its own.
 make_run_copy() {
   local run_dir work
   run_dir=$(cd "$1" && pwd)
@@ -10,6 +13,10 @@ make_run_copy() {
   rm -rf "$work"/Kestrava "$work"/ogre.cfg "$work"/*.log "$work"/Screenshots "$work"/Config "$work"/Save
   cp "$run_dir"/Kestrava "$work"/Kestrava
   [[ -f "$run_dir/ogre.cfg" ]] && cp "$run_dir"/ogre.cfg "$work"/ogre.cfg
+  cc -shared -fPIC -O2 -o "$work/frame_pace.so" "$(dirname "${BASH_SOURCE[0]}")/frame_pace.c" >&2
+  mkdir "$work/Config"
+  printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bShipModeGeneralGlow attr1="0"/>' \
+    '<bShipModeSpeedEffect attr1="0"/>' '<bShipRibbonTrails attr1="0"/>' > "$work/Config/graphicsConfig.cfg1"
   echo "$work"
 }
 
@@ -80,14 +87,20 @@ check_log_order() {
 }
 
 # enter_run_copy RUN_DIR: makes a run copy, enters it as $work and, when the script ends, stops the
-# programs whose ids the script keeps in $game and $holder (when set) and removes the copy.
+# programs whose ids the script keeps in $game and $holder (when set) and removes the copy. The programs the
+# script starts from then on have their frames paced (pace_frames).
 enter_run_copy() {
   work=$(make_run_copy "$1")
   game=
   holder=
   trap leave_run_copy EXIT
   cd "$work"
+  pace_frames "$work"
 }
+
+# pace_frames COPY: the programs the script starts from then on have their frames paced by the copy's frame
+# pacer. It only wraps the swap of a GL window, so the script's tools are loaded with it unchanged.
+pace_frames() { export LD_PRELOAD="$1/frame_pace.so${LD_PRELOAD:+ $LD_PRELOAD}"; }
 
 leave_run_copy() {
   local pid

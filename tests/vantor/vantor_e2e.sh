@@ -21,6 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
+pace_frames "$work"
 # The model list is one drop-down, and a click can reach only its first few dozen rows: the models that sort
 # before the ship leave this copy, so the ship stays in reach however many models the art generator adds.
 for mesh in Media/Generated/*.mesh; do
