@@ -1,5 +1,7 @@
 #include "view/HitDistortionEffect.h"
 
+#include <algorithm>
+
 void HitDistortionEffect::notifyMaterialRender(Ogre::uint32, Ogre::MaterialPtr& material)
 {
     setFragmentParameter(material, "uHit1", hits[0]);
@@ -18,6 +20,7 @@ void HitDistortionEffect::update(float dt)
         else
             active[i] = false;
     }
+    idleChanged();
 }
 
 void HitDistortionEffect::disable()
@@ -30,6 +33,7 @@ void HitDistortionEffect::reset()
 {
     hits.fill(Ogre::Vector4(0.0f, 0.0f, 0.0f, 1.0f));
     active.fill(false);
+    idleChanged();
 }
 
 void HitDistortionEffect::startHit(int index, float x, float y, float strength)
@@ -38,4 +42,10 @@ void HitDistortionEffect::startHit(int index, float x, float y, float strength)
         return;
     hits[index] = Ogre::Vector4(x, y, strength, 0.0f);
     active[index] = true;
+    idleChanged();
+}
+
+bool HitDistortionEffect::isIdle() const
+{
+    return std::none_of(active.begin(), active.end(), [](bool hitActive) { return hitActive; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Ripples where the ship was hit (compositor "HitDistortion"): up to three hits, each (x, y, strength,
-// progress w); an active hit's w grows from where it was set to 1, then the hit ends.
+// progress w); an active hit's w grows from where it was set to 1, then the hit ends. Without an active hit
+// the effect is idle.
 #include <array>
 
 #include "view/ScreenCompositor.h"
@@ -27,6 +28,8 @@ public:
     bool isHitActive(int index) const { return active[index]; }
 
 private:
+    bool isIdle() const override;
+
     std::array<Ogre::Vector4, hitCount> hits;
     std::array<bool, hitCount> active{};
 };

@@ -44,18 +44,23 @@ void ScreenCompositor::attach(const std::string& name, bool listens)
 
 void ScreenCompositor::enable()
 {
-    if (bEnabled)
-        return;
     bEnabled = true;
-    host.setEnabled(compositorName, true);
+    switchCompositor();
 }
 
 void ScreenCompositor::disable()
 {
-    if (!bEnabled)
-        return;
     bEnabled = false;
-    host.setEnabled(compositorName, false);
+    switchCompositor();
+}
+
+void ScreenCompositor::switchCompositor()
+{
+    const bool on = bEnabled && !isIdle();
+    if (on == bSwitchedOn)
+        return;
+    bSwitchedOn = on;
+    host.setEnabled(compositorName, on);
 }
 
 void ScreenCompositor::toggle()

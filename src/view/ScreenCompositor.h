@@ -4,7 +4,9 @@
 // compositor they attach and the parameters they set; those that listen receive Ogre's material
 // set-up and render hooks for their passes. A compositor that is not installed leaves the effect
 // inert (it still answers its state). The effect starts disabled; the destructor disables and removes
-// its compositor.
+// its compositor. An enabled effect that is idle (its passes would leave the picture as it is, as speed
+// lines at rest do) keeps its compositor switched off until it acts again: each pass is a full-screen
+// draw every frame.
 #include <OgreCompositorInstance.h>
 
 #include <string>
@@ -37,11 +39,19 @@ protected:
     static void setFragmentParameter(Ogre::MaterialPtr& material, const std::string& name, float value);
     static void setFragmentParameter(Ogre::MaterialPtr& material, const std::string& name, const Ogre::Vector4& value);
 
+    // Whether the passes would leave the picture as it is now; an effect whose answer changes calls idleChanged.
+    virtual bool isIdle() const { return false; }
+    void idleChanged() { switchCompositor(); }
+
     float time = 0.0f;
 
 private:
+    // Switches the compositor on while the effect is enabled and not idle, and off otherwise.
+    void switchCompositor();
+
     CompositorHost& host;
     Ogre::CompositorInstance* instance = nullptr;
     std::string compositorName;
     bool bEnabled = false;
+    bool bSwitchedOn = false;
 };

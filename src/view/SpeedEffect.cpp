@@ -40,6 +40,7 @@ void SpeedEffect::start()
         return;
     bActive = true;
     lineSpeed = blurSpeed = 0.0f;
+    idleChanged();
 }
 
 void SpeedEffect::stop()
@@ -53,4 +54,22 @@ void SpeedEffect::reset()
     bActive = false;
     bRampingDown = false;
     lineSpeed = blurSpeed = 0.0f;
+    idleChanged();
+}
+
+void SpeedEffect::setLineSpeed(float value)
+{
+    lineSpeed = value;
+    idleChanged();
+}
+
+void SpeedEffect::setBlurSpeed(float value)
+{
+    blurSpeed = value;
+    idleChanged();
+}
+
+bool SpeedEffect::isIdle() const
+{
+    return !bActive && lineSpeed == 0.0f && blurSpeed == 0.0f;
 }

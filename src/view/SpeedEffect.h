@@ -1,6 +1,7 @@
 #pragma once
 // Speed lines and blur (compositor "Speed"): started, the line speed ramps up to 1 in a second and the
-// blur in half a second; stopped, both ramp down at twice that rate and the effect resets at 0.
+// blur in half a second; stopped, both ramp down at twice that rate and the effect resets at 0. At rest
+// (inactive, both speeds 0) the effect is idle.
 #include "view/ScreenCompositor.h"
 
 class SpeedEffect : public ScreenCompositor
@@ -15,8 +16,8 @@ public:
     void start();
     void stop();
     void reset();
-    void setLineSpeed(float value) { lineSpeed = value; }
-    void setBlurSpeed(float value) { blurSpeed = value; }
+    void setLineSpeed(float value);
+    void setBlurSpeed(float value);
 
     bool isActive() const { return bActive; }
     bool isRampingDown() const { return bRampingDown; }
@@ -24,6 +25,7 @@ public:
     float getBlurSpeed() const { return blurSpeed; }
 
 private:
+    bool isIdle() const override;
     void setParameters(Ogre::MaterialPtr& material);
 
     float lineSpeed = 0.0f;

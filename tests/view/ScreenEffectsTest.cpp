@@ -88,6 +88,40 @@ TEST(HitDistortionEffect, HitsGrowToOneThenEndAndDisablingResetsThem)
     EXPECT_EQ(hits.getHit(0), Ogre::Vector4(0, 0, 0, 1));
 }
 
+// A ripple with no hit and speed lines at rest leave the picture as it is: their compositors, full-screen passes
+// every frame, run only while the effect is enabled and acting.
+TEST(IdleEffects, RunTheirCompositorOnlyWhileEnabledAndActing)
+{
+    RecordingCompositors chain;
+    {
+        HitDistortionEffect hits(chain);
+        hits.enable();
+        hits.startHit(2, 0.5f, 0.5f, 0.1f);
+        hits.update(1.0f);
+        hits.update(0.1f); // the hit ends
+        hits.startHit(0, 0.2f, 0.2f, 0.1f);
+        hits.disable();
+        hits.startHit(1, 0.2f, 0.2f, 0.1f); // while disabled
+    }
+    EXPECT_EQ(chain.calls,
+              (std::vector<std::string>{"add HitDistortion", "enable HitDistortion", "disable HitDistortion",
+                                        "enable HitDistortion", "disable HitDistortion"}));
+    chain.calls.clear();
+    {
+        SpeedEffect speed(chain);
+        speed.start(); // acting before it is enabled
+        speed.enable();
+        speed.update(1.0f);
+        speed.stop();
+        speed.update(0.4f); // still ramping down
+        speed.update(0.4f); // at rest
+        speed.setLineSpeed(0.5f);
+        speed.setLineSpeed(0.0f);
+    }
+    EXPECT_EQ(chain.calls, (std::vector<std::string>{"add Speed", "enable Speed", "disable Speed", "enable Speed",
+                                                     "disable Speed"}));
+}
+
 TEST(TacticalEdgeGlow, PulsesBetweenItsBaseAndBasePlusPulse)
 {
     RecordingCompositors chain;
