@@ -26,6 +26,9 @@ const char* const startMapFile = "Data/MainGame/00-overworld.xml";
 // Steps a screen change may take: loading a map or a sector runs in the step that asks for it, the fades after
 // it take a few seconds of game time.
 constexpr int screenChangeSteps = 400;
+// The game window's size, and its centre, where the pointer rests.
+const char* const journeyWindowMode = "640 x  400";
+const char* const windowCentre = "320 200";
 
 JourneyGame*& theGame()
 {
@@ -82,8 +85,16 @@ fs::path makeRunCopy(const fs::path& runDir)
     }
     // No sound: the journeys read what the player sees, and a sound driver only slows the start.
     std::ofstream(copy / "skipAudio.cfg") << "";
-    if (fs::exists(runDir / "ogre.cfg"))
-        fs::copy_file(runDir / "ogre.cfg", copy / "ogre.cfg");
+    // The shipped engine settings in a small window: the journeys read the game's state and its GUI's texts, not
+    // its pixels, and the software renderer's cost per frame grows with the window's area.
+    if (fs::exists(runDir / "ogre.cfg")) {
+        std::string settings = readText(runDir / "ogre.cfg");
+        const std::string videoMode = "Video Mode=";
+        const std::size_t at = settings.find(videoMode);
+        if (at != std::string::npos)
+            settings.replace(at, settings.find('\n', at) - at, videoMode + journeyWindowMode);
+        std::ofstream(copy / "ogre.cfg") << settings;
+    }
     return copy;
 }
 
@@ -257,9 +268,8 @@ bool JourneyGame::strokeKeys(const std::string& keys)
 
 bool JourneyGame::holdMouseButton(int button, bool down)
 {
-    // The pointer rests at the window's centre (the game window is 1280 x 800), where mouse steering holds the
-    // ship's heading.
-    return onGameWindow("mousemove --window %1 640 400 " + std::string(down ? "mousedown" : "mouseup") +
+    // The pointer rests at the window's centre, where mouse steering holds the ship's heading.
+    return onGameWindow("mousemove --window %1 " + std::string(windowCentre) + " " + (down ? "mousedown" : "mouseup") +
                         " --window %1 " + std::to_string(button));
 }
 
