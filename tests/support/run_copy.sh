@@ -10,7 +10,10 @@ make_run_copy() {
   run_dir=$(cd "$1" && pwd)
   work=$(mktemp -d "${TMPDIR:-/tmp}/kestrava-e2e.XXXXXX")
   cp -rs "$run_dir"/. "$work"/
-  rm -rf "$work"/Kestrava "$work"/ogre.cfg "$work"/*.log "$work"/Screenshots "$work"/Config "$work"/Save
+  # What the game writes as it runs (a run of the game from the run folder itself leaves its own behind, such as
+  # the intro screen it showed last) is left out, so that every copy starts as a fresh install does.
+  rm -rf "$work"/Kestrava "$work"/ogre.cfg "$work"/*.log "$work"/Screenshots "$work"/Config "$work"/Save \
+    "$work"/Data/IntroScreens/lastLoad.last1
   cp "$run_dir"/Kestrava "$work"/Kestrava
   [[ -f "$run_dir/ogre.cfg" ]] && cp "$run_dir"/ogre.cfg "$work"/ogre.cfg
   cc -shared -fPIC -O2 -o "$work/frame_pace.so" "$(dirname "${BASH_SOURCE[0]}")/frame_pace.c" >&2
