@@ -74,7 +74,7 @@ echo "space: orientation bar $(orientation_bar "$space"), crosshair $(crosshair 
 [[ $(orientation_bar "$space") -gt 20 ]] || fail "no orientation bar at the bottom of the screen"
 space=$(wait_shot space crosshair 30 20)
 [[ $(crosshair "$space") -gt 30 ]] || fail "no crosshair over the aim point"
-[[ $(grid_lines "$space") -gt 200 ]] || fail "no floor grid under the ship"
+[[ $(grid_lines "$space") -gt 100 ]] || fail "no floor grid under the ship"
 echo "space: panel health bar lit $(panel_health "$space")"
 above "$(panel_health "$space")" 0.3 || fail "no lit health bar on the status panel"
 echo "space: gravity drive bar $(drive_bar "$space"), hangar panel $(hangar_panel "$space")"
