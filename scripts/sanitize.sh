@@ -37,5 +37,11 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_SANITIZE
 # sanitizer cannot suppress that check per library), so the check is off for the build alone.
 ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
     cmake --build "$build_dir" -j "$jobs" --target content art test_programs Kestrava Vantor
-ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
-    bash scripts/test.sh "$build_dir" -j "$jobs" "$@"
+export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
+status=0
+LD_PRELOAD=$preload HEADLESS_ONLY=1 bash scripts/test.sh "$build_dir" -j "$jobs" -E '^Journeys' "$@" || status=$?
+# The journeys load the shipped PNG textures through the engine's image codec, which meets the same mismatch as the
+# art tool above; for them alone that check is off, every other report still fails the run.
+ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
+    bash scripts/test.sh "$build_dir" -j "$jobs" -R '^Journeys' "$@" || status=$?
+exit "$status"
