@@ -39,9 +39,13 @@ ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
     cmake --build "$build_dir" -j "$jobs" --target content art test_programs Kestrava Vantor
 export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 status=0
-LD_PRELOAD=$preload HEADLESS_ONLY=1 bash scripts/test.sh "$build_dir" -j "$jobs" -E '^Journeys' "$@" || status=$?
-# The journeys load the shipped PNG textures through the engine's image codec, which meets the same mismatch as the
-# art tool above; for them alone that check is off, every other report still fails the run.
-ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
-    bash scripts/test.sh "$build_dir" -j "$jobs" -R '^Journeys' "$@" || status=$?
+# The tests that start the whole game (the journeys, the display-fault table) load the shipped PNG textures through
+# the engine's image codec, which meets the same mismatch as the art tool above, and end with what the game keeps
+# for the whole process by design (the app states, the GUI system and its textures, the engine log and the timer
+# are released by the process's end): for them alone those two checks are off, every other report still fails the
+# run.
+whole_game='^Journeys|startup_display_faults'
+LD_PRELOAD=$preload HEADLESS_ONLY=1 bash scripts/test.sh "$build_dir" -j "$jobs" -E "$whole_game" "$@" || status=$?
+ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0:detect_leaks=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
+    bash scripts/test.sh "$build_dir" -j "$jobs" -R "$whole_game" "$@" || status=$?
 exit "$status"
