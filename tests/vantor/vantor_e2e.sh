@@ -128,12 +128,15 @@ awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 20) }' || { echo "the camera d
 # bounds by 1 % on each side (18.93). The focused camera stands that plus 10 out on +Z: 28.93.
 [[ ${lines[3]} == ' x="0" y="0" z="28.93"/>' ]] || { echo "focused line: ${lines[3]}" >&2; exit 1; }
 
-# Screenshots: not blank, and the ship fills the middle of the first one.
-region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
-background=$(region_mean screenshot_1.png 40x40+600+100)
-middle=$(region_mean screenshot_1.png 40x40+620+380)
-echo "screenshot 1: background $background, middle $middle"
-awk -v a="$background" -v b="$middle" 'BEGIN { exit !(a - b > 0.05 || b - a > 0.05) }' ||
+# Screenshots: not blank, and the ship fills the middle of the first one: the middle differs from the grey
+# background below the left wing (clear of the ship's fin, which reaches up the middle the closer the camera stands)
+# in brightness or in colour (the nozzle's blue).
+region_look() { convert "$1" -crop "$2" +repage -format '%[fx:mean] %[fx:mean.b-mean.r]' info:; }
+read -r background background_blue <<< "$(region_look screenshot_1.png 40x40+160+640)"
+read -r middle middle_blue <<< "$(region_look screenshot_1.png 40x40+620+380)"
+echo "screenshot 1: background $background (blue $background_blue), middle $middle (blue $middle_blue)"
+awk -v a="$background" -v b="$middle" -v c="$background_blue" -v d="$middle_blue" \
+  'function far(x, y) { return x - y > 0.05 || y - x > 0.05 } BEGIN { exit !(far(a, b) || far(c, d)) }' ||
   { echo "no ship in the middle of the first screenshot" >&2; exit 1; }
 
 click "${menu_exit[@]}"
