@@ -12,15 +12,19 @@ void HitDistortionEffect::notifyMaterialRender(Ogre::uint32, Ogre::MaterialPtr& 
 void HitDistortionEffect::update(float dt)
 {
     ScreenCompositor::update(dt);
+    bool ended = false;
     for (int i = 0; i < hitCount; ++i) {
         if (!active[i])
             continue;
-        if (hits[i].w < 1.0f)
+        if (hits[i].w < 1.0f) {
             hits[i].w += dt;
-        else
-            active[i] = false;
+            continue;
+        }
+        active[i] = false;
+        ended = true;
     }
-    idleChanged();
+    if (ended)
+        idleChanged();
 }
 
 void HitDistortionEffect::disable()

@@ -52,15 +52,7 @@ buttons() { lit "$1" 0.005 0.115 0.2 0.025; }
 # hides.
 drawn() { above "$(buttons "$1")" 0.05 && above "$(brightest "$1" 0.31 0 0.4 0.04)" 0.5 && echo 1 || echo 0; }
 preview() { brightest "$1" 0.725 0.07 0.25 0.2; }
-# text_changed BEFORE AFTER X Y W H: the pixels of a region that are text (near white) in one screenshot and not
-# in the other: the stars and the sun's ring behind a line of text move with the camera.
-text_changed() {
-  local area
-  area=$(region "$1" "$3" "$4" "$5" "$6")
-  convert \( "$1" -crop "$area" +repage \) \( "$2" -crop "$area" +repage \) -colorspace Gray -threshold 90% \
-    -compose difference -composite -format '%[fx:round(mean*w*h)]' info:
-}
-# Pixels of the ship count line's text, of the middle of the view and of the file panels' region that differ from
+# Pixels of the ship count line's text (the stars and the sun's ring behind it move with the camera), of the middle of the view and of the file panels' region that differ from
 # the screenshot $previous.
 count() { text_changed "$previous" "$1" 0.31 0 0.4 0.04; }
 view() { changed "$previous" "$1" 0.31 0.1 0.38 0.8; }

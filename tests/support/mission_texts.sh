@@ -29,12 +29,3 @@ steady_intro() {
   cc -o "$work/key_repeat" "$(dirname "${BASH_SOURCE[0]}")/key_repeat.c" -lX11
   "$work/key_repeat" off
 }
-# text_changed BEFORE AFTER X Y W H: pixels of the region bright in one screenshot and not in the other, so a
-# text that changed, blind to the darker scene moving behind it (a few stars still count).
-text_changed() {
-  local area
-  area=$(region "$1" "$3" "$4" "$5" "$6")
-  convert "$1" -crop "$area" +repage -colorspace Gray -threshold 70% "$work/text_before.png"
-  convert "$2" -crop "$area" +repage -colorspace Gray -threshold 70% "$work/text_after.png"
-  compare -metric AE "$work/text_before.png" "$work/text_after.png" null: 2>&1 || true
-}

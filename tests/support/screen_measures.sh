@@ -53,6 +53,14 @@ differing() {
   { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
     '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
 }
+# text_changed BEFORE AFTER X Y W H: pixels of the region bright in one screenshot and not in the other, so a
+# text that changed, blind to the darker scene moving behind it (a few stars still count).
+text_changed() {
+  local area
+  area=$(region "$1" "$3" "$4" "$5" "$6")
+  convert \( "$1" -crop "$area" +repage \) \( "$2" -crop "$area" +repage \) -colorspace Gray -threshold 70% \
+    -compose difference -composite -format '%[fx:round(mean*w*h)]' info:
+}
 # changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region.
 changed() {
   # compare exits 1 when the images differ, which is an answer here, not a failure.
