@@ -49,25 +49,24 @@ recentre_steering() {
 }
 # pinned ERROR_X ERROR_Y: whether the marker stands on the screen's edge (its object out of sight).
 pinned() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x > 0.46 || x < -0.46 || y > 0.46 || y < -0.46) }'; }
-# turn_towards_edge ERROR_X ERROR_Y: with the marked object out of sight a nudge turns the ship by a hair of the way round
-# (the steering cursor drifts back to the centre within a slow frame or two); so, as a player holds the mouse to the
-# side, the cursor is held far out on the marker's side until the screenshots show the marker off the edge, then
-# brought back to the centre.
+# turn_towards_edge ERROR_X ERROR_Y: with the marked object out of sight, wide nudges of the steering cursor towards
+# the marker's edge until the screenshots show the marker off the edge. The cursor drifts back to the centre as it
+# steers, so holding the pointer out turns the ship no further than one nudge: each nudge starts again from the
+# centre. A wide nudge turns the ship by about a view's width, so it may pass the object; the next one then turns
+# back from the other edge.
 turn_towards_edge() {
-  local dx=0 dy=0 try marker=
-  if awk -v x="$1" -v y="$2" 'BEGIN { exit !(x * x >= y * y) }'; then
-    dx=$(awk -v x="$1" 'BEGIN { print (x > 0 ? 500 : -500) }')
-  else
-    dy=$(awk -v y="$2" 'BEGIN { print (y > 0 ? 300 : -300) }')
-  fi
-  recentre_steering
-  xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-  for ((try = 0; try < 60; try++)); do
+  local try marker="$1 $2" dx dy
+  for ((try = 0; try < 12; try++)); do
     kill -0 "$game" 2>/dev/null || fail "the game ended in space"
+    read -r dx dy <<<"$(awk -v m="$marker" 'BEGIN { split(m, e, " ")
+      if (e[1] * e[1] >= e[2] * e[2]) print (e[1] > 0 ? 400 : -400), 0; else print 0, (e[2] > 0 ? 250 : -250) }')"
+    recentre_steering
+    xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
+    sleep 1.5
     marker=$(aim_error "$(shot turning)") || break
     # shellcheck disable=SC2086
     pinned $marker || break
   done
-  echo "turned towards the marker: ${marker:-no marker} after $try screenshots"
+  echo "turned towards the marker: ${marker:-no marker} after $try nudges"
   recentre_steering
 }
