@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts a program of the run folder COUNT times, each on a display of its own (own_display.sh), up to PARALLEL
 # at once, and counts how the starts end. A start is clean once the log shows the first state at work (the main
-# menu shown, or the game state entered for the test programs that start there); it is then ended with SIGTERM. A
-# start that ends by itself with status 1 and the error report is a reported failure; any other end is a crash.
+# menu shown, or the game or editor state entered for the programs that start there); it is then ended with
+# SIGTERM. A start that ends by itself with status 1 and the error report is a reported failure; any other end is
+# a crash.
 # Run by hand, not by CI: it takes long. On a busy machine, for example, pinned beside three busy loops:
 #   for i in 1 2 3; do taskset -c 4,5 sh -c 'while :; do :; done' & done
 #   taskset -c 4,5 bash tests/support/start_stress.sh build/run Kestrava 120 2
@@ -18,10 +19,19 @@ source "$here/run_copy.sh"
 if [[ -n "${STRESS_ONE:-}" ]]; then
   # One start, in the run copy STRESS_ONE, on the display own_display.sh gave: prints clean, reported or crash.
   cd "$STRESS_ONE"
+  # The model tool writes a log of its own, and its engine's configuration dialog comes up on every start: it is
+  # accepted as a user would.
+  log=OgreLogfile.log
+  [[ $program == Vantor ]] && log=Vantor.log
   "./$program" > program.out 2> program.err < /dev/null &
   started=$!
+  dialog=
   while kill -0 "$started" 2>/dev/null; do
-    if grep -qE ": (Main menu shown|Entering GameState\.\.\.)$" OgreLogfile.log 2>/dev/null; then
+    if [[ $program == Vantor && -z $dialog ]]; then
+      dialog=$(xdotool search --name '^Rendering Settings$' 2>/dev/null | head -1 || true)
+      [[ -n $dialog ]] && sleep 0.5 && xdotool mousemove --window "$dialog" 446 353 click 1 2>/dev/null
+    fi
+    if grep -qE ": (Main menu shown|Entering GameState\.\.\.|Entering Instant State\.\.\.)$" "$log" 2>/dev/null; then
       kill "$started"
       wait "$started" 2>/dev/null || true
       echo clean
@@ -34,7 +44,7 @@ if [[ -n "${STRESS_ONE:-}" ]]; then
   if ((status == 1)) && grep -qxF "An exception has occurred!" program.err; then
     echo "reported: $(sed -n 2p program.err)"
   else
-    echo "crash: status $status, log ends '$(tail -1 OgreLogfile.log 2>/dev/null)'"
+    echo "crash: status $status, log ends '$(tail -1 "$log" 2>/dev/null)'"
   fi
   exit 0
 fi
