@@ -368,7 +368,8 @@ public:
     ShipOverworldObject* findFleetMemberByName(const std::string& memberName) const;
 
     // The asteroid carried at the ore dock: taken off the map's list, nested under the ship and owned by it
-    // (deleted with it). A released asteroid belongs to whoever puts it on the map again.
+    // (deleted with it). A rock taken in place of another deletes the other. A released asteroid belongs to whoever
+    // puts it on the map again.
     void takeAsteroid(AsteroidOverworldObject* asteroid);
     void releaseCarriedAsteroid();
     // The rock is delivered (or lost): it is deleted.

@@ -113,8 +113,11 @@ ShipOverworldObject* ShipOverworldObject::findFleetMemberByName(const std::strin
 
 void ShipOverworldObject::takeAsteroid(AsteroidOverworldObject* asteroid)
 {
-    if (!asteroid)
+    if (!asteroid || asteroid == carriedAsteroid)
         return;
+    // One rock rides at the ore dock: a rock taken in place of the one aboard (a second rock picked up in space, a
+    // load over a rock never delivered) ends the one aboard, which the ship owns and no list holds.
+    deleteCarriedAsteroid();
     MapObjectLists::take(overworld.lists().asteroids, asteroid);
     carriedAsteroid = asteroid;
     if (discovered)

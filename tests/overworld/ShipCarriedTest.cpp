@@ -232,7 +232,15 @@ TEST_F(ShipCarriedTest, ACarriedAsteroidLeavesTheMapsListAndGoesWhenItLeavesTheM
     ASSERT_TRUE(tug->hasCarriedAsteroid());
     EXPECT_EQ(tug->getCarriedAsteroid()->getDefinition(), rock);
     EXPECT_TRUE(map->lists().asteroids.empty()) << "a loaded rock never stands in the list";
+    // A second load takes a new rock in place of the one aboard, which the ship owns and deletes (the sanitizer run
+    // finds it leaked otherwise); taking the rock aboard again changes nothing.
+    tug->loadOreRock();
+    ASSERT_TRUE(tug->hasCarriedAsteroid());
     AsteroidOverworldObject* loaded = tug->getCarriedAsteroid();
+    tug->takeAsteroid(loaded);
+    EXPECT_EQ(tug->getCarriedAsteroid(), loaded);
+    EXPECT_EQ(loaded->getParent(), tug);
+    EXPECT_TRUE(map->lists().asteroids.empty());
     tug->releaseCarriedAsteroid();
     EXPECT_FALSE(tug->hasCarriedAsteroid());
     EXPECT_EQ(loaded->getParent(), nullptr);
