@@ -6,6 +6,7 @@
 int runProgram(ProgramStartUp& startUp)
 {
     platform::configureHeap();
+    platform::ignoreBrokenPipes();
     GameApplication application(startUp);
     return application.run();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -105,6 +106,11 @@ void configureHeap()
 #ifdef M_MXFAST
     mallopt(M_MXFAST, 0);
 #endif
+}
+
+void ignoreBrokenPipes()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void reportError(const std::string& message)

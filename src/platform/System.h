@@ -59,6 +59,12 @@ std::int64_t calendarSeconds();
 // the work stays linear. Frame times and loading were measured unchanged.
 void configureHeap();
 
+// Makes a write to a connection the other end has closed fail with an error instead of ending the program, once,
+// at the start. The display server may close the program's connection while it starts (or a dialog opens one of
+// its own); the X library then reports the broken connection as an error that the start reports with status 1,
+// where the default signal ended the program silently, its report unwritten.
+void ignoreBrokenPipes();
+
 // Reports a fatal error: the message goes to stderr and, when an Ogre log exists, to the log.
 // The caller then ends the program with a non-zero exit status.
 void reportError(const std::string& message);

@@ -4,7 +4,9 @@
 #include <OGRE/OgreLogManager.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +91,19 @@ TEST(System, ErrorReportGoesToStderrAndToTheLogWhenThereIsOne)
         testing::internal::GetCapturedStderr();
     }
     EXPECT_NE(folder.read("OgreLogfile.log").find("Cannot locate resource hornet.mesh"), std::string::npos);
+}
+
+// Without it the write below ends the test program.
+TEST(System, AWriteToAClosedConnectionFailsInsteadOfEndingTheProgram)
+{
+    platform::ignoreBrokenPipes();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
 }
 
 } // namespace
