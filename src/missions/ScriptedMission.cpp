@@ -5,6 +5,7 @@
 #include "missions/ObjectiveFactory.h"
 #include "missions/ScriptedMissionManager.h"
 #include "objects/PhysicalObject.h"
+#include "platform/EngineLog.h"
 
 namespace {
 
@@ -296,6 +297,8 @@ void ScriptedMission::end()
         objective->finish();
     if (clearSecondaryOnEnd)
         clearSecondaryTexts();
+    // Said in the log for whoever writes or checks a mission file: which step ended, and how.
+    platform::logToEngine("Missions: mission " + std::to_string(missionNumber) + (failed ? " failed" : " done"));
     if (failed) {
         phase = MissionPhase::Finished;
     } else {

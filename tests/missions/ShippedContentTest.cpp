@@ -688,7 +688,17 @@ TEST_P(ShippedMissionFileTest, PlaysFromItsFirstMissionToItsLast)
     EXPECT_EQ(rewardsGranted(), shipped.rewards);
     for (const std::string& line : shipped.logged)
         EXPECT_TRUE(logged(line)) << line;
-    EXPECT_EQ(log.lines, std::vector<std::string>{});
+    // Each mission's end is said in the log, in the order they ended; nothing else is: the files hold no fault.
+    std::vector<std::string> ends;
+    std::vector<std::string> others;
+    for (const std::string& line : log.lines)
+        (line.rfind("Missions: mission ", 0) == 0 ? ends : others).push_back(line);
+    std::vector<std::string> expectedEnds;
+    for (const ScriptedMission* mission : manager->getFinishedMissions())
+        expectedEnds.push_back("Missions: mission " + std::to_string(mission->getMissionNumber()) +
+                               (mission->isFailed() ? " failed" : " done"));
+    EXPECT_EQ(ends, expectedEnds);
+    EXPECT_EQ(others, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMissionFileTest, ::testing::ValuesIn(shippedCases),
