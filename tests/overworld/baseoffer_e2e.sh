@@ -73,7 +73,7 @@ belt_clear || fail "the Halden Belt is not in view on the map"
 views=$(logged "Overworld: view settled")
 read -r via_x via_y <<< "$(map_point_on_screen 1080 450)" || fail "the waypoint could not be placed on the map"
 echo "the waypoint on the map at $via_x $via_y"
-fly_map_ship_to "$via_x" "$via_y"
+order_map_ship "$via_x" "$via_y"
 read -r via_x via_z <<< "$(last_logged "Overworld: player ship ordered to ")"
 echo "the map ship flew by $via_x $via_z"
 clear_of_places "$via_x" "$via_z" 70 || fail "the waypoint $via_x $via_z is not clear of the map's places"
@@ -82,12 +82,16 @@ read -r belt_x belt_y <<< "$(in_settled_view "field Halden Belt")"
 [[ -n $belt_x ]] || fail "the Halden Belt is not in view from the waypoint"
 echo "the Halden Belt on the map at $belt_x $belt_y"
 # Within the belt's arrival distance the map builds space there: the belt's own encounter, not any other.
-order_map_ship_to "$belt_x" "$belt_y"
+# The school's cutscene lines are counted from the order to the belt on.
+shots_before=$(logged "Cutscene: shot started")
+order_map_ship "$belt_x" "$belt_y"
 wait_logged "Overworld: encounter built at Halden Belt " 1 120 ||
   fail "space was not built at the Halden Belt: $(last_logged "Overworld: encounter built at ")"
 built=$(last_logged "Overworld: encounter built at ")
 echo "encounter: $built"
 [[ "$built" == "Halden Belt with "* ]] || fail "space was not built at the Halden Belt: $built"
+# Space is loaded before the cutscene starts, a minute or more on a loaded machine: an Escape sooner skips nothing.
+wait_logged "Cutscene: shot started" $((shots_before + 1)) 180 || fail "the school's intro cutscene did not start"
 intro=$(wait_shot intro cutscene_text 150 60)
 echo "intro: heading $(heading "$intro"), body $(body "$intro")"
 above "$(heading "$intro")" 100 || fail "no cutscene heading"
@@ -138,12 +142,14 @@ lesson=$(steady_shot lesson $hud_line)
 line_changed() { text_changed "$lesson" "$1" $hud_line; }
 # The changed text once a full lesson text stands there again (0 while the text is cleared between lessons).
 next_lesson() { if above "$(hud_text "$1")" 300; then line_changed "$1"; else echo 0; fi; }
-# aim_error FILE: how far the beacon's green objective mark stands from the screen's centre.
+# aim_error FILE: how far the beacon's green objective mark stands from the screen's centre. The mark is a solid
+# patch of some 500 pixels; a smaller green patch is a glyph of the ship panel's green figures, which the script
+# once steered for, round after round, with the mark gone.
 aim_error() {
   local marker
   marker=$(largest_patch "$1" "g>0.6" "r<0.4" "b<0.4")
   [[ $marker == none ]] && return 1
-  awk -v m="$marker" 'BEGIN { split(m, a, " "); printf "%.4f %.4f\n", a[1] - 0.5, a[2] - 0.5 }'
+  awk -v m="$marker" 'BEGIN { split(m, a, " "); if (a[3] < 200) exit 1; printf "%.4f %.4f\n", a[1] - 0.5, a[2] - 0.5 }'
 }
 # Each round: the lesson's end looked for, the nose kept on the mark, and a short burst of thrust (held all the way,
 # the thrust would gain so much speed that on a loaded machine the ship passed the beacon's reach between frames).

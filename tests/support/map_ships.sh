@@ -104,19 +104,42 @@ print(mission.group(1) if mission else "")
 PY
 }
 
-# order_map_ship_to X Y: a right click on the point (shares of the window) and a left click send the map ship
-# there.
-order_map_ship_to() {
-  click_at "$1" "$2" 3
-  click_at "$1" "$2" 1
+# order_map_ship U V [TARGET]: a right click on the point (shares of the window) and a left click, which send the map
+# ship there or, on the object TARGET (its display name), onto it; waits until the ship stops, or until the map builds
+# space, which it does once the ship comes within the arrival distance of a place or of a wreck it holds a mission for.
+# On a loaded machine a click may come in the frame of the pointer's motion and be lost: clicks that give no order are
+# made again. A right click that lands on another map ship orders the player's onto it instead, to follow it: then
+# the clicks are made again a little lower, clear of it. Sets $clicked_v to the height clicked last.
+order_map_ship() {
+  local u=$1 target=${3:-} onto orders stops builds try
+  clicked_v=$2
+  for ((try = 0; try < 6; try++)); do
+    onto=$(logged "Overworld: ordered onto ")
+    orders=$(logged "Overworld: player ship ordered to ")
+    stops=$(logged "Overworld: player ship stopped at")
+    builds=$(logged "Overworld: encounter built at ")
+    click_at "$u" "$clicked_v" 3
+    click_at "$u" "$clicked_v" 1
+    if ! wait_until 10 ordered_since "$onto" "$orders"; then
+      kill -0 "$game" 2>/dev/null || fail "the game ended on the map"
+      echo "the clicks at $u $clicked_v gave the map ship no order: again" >&2
+      continue
+    fi
+    if (($(logged "Overworld: ordered onto ") == onto)) || [[ $(last_logged "Overworld: ordered onto ") == "$target" ]]; then
+      wait_until 120 stopped_since "$stops" "$builds" || fail "the map ship did not fly to $u $clicked_v"
+      return 0
+    fi
+    echo "the click at $u $clicked_v ordered the ship onto $(last_logged "Overworld: ordered onto "): lower" >&2
+    clicked_v=$(awk -v v="$clicked_v" 'BEGIN { printf "%.4f", v + 0.03 }')
+  done
+  fail "no click near $u $2 ordered the map ship there"
 }
 
-# fly_map_ship_to X Y: order_map_ship_to the point; waits until the ship stops (two minutes at most).
-fly_map_ship_to() {
-  local stops
-  stops=$(logged "Overworld: player ship stopped at")
-  order_map_ship_to "$1" "$2"
-  wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $1 $2"
+# ordered_since ONTO ORDERS: whether the log holds an order onto an object or to a point beyond those counts.
+ordered_since() { (($(logged "Overworld: ordered onto ") > $1 || $(logged "Overworld: player ship ordered to ") > $2)); }
+# stopped_since STOPS BUILDS: whether the log holds a stop of the map ship, or space built, beyond those counts.
+stopped_since() {
+  (($(logged "Overworld: player ship stopped at") > $1 || $(logged "Overworld: encounter built at ") > $2))
 }
 
 # in_settled_view OBJECT: where the map's last settled view showed the object ("base NAME", "field NAME",

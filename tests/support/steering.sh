@@ -49,17 +49,26 @@ recentre_steering() {
 }
 # pinned ERROR_X ERROR_Y: whether the marker stands on the screen's edge (its object out of sight).
 pinned() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x > 0.46 || x < -0.46 || y > 0.46 || y < -0.46) }'; }
-# turn_towards_edge ERROR_X ERROR_Y: with the marked object out of sight, wide nudges of the steering cursor towards
+# turn_towards_edge ERROR_X ERROR_Y: with the marked object out of sight, nudges of the steering cursor towards
 # the marker's edge until the screenshots show the marker off the edge. The cursor drifts back to the centre as it
 # steers, so holding the pointer out turns the ship no further than one nudge: each nudge starts again from the
-# centre. A wide nudge turns the ship by about a view's width, so it may pass the object; the next one then turns
-# back from the other edge.
+# centre. A wide nudge turns the ship by about a view's width, and on a loaded machine a screenshot comes late, so
+# the ship may pass the object: each time the marker changes sides the nudge narrows, until one ends in view.
 turn_towards_edge() {
-  local try marker="$1 $2" dx dy
+  local try marker="$1 $2" side previous='' reach=400 dx dy
   for ((try = 0; try < 12; try++)); do
     kill -0 "$game" 2>/dev/null || fail "the game ended in space"
-    read -r dx dy <<<"$(awk -v m="$marker" 'BEGIN { split(m, e, " ")
-      if (e[1] * e[1] >= e[2] * e[2]) print (e[1] > 0 ? 400 : -400), 0; else print 0, (e[2] > 0 ? 250 : -250) }')"
+    # The edge the marker stands on: x+, x-, y+ or y-.
+    side=$(awk -v m="$marker" 'BEGIN { split(m, e, " ")
+      if (e[1] * e[1] >= e[2] * e[2]) print (e[1] > 0 ? "x+" : "x-"); else print (e[2] > 0 ? "y+" : "y-") }')
+    [[ -n $previous && $side != "$previous" ]] && reach=$((reach * 3 / 5 > 120 ? reach * 3 / 5 : 120))
+    previous=$side
+    case $side in
+      x+) dx=$reach dy=0 ;;
+      x-) dx=$((-reach)) dy=0 ;;
+      y+) dx=0 dy=$((reach * 5 / 8)) ;;
+      y-) dx=0 dy=$((-reach * 5 / 8)) ;;
+    esac
     recentre_steering
     xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
     sleep 1.5
@@ -67,6 +76,6 @@ turn_towards_edge() {
     # shellcheck disable=SC2086
     pinned $marker || break
   done
-  echo "turned towards the marker: ${marker:-no marker} after $try nudges"
+  echo "turned towards the marker: ${marker:-no marker} after $try nudges, the last of $reach pixels"
   recentre_steering
 }
