@@ -85,6 +85,13 @@ fs::path makeRunCopy(const fs::path& runDir)
     }
     // No sound: the journeys read what the player sees, and a sound driver only slows the start.
     std::ofstream(copy / "skipAudio.cfg") << "";
+    // Nor the full-screen effects or the toon look: the journeys read states and texts, and on the software renderer
+    // those passes cost more than the rest of a frame in space and in the tactical view.
+    fs::create_directories(copy / "Config");
+    std::ofstream(copy / "Config/graphicsConfig.cfg1")
+        << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<bShipModeGeneralGlow attr1=\"0\"/>\n"
+           "<bShipModeSpeedEffect attr1=\"0\"/>\n<bShipRibbonTrails attr1=\"0\"/>\n<bTacGlow attr1=\"0\"/>\n"
+           "<bTacEdgeBlurr attr1=\"0\"/>\n<shipModeVisualType attr1=\"none\"/>\n";
     // The shipped engine settings in a small window: the journeys read the game's state and its GUI's texts, not
     // its pixels, and the software renderer's cost per frame grows with the window's area.
     if (fs::exists(runDir / "ogre.cfg")) {

@@ -3,8 +3,9 @@
 # program file (the game writes beside its program file) and its own copies of the files the game
 # rewrites, so that tests running at the same time never share a written file. The copy also holds the frame
 # pacer (frame_pace.so, see frame_pace.c) and graphics settings without the glow, speed-streak and ribbon-trail
-# effects: the scripts measure what the screen shows, and on the software renderer those effects' full-screen passes
-# cost about as much as the rest of a frame in space. The toon look stays: the scripts' colour bounds are the
+# effects in space and the glow and edge blur of the tactical view: the scripts measure what the screen shows, and on
+# the software renderer those effects' full-screen passes cost about as much as the rest of a frame in space, and
+# three times the rest of a tactical frame (the tactical script took 452 s with them, 113 s without). The toon look stays: the scripts' colour bounds are the
 # game's own look's (with the plain look the kill chain took a red light in space for the wreck's mark). A script
 # that looks at the effects writes settings of its own.
 make_run_copy() {
@@ -21,7 +22,8 @@ make_run_copy() {
   cc -shared -fPIC -O2 -o "$work/frame_pace.so" "$(dirname "${BASH_SOURCE[0]}")/frame_pace.c" >&2
   mkdir "$work/Config"
   printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bShipModeGeneralGlow attr1="0"/>' \
-    '<bShipModeSpeedEffect attr1="0"/>' '<bShipRibbonTrails attr1="0"/>' > "$work/Config/graphicsConfig.cfg1"
+    '<bShipModeSpeedEffect attr1="0"/>' '<bShipRibbonTrails attr1="0"/>' '<bTacGlow attr1="0"/>' \
+    '<bTacEdgeBlurr attr1="0"/>' > "$work/Config/graphicsConfig.cfg1"
   echo "$work"
 }
 
