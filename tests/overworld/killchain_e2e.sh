@@ -189,7 +189,9 @@ for ((approach = 0; approach < 3; approach++)); do
   read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
   [[ -n ${wreck_v:-} ]] || fail "the wreck left the map's view"
 done
-((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
+# A ship that stops at the wreck's arrival distance has the map build space round it a frame or more after the stop
+# is logged, so the build may come only after the range was read: the map then built the wreck's space itself.
+space_built || ((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
 
 # The player's group hops into space: the drive holds the controls until the hop's end, and only then may the mouse
 # steer. The hop leaves the ship cruising on, which would carry it past the wreck while the mouse aims: the
