@@ -7,6 +7,7 @@
 #include "editor/Light_Object.h"
 #include "framework/GuiHelpers.h"
 #include "framework/TextHelpers.h"
+#include "frontend/GuidePages.h"
 #include "frontend/InterfaceCue.h"
 
 #include <CEGUI/widgets/Listbox.h>
@@ -56,7 +57,9 @@ void EditorFilePanels::bindWindows()
         if (!play())
             cues.play(InterfaceCue::Deny00);
     });
-    connections.subscribe("InstantEditor/Main/btnGuide", clicked, [this] { state.openGuide(); });
+    // The guide opens on the battle editor's own topics, not on the page the game below last showed.
+    connections.subscribe("InstantEditor/Main/btnGuide", clicked,
+                          [this] { state.openGuide(static_cast<int>(GuidePageNumber::BattleEditor)); });
     connections.subscribe(saveList, CEGUI::Listbox::EventSelectionChanged, [this] { copySavedNameToBox(); });
     auto save = [this] {
         saveFromPanel();

@@ -17,5 +17,6 @@ public:
     // The game below starts this saved scenario of the custom-battle folder when it resumes.
     virtual void requestBattle(const std::string& scenarioName) = 0;
     virtual void requestLeave() = 0;
-    virtual void openGuide() = 0;
+    // The guide opens on that page, one of the GuidePageNumber values.
+    virtual void openGuide(int page) = 0;
 };

@@ -313,12 +313,13 @@ void InstantState::requestBattle(const std::string& scenarioName)
     framework.hasLastSkirmishScenario = true;
 }
 
-void InstantState::openGuide()
+void InstantState::openGuide(int page)
 {
     auto* guide = dynamic_cast<GuideState*>(findState("GuideState"));
     if (!guide)
         return;
     guide->setReturnSheet(findLayoutRoot("InstantEditor"));
     guide->setCallerContext(sceneManager);
+    guide->setPage(page);
     parent->pushState(guide);
 }

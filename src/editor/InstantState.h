@@ -54,7 +54,7 @@ private:
     void requestStart() override { startRequested = true; }
     void requestBattle(const std::string& scenarioName) override;
     void requestLeave() override { leaveRequested = true; }
-    void openGuide() override;
+    void openGuide(int page) override;
 
     void createSceneManager();
     void takeMusic();

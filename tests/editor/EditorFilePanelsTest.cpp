@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -25,7 +26,7 @@ public:
     void requestStart() override { calls.push_back("requestStart"); }
     void requestBattle(const std::string& name) override { calls.push_back("requestBattle " + name); }
     void requestLeave() override { calls.push_back("requestLeave"); }
-    void openGuide() override { calls.push_back("openGuide"); }
+    void openGuide(int page) override { calls.push_back("openGuide " + std::to_string(page)); }
 };
 
 class EditorFilePanelsTest : public InstantEditorFixture
@@ -180,6 +181,15 @@ TEST_F(EditorFilePanelsTest, TheExitPanelLeavesThroughTheState)
     CEGUI::WindowEventArgs click(yes);
     yes->fireEvent(CEGUI::PushButton::EventClicked, click);
     EXPECT_EQ(state.calls, (std::vector<std::string>{"requestLeave"}));
+}
+
+// The guide button opens the guide on the battle editor's page (11), whatever page the game below showed last.
+TEST_F(EditorFilePanelsTest, TheGuideButtonOpensTheBattleEditorsPage)
+{
+    CEGUI::Window* guide = getWindow("InstantEditor/Main/btnGuide");
+    CEGUI::WindowEventArgs click(guide);
+    guide->fireEvent(CEGUI::PushButton::EventClicked, click);
+    EXPECT_EQ(state.calls, (std::vector<std::string>{"openGuide 11"}));
 }
 
 } // namespace
