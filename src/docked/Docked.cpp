@@ -201,7 +201,8 @@ void Docked::applySettings()
         return;
     setInvertHorizontal(settings->bFlipMouseRot);
     setInvertVertical(settings->bFlipMouseVertRot);
-    mouseFactor = settings->mouseSpeedMultiplier;
+    // The mouse speed factor is left out: the docked cameras turn by the pointer's own motion, so a drag across the
+    // stand turns it as far whatever speed steering is set to.
     setZoomSpeed(settings->zoomSpeed);
     setOrbitSpeed(settings->orbitSpeed);
 }
@@ -491,8 +492,8 @@ void Docked::mouseReleased(OIS::MouseButtonID button)
 void Docked::mouseMoved(const PointerMotion& motion)
 {
     const int wheel = static_cast<int>(motion.relativeZ);
-    const int yaw = static_cast<int>(motion.relativeX * mouseFactor) * invertX;
-    const int pitch = static_cast<int>(motion.relativeY * mouseFactor) * invertY;
+    const int yaw = static_cast<int>(motion.relativeX) * invertX;
+    const int pitch = static_cast<int>(motion.relativeY) * invertY;
     if (!showsHangarSet(screen)) {
         // The stand's camera orbits only while dragged; its wheel zooms at any time.
         stand->setCameraInput(dragging ? yaw : 0, dragging ? pitch : 0, wheel, 0.5f, 0.5f);

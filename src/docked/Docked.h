@@ -181,6 +181,4 @@ private:
     bool dragging = false;
     int invertX = 1;
     int invertY = 1;
-    // The options' mouse speed factor for the drags.
-    float mouseFactor = 1.0f;
 };

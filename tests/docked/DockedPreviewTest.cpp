@@ -216,8 +216,8 @@ TEST_F(DockedPreviewTest, TheStandsCameraTurnsOnlyWhileDraggedAndTheHangarsCamer
     EXPECT_FLOAT_EQ(docked->camera().position().z, walker.z);
 }
 
-// The options' mouse speed factor scales the drag: at a factor of 0.02 a move of 40 pixels counts as none (at
-// the default factor the same drag turns the stand's camera, above).
+// The options' mouse speed factor steers flight, not the docked cameras: at a factor of 0.02, which would make a move
+// of 40 pixels count as none, the same drag still turns the stand's camera by the pointer's motion.
 class SlowMouseDockedPreviewTest : public DockedPreviewTest
 {
 protected:
@@ -228,14 +228,14 @@ protected:
     }
 };
 
-TEST_F(SlowMouseDockedPreviewTest, TheMouseSpeedFactorScalesTheStandsDrag)
+TEST_F(SlowMouseDockedPreviewTest, TheMouseSpeedFactorLeavesTheStandsDragAsItIs)
 {
     show(DockedScreen::ShipPurchase);
     const float yaw = docked->previewStand().camera()->getYawDegrees();
     docked->mousePressed(OIS::MB_Right);
     docked->mouseMoved(PointerMotion{400.0f, 300.0f, 40.0f, 0.0f, 0.0f});
     docked->update(0.1f);
-    EXPECT_FLOAT_EQ(docked->previewStand().camera()->getYawDegrees(), yaw);
+    EXPECT_NE(docked->previewStand().camera()->getYawDegrees(), yaw);
 }
 
 } // namespace
