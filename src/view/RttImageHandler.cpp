@@ -108,8 +108,16 @@ std::unique_ptr<OmniCam> RttImageHandler::createCamera()
 
 void RttImageHandler::update(float dt)
 {
-    target->render();
+    if (showsModel() || blankPending) {
+        target->render();
+        blankPending = false;
+    }
     rig->update(dt);
+}
+
+bool RttImageHandler::showsModel() const
+{
+    return modelEntity || !mountNodes.empty() || !extraParts.empty();
 }
 
 void RttImageHandler::showDefinition(RttKind kind, std::uint32_t idHash)
@@ -257,6 +265,7 @@ void RttImageHandler::clearModel()
         sceneManager->destroySceneNode(node);
     }
     mountNodes.clear();
+    blankPending = true;
     if (!modelNode)
         return;
     modelNode->detachAllObjects();

@@ -53,7 +53,8 @@ public:
     RttImageHandler(const RttImageHandler&) = delete;
     RttImageHandler& operator=(const RttImageHandler&) = delete;
 
-    // Renders the texture now, then runs the rig's frame.
+    // Renders the texture now while it shows a model (and once more after the model goes, so that it comes up
+    // empty), then runs the rig's frame. An empty preview is not drawn again: it would draw the same empty texture.
     void update(float dt);
     void showDefinition(RttKind kind, std::uint32_t idHash);
     // Null clears the model.
@@ -95,9 +96,11 @@ private:
     void addMainEntity(const PhysicalObject_LibraryObject& definition);
     void addExtraParts(const PhysicalObject_LibraryObject& definition);
     bool isShowing(int kind, std::uint32_t idHash) const;
+    bool showsModel() const;
 
     std::unique_ptr<RttTarget> target;
     std::vector<Ogre::SceneNode*> mountNodes;
     std::vector<std::pair<Ogre::SceneNode*, Ogre::Entity*>> extraParts;
     std::unique_ptr<ToonEdgeForRtt> toonEdge;
+    bool blankPending = true; // the empty texture is still to be drawn
 };

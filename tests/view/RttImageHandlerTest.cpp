@@ -22,6 +22,7 @@
 #include "view/RttTrackImageHandler.h"
 #include "view/ToonEdgeForRtt.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -279,6 +280,31 @@ TEST_F(RttImageHandlerTest, ExtraPartsAndClearingTakeEveryObjectOutOfTheScene)
     // The scene keeps only the rig's own nodes, so a new model starts clean.
     hud->showDefinition(RttKind::Ship, hashString("wasp"));
     EXPECT_EQ(scene->getMovableObjects("Entity").size(), 4u);
+}
+
+// An empty preview would draw the same empty texture frame after frame: it is drawn once, then only while a model
+// shows, and once more after the model goes so that the old model does not stay on it.
+TEST_F(RttImageHandlerTest, IsDrawnWhileItShowsAModelAndOnceAfterwards)
+{
+    define(library.ships, "wasp");
+    auto hud = preview();
+    const auto renders = [this] { return std::count(targetCalls.begin(), targetCalls.end(), "render"); };
+    const auto frames = [&hud](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            hud->update(0.1f);
+    };
+    frames(3);
+    EXPECT_EQ(renders(), 1) << "the empty texture once";
+    hud->showDefinition(RttKind::Ship, hashString("wasp"));
+    frames(3);
+    EXPECT_EQ(renders(), 4) << "every frame with a model";
+    hud->clearModel();
+    frames(3);
+    EXPECT_EQ(renders(), 5) << "once more after the model went";
+    hud->showDefinition(RttKind::Ship, hashString("wasp"));
+    hud->showRecord(nullptr);
+    frames(2);
+    EXPECT_EQ(renders(), 6) << "a model shown and cleared between two frames still leaves the texture empty";
 }
 
 TEST_F(RttImageHandlerTest, UnknownKindsAndDefinitionsChangeNothing)
