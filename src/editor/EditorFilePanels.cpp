@@ -19,7 +19,6 @@ namespace {
 const char* const saveList = "InstantEditor/Save/lstSaveGames";
 const char* const saveName = "InstantEditor/Save/edtSaveFileName";
 const char* const loadList = "InstantEditor/Load/lstLoadGames";
-const char* const scenarioExtension = ".xml";
 
 // Text of the list's first selected item; empty without a selection.
 std::string selectedItemText(const char* path)
@@ -31,7 +30,7 @@ std::string selectedItemText(const char* path)
 
 void fillScenarioList(const char* path)
 {
-    fillSaveFileListbox(path, ScenarioStore::customBattleFolder, scenarioExtension);
+    fillSaveFileListbox(path, ScenarioStore::customBattleFolder, ScenarioStore::scenarioExtension);
 }
 
 } // namespace
@@ -151,7 +150,7 @@ bool EditorFilePanels::loadScenario(const std::string& folder, const std::string
     }
     editor.applyScenario(scenario);
     editor.resetCamera();
-    editor.setCurrentFile(name + scenarioExtension);
+    editor.setCurrentFile(name + ScenarioStore::scenarioExtension);
     return true;
 }
 

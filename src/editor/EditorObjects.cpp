@@ -22,11 +22,6 @@ constexpr float spreadLimit = 40.0f; // units a second on each axis
 constexpr int duplicateSteps = 6;
 const Ogre::Vector3 spawnerCopyOffset(0, 100, 0);
 
-bool isOneOf(ObjectType kind, std::initializer_list<ObjectType> kinds)
-{
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
 } // namespace
 
 EditorObjects::EditorObjects(const ObjectServices& services, const DataLibrary& library)

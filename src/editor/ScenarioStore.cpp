@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const scenarioExtension = ".xml";
-
 void setFixedEnvironment(ScenarioEnvironment& environment)
 {
     environment.mainDiffuse = Ogre::Vector3(1, 1, 1);

@@ -20,6 +20,7 @@ class ScenarioStore
 {
 public:
     static constexpr const char* customBattleFolder = "Save/CustomBattle";
+    static constexpr const char* scenarioExtension = ".xml";
 
     enum class SaveResult {
         Saved,

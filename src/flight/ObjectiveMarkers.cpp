@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "flight/CameraSight.h"
+#include "framework/ListHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "objects/PhysicalObject.h"
 
@@ -32,11 +33,6 @@ const MarkLook markLooks[] = {
     {"Objective Marker BBSet Green", "Objective/YellowMarker"},
     {"Objective Marker BBSet Grey", "Objective/GreyMarker"},
 };
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 } // namespace
 

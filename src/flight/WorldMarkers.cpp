@@ -12,6 +12,7 @@
 
 #include "flight/CameraSight.h"
 #include "flight/ObjectiveMarkers.h"
+#include "framework/ListHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "ships/Ship.h"
 
@@ -48,11 +49,6 @@ const StripLook stripLooks[] = {
 };
 
 enum class MapObjectKind { Base = 5, Platform = 6 };
-
-bool isOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 Ogre::Billboard* newMark(Ogre::BillboardSet* set)
 {

@@ -23,7 +23,6 @@
 
 namespace {
 
-const char* const messageWindow = "Overworld/txtOverworldMessage";
 const char* const navTooltip = "Overworld/txtNavTooltip";
 const char* const missionText = "Overworld/txtMissionOverworldText";
 const char* const distressSignalBox = "Overworld/unifiedHealthAndTime/chkDistresSignal";

@@ -35,6 +35,8 @@ struct MissionListRow
 class MapScreens
 {
 public:
+    // The map's message line, which the mode hides on entering and leaving.
+    static constexpr const char* messageWindow = "Overworld/txtOverworldMessage";
     static constexpr std::size_t missionRows = 3;
     static constexpr float alertMessageSeconds = 10.0f;
     static constexpr float alertDilationLength = 2.0f;

@@ -44,7 +44,6 @@
 namespace {
 
 const char* const hoverWindow = "Overworld/txtMouseOver";
-const char* const messageWindow = "Overworld/txtOverworldMessage";
 const char* const previewWindow = "Overworld/Selection/rttImage";
 const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
@@ -241,7 +240,7 @@ void OverworldMode::setUpMapScreen()
     hideWindow("Overworld/txtNavTooltip/imgBackground");
     setWindowText(hoverWindow, " ");
     hideWindow(hoverWindow);
-    hideWindow(messageWindow);
+    hideWindow(MapScreens::messageWindow);
 }
 
 void OverworldMode::showMapSheet()
@@ -290,8 +289,8 @@ void OverworldMode::showMap()
                               " other ships on the map");
     }
     overworld->encounter().unlinkFactionScores();
-    if (findWindowByPath(messageWindow))
-        hideWindow(messageWindow);
+    if (findWindowByPath(MapScreens::messageWindow))
+        hideWindow(MapScreens::messageWindow);
     overworld->frame().setForceSwitchToSpace(false);
     overworld->frame().proximityAlert = false;
     overworld->frame().armTimeCompression(timeCompressionDelay);

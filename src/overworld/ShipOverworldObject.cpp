@@ -1,5 +1,6 @@
 #include "overworld/ShipOverworldObject.h"
 
+#include "framework/ListHelpers.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MapEffects.h"
@@ -35,14 +36,6 @@ MapObjectParams shipParams(MapObjectParams params, const Ship_LibraryObject& def
     params.kind = MapObjectKind::Ship;
     params.definition = &definition;
     return params;
-}
-
-bool isOneOf(OverworldCommandType type, std::initializer_list<OverworldCommandType> types)
-{
-    for (OverworldCommandType candidate : types)
-        if (candidate == type)
-            return true;
-    return false;
 }
 
 } // namespace

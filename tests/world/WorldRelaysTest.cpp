@@ -31,7 +31,6 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-const Ogre::Quaternion upright = Ogre::Quaternion::IDENTITY;
 
 class WorldRelaysTest : public ::testing::Test
 {
@@ -63,12 +62,13 @@ protected:
     Ship* ship(const std::string& name, std::uint32_t faction, const Ogre::Vector3& position = Ogre::Vector3::ZERO,
                bool flown = false)
     {
-        return world.getFactories().createShip(name, name, hashString("wasp"), flown, upright, position, faction);
+        return world.getFactories().createShip(name, name, hashString("wasp"), flown, Ogre::Quaternion::IDENTITY,
+                                               position, faction);
     }
     Station* station(const std::string& name, const char* kind)
     {
-        return world.getFactories().createStation(nullptr, name, name, true, hashString(kind), upright, {0, 0, 9000},
-                                                  0);
+        return world.getFactories().createStation(nullptr, name, name, true, hashString(kind),
+                                                  Ogre::Quaternion::IDENTITY, {0, 0, 9000}, 0);
     }
     std::uint32_t player() const { return parts.overworld.playerHash; }
     std::uint32_t pirate() const { return parts.overworld.pirateHash; }
@@ -103,8 +103,8 @@ TEST_F(WorldRelaysTest, GameStateRelaysPassTheirArgumentsInOrder)
 TEST_F(WorldRelaysTest, OverworldRelaysPassTheirArgumentsInOrder)
 {
     Ship* carrier = ship("carrier", player());
-    CargoPod* pod =
-        world.getFactories().addCargoPod("pod 1", "pod", upright, Ogre::Vector3::ZERO, hashString("pod"), player());
+    CargoPod* pod = world.getFactories().addCargoPod("pod 1", "pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
+                                                     hashString("pod"), player());
     Station* fort = station("fort 1", "fort");
     events.clear();
     world.getOverworldRelays().addLinkedScore(pirate(), -3);
@@ -128,8 +128,8 @@ TEST_F(WorldRelaysTest, RelaysWithoutTheirReceiversDoNothing)
 {
     WorldFactory alone(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(), nullptr,
                        nullptr, &library);
-    Ship* wasp =
-        alone.getFactories().createShip("wasp", "wasp", hashString("wasp"), false, upright, Ogre::Vector3::ZERO, 0);
+    Ship* wasp = alone.getFactories().createShip("wasp", "wasp", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                                 Ogre::Vector3::ZERO, 0);
     const std::vector<std::function<void()>> relays = {
         [&] { alone.getGameRelays().setTarget(wasp, true); },
         [&] { alone.getGameRelays().gameOver(); },
@@ -148,10 +148,10 @@ TEST_F(WorldRelaysTest, RelaysWithoutTheirReceiversDoNothing)
 
 TEST_F(WorldRelaysTest, MissionMarksFindTheirKindByNameAndMarkTheHud)
 {
-    Asteroid* rock =
-        world.getFactories().addAsteroid("twin", "twin", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
-    Debris* scrap =
-        world.getFactories().addDebris("scrap 1", hashString("scrap"), upright, Ogre::Vector3::ZERO, 0, true, false);
+    Asteroid* rock = world.getFactories().addAsteroid("twin", "twin", hashString("rock"), Ogre::Quaternion::IDENTITY,
+                                                      Ogre::Vector3::ZERO, false);
+    Debris* scrap = world.getFactories().addDebris("scrap 1", hashString("scrap"), Ogre::Quaternion::IDENTITY,
+                                                   Ogre::Vector3::ZERO, 0, true, false);
     Station* fort = station("fort 1", "fort");
     Ship* twin = ship("twin", pirate());
     calls.clear();
@@ -252,7 +252,8 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
 TEST_F(WorldRelaysTest, APodDocksToAShipOnlyWhenBothAreGiven)
 {
     Ship* hauler = ship("hauler", player());
-    CargoPod* pod = world.getFactories().addCargoPod("pod 1", "pod", upright, {0, 0, 50}, hashString("pod"), player());
+    CargoPod* pod = world.getFactories().addCargoPod("pod 1", "pod", Ogre::Quaternion::IDENTITY, {0, 0, 50},
+                                                     hashString("pod"), player());
     world.getShipServices().dockPodToShip(nullptr, pod);
     world.getShipServices().dockPodToShip(hauler, nullptr);
     EXPECT_EQ(pod->getTarget(), nullptr);
@@ -282,8 +283,8 @@ TEST_F(WorldRelaysTest, RaceTracksTakeARandomFactionOfTheAskedType)
 TEST_F(WorldRelaysTest, BoundingBoxesFollowTheFirstShipAcrossEveryList)
 {
     Ship* first = ship("first", player());
-    Asteroid* rock =
-        world.getFactories().addAsteroid("rock", "rock", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
+    Asteroid* rock = world.getFactories().addAsteroid("rock", "rock", hashString("rock"), Ogre::Quaternion::IDENTITY,
+                                                      Ogre::Vector3::ZERO, false);
     Station* fort = station("fort 1", "fort");
     world.getListServices().toggleBoundingBoxes();
     for (PhysicalObject* object : std::vector<PhysicalObject*>{first, rock, fort})
@@ -312,8 +313,8 @@ TEST_F(WorldRelaysTest, BuiltShipsArriveOnlyThroughAGateOfThePlayersSide)
 {
     Ship_LibraryObject* wasp = library.getShip(hashString("wasp"));
     world.getListServices().deliverBuiltShipById(wasp);
-    Gate* gate =
-        world.getFactories().createGate("home", "home", player(), Ogre::Vector3::ZERO, upright, hashString("gate"));
+    Gate* gate = world.getFactories().createGate("home", "home", player(), Ogre::Vector3::ZERO,
+                                                 Ogre::Quaternion::IDENTITY, hashString("gate"));
     ASSERT_EQ(world.getPlayerGate(), gate);
     world.getListServices().deliverBuiltShipById(wasp);
     world.getListServices().deliverBuiltShip(wasp, "base", "depot", 2);

@@ -31,7 +31,6 @@
 namespace {
 
 using Objects = std::vector<PhysicalObject*>;
-const Ogre::Quaternion noTurn = Ogre::Quaternion::IDENTITY;
 
 template <class Record>
 Record* defineServiceRecord(DefinitionList<Record>& list, const std::string& id,
@@ -73,11 +72,13 @@ protected:
 
     Asteroid* asteroid(const std::string& name, const Ogre::Vector3& position, const char* kind = "rock")
     {
-        return world.getFactories().addAsteroid(name, name, hashString(kind), noTurn, position, false);
+        return world.getFactories().addAsteroid(name, name, hashString(kind), Ogre::Quaternion::IDENTITY, position,
+                                                false);
     }
     Ship* ship(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.getFactories().createShip(name, name, hashString("wasp"), false, noTurn, position, 0);
+        return world.getFactories().createShip(name, name, hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                               position, 0);
     }
 };
 
@@ -102,7 +103,8 @@ TEST_F(WorldServicesTest, NameFindersSearchTheKindListsInOrderAndSkipMunitions)
 {
     Asteroid* rockTwin = asteroid("twin", Ogre::Vector3::ZERO);
     Ship* shipTwin = ship("twin");
-    Gate* gate = world.getFactories().createGate("gate", "gate", 0, Ogre::Vector3::ZERO, noTurn, hashString("gate"));
+    Gate* gate = world.getFactories().createGate("gate", "gate", 0, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                                 hashString("gate"));
     auto missileRecord = makeRecord<Missile_LibraryObject>("");
     world.insertObject(new Missile(&world, "dart", missileRecord.get()));
 
@@ -136,21 +138,25 @@ TEST_F(WorldServicesTest, FactionListsAndCountsSeeRemovedShipsOnlyWhereTheySaySo
 TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
 {
     for (const char* taken : {"overworld cargopod 2", "overworld cargopod 3"})
-        world.getFactories().addCargoPod(taken, "taken", noTurn, Ogre::Vector3::ZERO, pod, 0);
-    EXPECT_EQ(world.getFactories().createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(),
+        world.getFactories().addCargoPod(taken, "taken", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, pod, 0);
+    EXPECT_EQ(world.getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, pod, 0)->getName(),
               "overworld cargopod 1");
-    EXPECT_EQ(world.getFactories().createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(),
+    EXPECT_EQ(world.getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, pod, 0)->getName(),
               "overworld cargopod 4");
-    EXPECT_EQ(world.getFactories().createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, false)->getName(),
-              "overworld asteroid 1");
+    EXPECT_EQ(
+        world.getFactories().createAsteroid(rock, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, false)->getName(),
+        "overworld asteroid 1");
 
-    EXPECT_EQ(world.getFactories().createAsteroid(hashString("unknown"), noTurn, Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_EQ(world.getFactories().createAsteroid(hashString("unknown"), Ogre::Quaternion::IDENTITY,
+                                                  Ogre::Vector3::ZERO, false),
+              nullptr);
     EXPECT_EQ(parts.overworld.asteroidNumber, 1);
 
     parts.overworld.simulator = true;
     asteroid("rock asteroid 1", Ogre::Vector3::ZERO);
-    EXPECT_EQ(world.getFactories().createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, true)->getName(),
-              "rock asteroid 2");
+    EXPECT_EQ(
+        world.getFactories().createAsteroid(rock, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, true)->getName(),
+        "rock asteroid 2");
     EXPECT_TRUE(world.getAsteroids().back()->hasOreBonus());
     EXPECT_EQ(world.getFactories().makeUniqueSuffix(), " gn 1");
 }
@@ -191,8 +197,9 @@ TEST_F(WorldServicesTest, FactoriesAnnounceWhatTheyMakeInOrder)
     parts.gameState.calls.clear();
 
     ship("wasp 1");
-    world.getFactories().createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"), noTurn, {500, 0, 0}, 0);
-    world.getFactories().addDistantSun(hashString("star"), {0, 0, -9000}, noTurn);
+    world.getFactories().createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"),
+                                       Ogre::Quaternion::IDENTITY, {500, 0, 0}, 0);
+    world.getFactories().addDistantSun(hashString("star"), {0, 0, -9000}, Ogre::Quaternion::IDENTITY);
     world.getFactories().createAreaOfEffect(hashString("field"), Ogre::Vector3::ZERO, {5, 5, 5});
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"build 5", "added wasp 1", "build 2", "added yard 1",
                                                                "sunLight", "areaEffectAdded"}));
@@ -202,19 +209,20 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
 {
     PhysicalAttachment_LibraryObject* strut = defineServiceRecord(library.physicalAttachments, "strut");
     strut->faction = parts.overworld.pirateHash;
-    Ship* carrier = world.getFactories().createShip("carrier", "carrier", hashString("wasp"), false, noTurn,
-                                                    Ogre::Vector3::ZERO, parts.overworld.playerHash);
+    Ship* carrier =
+        world.getFactories().createShip("carrier", "carrier", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                        Ogre::Vector3::ZERO, parts.overworld.playerHash);
     parts.gameState.calls.clear();
 
-    PhysicalAttachment* carried =
-        world.getFactories().createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
-    PhysicalAttachment* loose =
-        world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {50, 0, 0});
-    PhysicalAttachment* named = world.getFactories().createPhysicalAttachment(nullptr, "boom", hashString("strut"),
-                                                                              noTurn, Ogre::Vector3::ZERO);
-    EXPECT_EQ(
-        world.getFactories().createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, Ogre::Vector3::ZERO),
-        nullptr);
+    PhysicalAttachment* carried = world.getFactories().createPhysicalAttachment(
+        carrier, "", hashString("strut"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+    PhysicalAttachment* loose = world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"),
+                                                                              Ogre::Quaternion::IDENTITY, {50, 0, 0});
+    PhysicalAttachment* named = world.getFactories().createPhysicalAttachment(
+        nullptr, "boom", hashString("strut"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO);
+    EXPECT_EQ(world.getFactories().createPhysicalAttachment(nullptr, "", hashString("none"), Ogre::Quaternion::IDENTITY,
+                                                            Ogre::Vector3::ZERO),
+              nullptr);
     EXPECT_EQ(carried->getName(), "strut1");
     EXPECT_EQ(loose->getName(), "strut2");
     EXPECT_EQ(named->getName(), "boom");
@@ -223,7 +231,8 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
     EXPECT_TRUE(parts.gameState.calls.empty()) << "attachments hidden from tactical are not announced";
 
     strut->bShowInTactical = true;
-    world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
+    world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"), Ogre::Quaternion::IDENTITY,
+                                                  Ogre::Vector3::ZERO);
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"added strut3"});
 }
 
@@ -253,13 +262,15 @@ bool overlaps(const PhysicalObject* a, const PhysicalObject* b)
 
 TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShipOrPod)
 {
-    Ship* flown = world.getFactories().createShip("flown", "flown", hashString("wasp"), true, noTurn,
-                                                  Ogre::Vector3::ZERO, parts.overworld.playerHash);
+    Ship* flown =
+        world.getFactories().createShip("flown", "flown", hashString("wasp"), true, Ogre::Quaternion::IDENTITY,
+                                        Ogre::Vector3::ZERO, parts.overworld.playerHash);
     const unsigned cancelling = seedOfCancellingPush();
     for (unsigned seed : {cancelling, 1u, 7u, 42u}) {
         seedRandom(seed);
-        Ship* arrival = world.getFactories().createShip("arrival", "arrival", hashString("wasp"), false, noTurn,
-                                                        Ogre::Vector3::ZERO, parts.overworld.pirateHash, true, true);
+        Ship* arrival =
+            world.getFactories().createShip("arrival", "arrival", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                            Ogre::Vector3::ZERO, parts.overworld.pirateHash, true, true);
         EXPECT_FALSE(overlaps(arrival, flown)) << "seed " << seed;
         EXPECT_FALSE(world.getFactories().pushAwayFromPlayerShips(arrival));
     }
@@ -269,26 +280,29 @@ TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShip
     EXPECT_TRUE(world.getFactories().pushAwayFromPlayerShips(still));
     EXPECT_EQ(still->getPosition(), Ogre::Vector3::ZERO);
 
-    Ship* far =
-        world.getFactories().createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true, true);
+    Ship* far = world.getFactories().createShip("far", "far", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                                {1000, 0, 0}, 0, true, true);
     EXPECT_EQ(far->getPosition(), Ogre::Vector3(1000, 0, 0));
 }
 
 TEST_F(WorldServicesTest, PushingClearHeedsThePlayersPodsAndSkipsRemovedShipsAndOtherPods)
 {
-    CargoPod* playersPod =
-        world.getFactories().addCargoPod("players pod", "pod", noTurn, {5000, 0, 0}, pod, parts.overworld.playerHash);
-    world.getFactories().addCargoPod("pirate pod", "pod", noTurn, {0, 5000, 0}, pod, parts.overworld.pirateHash);
-    Ship* gone = world.getFactories().createShip("gone", "gone", hashString("wasp"), true, noTurn, {0, 0, 5000},
-                                                 parts.overworld.playerHash);
+    CargoPod* playersPod = world.getFactories().addCargoPod("players pod", "pod", Ogre::Quaternion::IDENTITY,
+                                                            {5000, 0, 0}, pod, parts.overworld.playerHash);
+    world.getFactories().addCargoPod("pirate pod", "pod", Ogre::Quaternion::IDENTITY, {0, 5000, 0}, pod,
+                                     parts.overworld.pirateHash);
+    Ship* gone = world.getFactories().createShip("gone", "gone", hashString("wasp"), true, Ogre::Quaternion::IDENTITY,
+                                                 {0, 0, 5000}, parts.overworld.playerHash);
     gone->markRemoved();
     seedRandom(3);
-    Ship* nearPod = world.getFactories().createShip("near pod", "near pod", hashString("wasp"), false, noTurn,
-                                                    {5000, 0, 0}, parts.overworld.pirateHash, true, true);
+    Ship* nearPod =
+        world.getFactories().createShip("near pod", "near pod", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                        {5000, 0, 0}, parts.overworld.pirateHash, true, true);
     EXPECT_FALSE(overlaps(nearPod, playersPod));
     for (const Ogre::Vector3 onOther : {Ogre::Vector3(0, 5000, 0), Ogre::Vector3(0, 0, 5000)}) {
-        Ship* stays = world.getFactories().createShip("stays", "stays", hashString("wasp"), false, noTurn, onOther,
-                                                      parts.overworld.pirateHash, true, true);
+        Ship* stays =
+            world.getFactories().createShip("stays", "stays", hashString("wasp"), false, Ogre::Quaternion::IDENTITY,
+                                            onOther, parts.overworld.pirateHash, true, true);
         EXPECT_EQ(stays->getPosition(), onOther);
     }
 }
