@@ -39,8 +39,14 @@ void GameState::applyOptions()
     case GameMode::Ship:
         applyScreenEffectsForMode();
         break;
+    // The main menu below the game applies its own look first whenever options are confirmed: the tactical
+    // view takes the player's look back, and the map shows none of it.
     case GameMode::Tactical:
+        applyLookEffects();
         renderTransitionFrame();
+        break;
+    case GameMode::Overworld:
+        applyOverworldScreenEffects();
         break;
     default:
         break;

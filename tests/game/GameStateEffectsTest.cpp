@@ -1,11 +1,35 @@
 // The screen effects each mode shows, by the player's settings: the ship set on entering space, the tactical
 // set over the tactical view and gone again in ship mode, nothing of space on the strategic map, the look back
-// after a map change, and the set of the mode under the in-game menu when the options are applied there.
+// after a map change, and the set of the mode under the in-game menu when the options are applied there (the
+// main menu's own look, applied first, left on none of them).
 #include "frontend/Options.h"
 #include "game/SectorFixture.h"
 #include "view/ScreenEffectManager.h"
 
+#include <algorithm>
+
 namespace {
+
+// The main menu under the running game, as it answers confirmed options: its glow and the chosen look.
+class MainMenuLook : public OptionsOwner
+{
+public:
+    MainMenuLook(ScreenEffectManager& effects, const Options& options) : effects(effects), options(options) {}
+    void applyOptions() override
+    {
+        effects.enableGlowGeneral();
+        effects.setLookStyle(options.shipModeVisualType);
+    }
+    // The menu's mouse speed, field of view, gamma and closing play no part in what the game shows.
+    void refreshMouseSpeed() override {}
+    void applyFov() override {}
+    void setGamma(float) override {}
+    void closeOptions() override {}
+
+private:
+    ScreenEffectManager& effects;
+    const Options& options;
+};
 
 class EffectSets : public SectorFixture
 {
@@ -23,6 +47,16 @@ protected:
             if (effects && effects->isEffectEnabled(name))
                 on.push_back(name);
         return on;
+    }
+
+    // Confirm on the options screen of the in-game menu, with the main menu under the game as the game runs it.
+    void confirmOptionsInTheGame()
+    {
+        MainMenuLook menu{*shell.screenEffects(), options};
+        options.menuState = &menu;
+        game.openInGameMenu();
+        options.applyTextureSettings();
+        options.menuState = nullptr;
     }
 
     Options options;
@@ -75,6 +109,30 @@ TEST_F(EffectSets, TheSettingsChooseTheEffectsAndApplyOverTheModeUnderTheMenu)
     options.shipModeVisualType = 0;
     game.applyOptions();
     EXPECT_EQ(shown(), (std::vector<std::string>{"Speed"}));
+    game.exit();
+}
+
+TEST_F(EffectSets, OptionsConfirmedOverTheMapLeaveItWithoutTheMainMenusLook)
+{
+    enterSpaceAsPlayer();
+    readyToLeaveSpace();
+    game.switchOverworldSpace();
+    ASSERT_EQ(game.getGameMode(), GameMode::Overworld);
+    confirmOptionsInTheGame();
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    game.exit();
+}
+
+TEST_F(EffectSets, OptionsConfirmedOverTheTacticalViewKeepItsLook)
+{
+    options.bShipModeGeneralGlow = false;
+    enterSpaceAsPlayer();
+    game.executeCommonCommand(1);
+    ASSERT_EQ(game.getGameMode(), GameMode::Tactical);
+    const std::vector<std::string> tactical = shown();
+    ASSERT_EQ(std::count(tactical.begin(), tactical.end(), "GlowGeneral"), 0);
+    confirmOptionsInTheGame();
+    EXPECT_EQ(shown(), tactical);
     game.exit();
 }
 

@@ -31,6 +31,8 @@ namespace {
 
 const std::string contentRoot = KESTRAVA_SOURCE_DIR "/content";
 const std::string missionsFolder = "Data/MainGame/Missions";
+// The simulator reads its missions beside the shipped scenarios: the scenario folder is its start-files folder.
+const std::string scenarioMissionsFolder = "Data/InstantAction/Scenarios/Missions";
 const std::string cutscenesFolder = "Data/MainGame/Cutscenes";
 const std::string scenariosFolder = "Data/InstantAction/Scenarios";
 
@@ -43,6 +45,32 @@ std::vector<std::string> shippedFiles(const std::string& folder)
             names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+struct MissionFile
+{
+    std::string folder;
+    std::string name; // without ".xml"
+};
+
+// Every shipped mission file: the strategic map's and the simulator's.
+std::vector<MissionFile> shippedMissionFiles()
+{
+    std::vector<MissionFile> files;
+    for (const std::string& folder : {missionsFolder, scenarioMissionsFolder})
+        for (const std::string& name : shippedFiles(folder))
+            files.push_back({folder, name});
+    return files;
+}
+
+// The folder of the shipped mission file of that name.
+std::string folderOf(const std::string& name)
+{
+    for (const MissionFile& file : shippedMissionFiles())
+        if (file.name == name)
+            return file.folder;
+    ADD_FAILURE() << "no shipped mission file " << name;
+    return missionsFolder;
 }
 
 // The log lines other than the cutscene player's own progress lines ("Cutscene: shot started").
@@ -204,8 +232,10 @@ public:
     // Plays the file, its stand-ins placed, to its end: the file's missions all ended or 600 game seconds passed.
     void play(const ShippedCase& shipped)
     {
-        manager = std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, world, nullptr},
-                                                           std::string(shipped.file) + ".xml", missionsFolder, true);
+        host.missionsFolder = folderOf(shipped.file);
+        manager =
+            std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, world, nullptr},
+                                                     std::string(shipped.file) + ".xml", host.missionsFolder, true);
         std::set<const ScriptedMission*> acted;
         for (int frame = 0; frame < 2400 && !over(); ++frame) {
             closeDialog();
@@ -708,17 +738,17 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedMissionFileTest, ::testing::ValuesIn(sh
                              return name + "_" + std::to_string(info.index);
                          });
 
-// Every file of the missions folder is read by the manager with nothing logged; each one that holds scripted
+// Every file of the two missions folders is read by the manager with nothing logged; each one that holds scripted
 // missions has its case above (a file added without one fails here), and each type it names is a name of its
 // table: an unknown trigger or objective kind would be skipped without a word, an unknown reward read as ore.
 TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACase)
 {
-    for (const std::string& name : shippedFiles(missionsFolder)) {
+    for (const auto& [where, name] : shippedMissionFiles()) {
         EngineLogLines log;
-        ScriptedMissionManager reader(ScriptedMissionManager::Services{host, world, nullptr}, name + ".xml",
-                                      missionsFolder, true);
+        ScriptedMissionManager reader(ScriptedMissionManager::Services{host, world, nullptr}, name + ".xml", where,
+                                      true);
         EXPECT_EQ(log.lines, std::vector<std::string>{}) << name;
-        const std::map<std::string, std::set<std::string>> used = namesUsed(missionsFolder, name);
+        const std::map<std::string, std::set<std::string>> used = namesUsed(where, name);
         for (const auto& [element, table] : typeTables)
             for (const std::string& text : used.at(element))
                 EXPECT_TRUE(inTable(*table, text)) << name << ": " << element << " " << text;
@@ -743,8 +773,8 @@ const std::set<std::string> unusableTypes{
 TEST_F(ShippedContentTest, EveryTypeOfTheNameTablesIsUsedByAShippedFile)
 {
     std::map<std::string, std::set<std::string>> used;
-    for (const std::string& name : shippedFiles(missionsFolder))
-        for (const auto& [element, names] : namesUsed(missionsFolder, name))
+    for (const auto& [where, name] : shippedMissionFiles())
+        for (const auto& [element, names] : namesUsed(where, name))
             used[element].insert(names.begin(), names.end());
     for (const auto& [element, table] : typeTables)
         for (const std::string text : *table) {
@@ -761,9 +791,9 @@ TEST_F(ShippedContentTest, EveryAchievementIsEarnedByAShippedMission)
     ASSERT_TRUE(platform::UserStats::init(folder.path("Config/userStats.xml")));
     MissionAchievements achievements(*platform::UserStats::get());
     std::set<std::string> earned;
-    for (const std::string& name : shippedFiles(missionsFolder)) {
+    for (const auto& [where, name] : shippedMissionFiles()) {
         XmlDocument document;
-        ASSERT_TRUE(document.load(missionsFolder, name + ".xml")) << name;
+        ASSERT_TRUE(document.load(where, name + ".xml")) << name;
         std::set<std::string> numbers;
         collectNames(&document.document(), "missionNumber", numbers);
         for (const std::string& number : numbers)
@@ -781,8 +811,8 @@ TEST_F(ShippedContentTest, EveryAchievementIsEarnedByAShippedMission)
     EXPECT_EQ(earned, all);
 }
 
-// A simulator scenario reaches its missions through the file it names: each named file is a shipped one
-// with missions.
+// A simulator scenario reaches its missions through the file it names, in the missions folder beside the
+// scenarios (the simulator's start-files folder): each named file is a shipped one there, with missions.
 TEST_F(ShippedContentTest, EveryScenarioMissionFileIsShipped)
 {
     for (const std::string& name : shippedFiles(scenariosFolder)) {
@@ -792,7 +822,7 @@ TEST_F(ShippedContentTest, EveryScenarioMissionFileIsShipped)
         if (!missionFile)
             continue;
         XmlDocument missions;
-        ASSERT_TRUE(missions.load(missionsFolder, readXmlString(missionFile) + ".xml")) << name;
+        ASSERT_TRUE(missions.load(scenarioMissionsFolder, readXmlString(missionFile) + ".xml")) << name;
         EXPECT_NE(missions.find("mission"), nullptr) << name;
     }
 }

@@ -31,6 +31,15 @@ const ScriptedOffer offers[] = {
     {"11-theHammerMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
     {"07-theHubMission.xml", "Fort Halden", "Cinder Hollow", MapObjectKind::Base},
     {"17-sunGateMission.xml", "Fort Halden", "Kestra Prime", MapObjectKind::Sun},
+    {"02-fields001AMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"03-palmMission.xml", "Fort Halden", "Ashfall Reach", MapObjectKind::AsteroidField},
+    {"04-fields002AMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"00z-fields002AMission.xml", "Fort Halden", "Orin Wreckage", MapObjectKind::DebrisField},
+    {"11z-fields003AMission.xml", "Fort Halden", "Kestra Prime", MapObjectKind::Sun},
+    {"11-theHubMission.xml", "Fort Halden", "Cinder Hollow", MapObjectKind::Base},
+    {"13-theHubMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"14-fields004AMission.xml", "Fort Halden", "Ashfall Reach", MapObjectKind::AsteroidField},
+    {"14z-beyondTheYellowGateMission.xml", "Fort Halden", "Outer Gate", MapObjectKind::Gate},
 };
 
 class StartMapMissionsTest : public SavedMapFixture
