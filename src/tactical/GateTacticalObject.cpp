@@ -1,5 +1,7 @@
 #include "tactical/GateTacticalObject.h"
 
+#include "framework/MathHelpers.h"
+#include "framework/XmlWrite.h"
 #include "objects/Gate.h"
 #include "platform/ParticleSystem.h"
 #include "tactical/TacticalMap.h"
@@ -60,15 +62,26 @@ void GateTacticalObject::clearEffects()
 void GateTacticalObject::getInfoText()
 {
     infoLines = {gate.getDisplayName() + "\n"};
+    addReinforcementLine();
     switch (gate.getState()) {
     case GateState::Inbound:
     case GateState::Arrival:
         infoLines.emplace_back("Incoming ships...\n");
         return;
     case GateState::Outbound:
-        infoLines.emplace_back("Outbound active...\n");
+        infoLines.push_back("Outbound active " + formatReal(ceilHundredths(gate.getActivityTimer())) + "...\n");
         return;
     case GateState::Inactive:
         return;
     }
+}
+
+// Ships queued to come through from out of the sector, with the time until the gate opens for them.
+void GateTacticalObject::addReinforcementLine()
+{
+    if (gate.getSpawnQueue().empty())
+        return;
+    const float countdown = gate.getInboundCountdown();
+    infoLines.push_back(countdown > 0 ? "Reinforcements inbound: " + formatReal(ceilHundredths(countdown)) + "\n"
+                                      : std::string("Reinforcements inbound...\n"));
 }

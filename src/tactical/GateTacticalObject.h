@@ -22,6 +22,7 @@ public:
     Gate& getGate() const { return gate; }
 
 private:
+    void addReinforcementLine();
     void runCue(platform::ParticleSystem*& cue, const char* templateName, const char* suffix);
 
     Gate& gate;

@@ -423,13 +423,6 @@ void PhysicalTacticalObject::reset()
     objectiveMarker = nullptr;
 }
 
-void PhysicalTacticalObject::focus()
-{
-    removeAssetListEntry();
-    hide();
-    buildVisuals();
-}
-
 void PhysicalTacticalObject::show()
 {
     if (entity) {

@@ -39,11 +39,10 @@ public:
     std::string getName() const override;
     void setViewMode(TacticalViewMode mode) override;
     void reset() override;
-    // Rebuilds the visuals (after the object changed faction).
-    virtual void focus();
 
     // Entity visible and pickable, with its asset list entry (a station whose construction finished).
     void show();
+    // The asset list entry and the entity take the object's side's colours (after it changed sides).
     void applyFactionAppearance();
     void applyFactionHighlight(bool on);
     void addAssetListEntry();

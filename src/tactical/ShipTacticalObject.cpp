@@ -214,6 +214,14 @@ void ShipTacticalObject::select()
     showOrderVisuals();
 }
 
+void ShipTacticalObject::selectInGroup()
+{
+    if (selected)
+        return;
+    inShipSelection = true;
+    select();
+}
+
 void ShipTacticalObject::unselect()
 {
     if (!selected)

@@ -23,6 +23,8 @@ public:
     void clearEffects() override;
     void update(float seconds, const Ogre::Matrix4& viewProjection) override;
     void select() override;
+    // A ship of a multiple selection shows neither its height line nor its weapon range.
+    void selectInGroup() override;
     void unselect() override;
     std::vector<std::string> getPositions() override;
     void getInfoText() override;
@@ -36,8 +38,6 @@ public:
     void removeOwnShipMarker();
     // Rebuilds the route markers and line now (after the controller changed the ship's route).
     void refreshRoute() { updateRoute(true); }
-    // Set by the controller before select when the ship joins a multiple selection.
-    void setInShipSelection(bool value) { inShipSelection = value; }
 
     int getShownOrderType() const { return shownOrderType; }
     std::size_t getRouteMarkerCount() const { return routeMarkers.size(); }

@@ -518,10 +518,14 @@ void Tactical::showObject(PhysicalObject* object)
         proxy->show();
 }
 
+// The proxy takes its object's new side's look as it stands: shown, selected or hovered alike.
 void Tactical::refreshObject(PhysicalObject* object)
 {
-    if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object)))
-        proxy->focus();
+    if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object))) {
+        proxy->applyFactionAppearance();
+        return;
+    }
+    addObject(object);
 }
 
 void Tactical::setFocusShip(Ship* ship)

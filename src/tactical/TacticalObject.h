@@ -53,6 +53,8 @@ public:
     // Once per frame while tactical mode is active; viewProjection is the current camera's.
     virtual void update(float seconds, const Ogre::Matrix4& viewProjection);
     virtual void select();
+    // Selected as one of a multiple ship selection; only a ship proxy draws less then.
+    virtual void selectInGroup() { select(); }
     virtual void createSelectionMarker();
     virtual void drawLines();
     virtual void updateSelectionMarker(const Ogre::Matrix4& viewProjection);

@@ -19,6 +19,8 @@ void Tactical::openResearchScreen()
     if (!researchScreen->openResearchScreen())
         return;
     setMouseModeGui();
+    if (windows)
+        windows->setHoverWindow("Research/txtMouseOver");
     screen = TacticalScreen::Research;
     adjustSelectionForScreen();
 }

@@ -136,7 +136,7 @@ void TacticalSelection::addShipsToSelection(const Proxies& proxies, bool silent)
         if (!isOwnShip(proxy) || contains(selectedShips, proxy))
             continue;
         selectedShips.push_back(proxy);
-        proxy->select();
+        proxy->selectInGroup();
         added = true;
     }
     if (added && !silent)

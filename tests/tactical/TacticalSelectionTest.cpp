@@ -5,6 +5,8 @@
 #include "framework/Hash.h"
 #include "stations/Station.h"
 
+#include <OGRE/OgreBillboardSet.h>
+
 namespace {
 
 using Proxies = TacticalSelection::Proxies;
@@ -105,6 +107,47 @@ TEST_F(TacticalSelectionTest, TheLastShipLeftInAGroupBecomesTheMasterSelection)
     EXPECT_TRUE(selection().ships().empty());
     EXPECT_EQ(selection().master(), proxyOf(second));
     EXPECT_EQ(host->cues, std::vector<std::string>{"selectCommon00"});
+}
+
+// A lone selected ship shows how high it flies; the ships of a group do not, until one is left alone again.
+TEST_F(TacticalSelectionTest, OnlyAShipSelectedAloneShowsItsHeightLine)
+{
+    Ship* first = ship("first", "player", {-300, 0, 0});
+    Ship* second = ship("second", "player", {300, 0, 0});
+    selection().select(proxyOf(first), false);
+    EXPECT_NE(proxyOf(first)->getHeightLine(), nullptr);
+
+    selection().applyBoxSelection(proxiesOf({first, second}), true, TacticalModifier::None);
+    ASSERT_EQ(selection().ships(), proxiesOf({first, second}));
+    for (const Ship* member : {first, second}) {
+        EXPECT_TRUE(proxyOf(member)->isSelected()) << member->getName();
+        EXPECT_EQ(proxyOf(member)->getHeightLine(), nullptr) << member->getName();
+    }
+
+    selection().removeSelectedShip(proxyOf(second), true);
+    ASSERT_EQ(selection().master(), proxyOf(first));
+    EXPECT_NE(proxyOf(first)->getHeightLine(), nullptr) << "the ship left alone is selected alone";
+}
+
+// A selected ship that changes sides stays selected on the same proxy, and an object reported changed without
+// a proxy gets one.
+TEST_F(TacticalSelectionTest, AShipThatChangesSidesKeepsItsProxyAndItsSelection)
+{
+    Ship* turncoat = ship("turncoat", "player", {0, 0, 0});
+    selection().select(proxyOf(turncoat), false);
+    const Ogre::Entity* entity = proxyOf(turncoat)->getEntity();
+    turncoat->setFactionById(hashString("pirates"));
+    tactical->refreshObject(turncoat);
+    ASSERT_EQ(selection().master(), proxyOf(turncoat));
+    EXPECT_TRUE(proxyOf(turncoat)->isSelected());
+    ASSERT_NE(proxyOf(turncoat)->getSelectionMarkerSet(), nullptr);
+    EXPECT_EQ(proxyOf(turncoat)->getSelectionMarkerSet()->getNumBillboards(), 1u) << "the selection mark is kept";
+    EXPECT_EQ(proxyOf(turncoat)->getEntity(), entity) << "the proxy is not rebuilt";
+
+    Ship* unseen = addShip("hornet", "unseen", "pirates", {300, 0, 0});
+    ASSERT_EQ(proxyOf(unseen), nullptr);
+    tactical->refreshObject(unseen);
+    EXPECT_NE(proxyOf(unseen), nullptr);
 }
 
 TEST_F(TacticalSelectionTest, ShiftClickOnTheSelectedOwnShipSelectsEveryOwnShipOfItsClass)

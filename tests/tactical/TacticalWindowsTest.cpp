@@ -4,12 +4,16 @@
 #include "TacticalFixture.h"
 
 #include "ai/Formation.h"
+#include "data/UnlockManager.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/WindowPath.h"
+#include "game/PlayerResearch.h"
 #include "ships/ShipFormations.h"
 #include "stations/Station.h"
 #include "support/GuiTestSystem.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
 #include "support/WindowSizedSurface.h"
 
 #include <CEGUI/CEGUI.h>
@@ -177,6 +181,31 @@ TEST_F(TacticalWindowsTest, TheHoverTextShowsTheObjectUnderTheCursorBesideIt)
     tactical->update(0.05f);
     tactical->update(0.05f);
     EXPECT_FALSE(hover->isVisible());
+}
+
+// The research screen writes the hover text into its own window, as every management screen does, not into
+// the window of the screen open before it.
+TEST_F(TacticalWindowsTest, TheResearchScreenShowsTheHoverTextInItsOwnWindow)
+{
+    // The research notes what it adds in the player's unlock file: a folder of its own keeps the shipped one.
+    TempFolder folder;
+    ScopedBaseFolder base{folder.path()};
+    UnlockManager unlocks;
+    PlayerResearch research(*host, hashString("player"), {library(), unlocks, 0});
+    research.addResearch({library().research.front().get()});
+    tactical->setResearchManager(&research);
+    Ship* own = ship("Wasp", "player", {0, 0, 0});
+    tactical->enter(nullptr, false);
+    tactical->openResearchScreen();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Research);
+    tactical->setCursor(screenOf(own->getPosition()));
+    tactical->update(0.02f);
+    tactical->update(0.02f);
+    tactical->update(0.02f);
+    CEGUI::Window* hover = getWindow("Research/txtMouseOver");
+    ASSERT_TRUE(hover->isVisible());
+    EXPECT_NE(std::string(hover->getText().c_str()).find("Wasp"), std::string::npos);
+    tactical->setResearchManager(nullptr);
 }
 
 TEST_F(TacticalWindowsTest, OnlyWindowsThatTakeClicksCountAsTheMouseBeingOverTheGui)

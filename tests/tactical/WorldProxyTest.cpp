@@ -163,6 +163,32 @@ TEST_F(WorldProxyTest, ARefreshedObjectTakesItsFactionsLookAgain)
     EXPECT_EQ(entry->colour, ship->getFaction()->getTextColour());
 }
 
+// The hover text of a gate: reinforcements waiting out of the sector with the time until they come, then
+// what the gate is doing, an open gate with the time it stays open.
+TEST_F(WorldProxyTest, AGatesHoverTextTellsItsReinforcementsAndHowLongItStaysOpen)
+{
+    boxMeshesOf({{"gateAlpha01", ObjectType::Gate}});
+    Gate* gate = factories().createGate("gate", "Gate", hashString("neutral"), Ogre::Vector3::ZERO,
+                                        Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    ASSERT_NE(gate, nullptr);
+    auto proxy = tactical::makeWorldProxy(map, *gate);
+    const auto hoverText = [&proxy] {
+        proxy->getInfoText();
+        return proxy->getInfoLines();
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(hoverText(), Lines{"Gate\n"}) << "an idle gate without reinforcements";
+
+    gate->queueSpawn(library().getShip(hashString("hornet")));
+    gate->scheduleInbound(2.341f);
+    EXPECT_EQ(hoverText(), (Lines{"Gate\n", "Reinforcements inbound: 2.35\n"})) << "rounded up to hundredths";
+    gate->scheduleInbound(0);
+    EXPECT_EQ(hoverText(), (Lines{"Gate\n", "Reinforcements inbound...\n"})) << "the countdown has run out";
+
+    ASSERT_TRUE(gate->activate(false));
+    EXPECT_EQ(hoverText(), (Lines{"Gate\n", "Reinforcements inbound...\n", "Outbound active 180...\n"}));
+}
+
 TEST_F(WorldProxyTest, AProxyOfAnObjectThatDiedPlaysItsTacticalExplosionOnceWhereItWas)
 {
     Ship* ship = playerShip("doomed", Ogre::Vector3(10, 0, 0));
