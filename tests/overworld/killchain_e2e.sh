@@ -241,11 +241,18 @@ killed() { (($(logged "Overworld: message shown: Mission Reward: ") > rewards));
 # aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone or
 # the game has shown the mission's reward (the last round's shots may end the wreck a moment after the round).
 aim_at_wreck() {
-  local try error view
+  local try error view missing=0
   for ((try = 0; try < 40; try++)); do
     view=$(shot aiming)
     note_reward "$view"
-    error=$(aim_error "$view") || return 1
+    # A marker at the screen's edge may be cut to a sliver for a frame or two while the ship turns: it counts as
+    # gone only when three screenshots in a row show none.
+    if ! error=$(aim_error "$view"); then
+      ((++missing < 3)) || return 1
+      sleep 0.5
+      continue
+    fi
+    missing=0
     echo "aim error: $error"
     # shellcheck disable=SC2086
     if awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 < 0.0002) }'; then
