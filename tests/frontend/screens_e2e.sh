@@ -115,6 +115,14 @@ for ((try = 0; try < 3; try++)); do
   above "$(key_changed "$key")" 0.05 && break
 done
 above "$(key_changed "$key")" 0.05 || fail "the Quick Save key did not change"
+# The GUI cursor follows the parked pointer a frame later, and a screenshot taken before it left the key's digits
+# counts it as a change: the key's screenshot is taken again until two in a row agree on the digits.
+for ((try = 0; try < 10; try++)); do
+  sleep 0.5
+  settled=$(shot key_settled)
+  same "$key" "$settled" "$key_digit" && break
+  cp "$settled" "$key"
+done
 menu_back 1126 732 key_kept
 leave_through_exit
 
