@@ -370,8 +370,11 @@ void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCand
     object.pushHealthToSpace();
     object.storeSpaceAnchor();
     object.pushMomentumToSpace();
+    // Rocks and wrecks tumble as they drift in; a pod carries its cargo instead.
     if (object.getKind() == MapObjectKind::CargoPod)
         static_cast<CargoPodOverworldObject&>(object).pushCargoToSpace();
+    else
+        object.spinPhysicalObject();
 }
 
 void EncounterBuilder::linkFactionScoresForSpace(const MapOverworldObject* place)

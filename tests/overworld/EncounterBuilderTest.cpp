@@ -10,6 +10,7 @@
 #include "objects/Asteroid.h"
 #include "objects/DistantSun.h"
 #include "objects/Sun.h"
+#include "overworld/AsteroidOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapFoldBack.h"
 #include "overworld/OverworldCommand.h"
@@ -19,6 +20,8 @@
 #include "support/TempFolder.h"
 #include "world/SceneResources.h"
 #include "world/WorldFactory.h"
+
+#include <cmath>
 
 namespace {
 
@@ -146,6 +149,28 @@ TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
     EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(3000, 4000));
     EXPECT_TRUE(map->encounter().list().isEmptySpace());
     EXPECT_TRUE(world->getDistantSuns().empty()) << "no map sun, no distant sun";
+}
+
+TEST_F(EncounterBuilderTest, ALooseRockJoinsTumblingTheSlowerTheLargerItIs)
+{
+    addRockDefinition(library);
+    addPlayer({500, 0, 0});
+    MapObjectParams at = params("stray rock", {503, 0, 0}, "civ");
+    at.kind = MapObjectKind::Asteroid;
+    at.definition = library.asteroids.back().get();
+    auto* rock = new AsteroidOverworldObject(at);
+    map->lists().asteroids.push_back(rock);
+    seedRandom(7);
+
+    build();
+    ASSERT_NE(rock->getPhysicalObject(), nullptr);
+    const PhysicalObject& inSpace = *rock->getPhysicalObject();
+    const Ogre::Vector3 spin = inSpace.getAngularVelocity();
+    EXPECT_GT(spin.length(), 0.0f) << "a rock that drifts in turns";
+    // Each axis below 1 - its largest extent / 1000.
+    const float limit = 1.0f - inSpace.getMaxExtent() / 1000.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_LT(std::abs(spin[axis]), limit) << "axis " << axis;
 }
 
 TEST_F(EncounterBuilderTest, SunOnTopOfTheReferenceStillPlacesTheDistantSun)
