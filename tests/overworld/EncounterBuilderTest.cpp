@@ -12,6 +12,7 @@
 #include "objects/Sun.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapFoldBack.h"
 #include "overworld/OverworldCommand.h"
 #include "overworld/SunOverworldObject.h"
@@ -357,6 +358,36 @@ TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlaye
     EXPECT_FALSE(passer->getShip()->isObjective()) << "an escorted ship is no target";
     for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
         player->missions().removeMission(mission);
+}
+
+TEST_F(PlayersGroupTest, TheShipsLinkedToThePlayersMissionsPlayTheirPartInSpace)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    BaseOverworldObject* haven = addLandmark(map->lists().bases, MapObjectKind::Base, "Haven", {2, 0, 0}, 20);
+    ShipOverworldObject* opponent = addShip("opponent", {3, 0, 0}, "civ");
+    ShipOverworldObject* raider = addShip("raider", {4, 0, 0}, "civ");
+    ShipOverworldObject* bystander = addShip("bystander", {5, 0, 0}, "civ");
+    Mission_LibraryObject* arena = map->generatedMissions().createFreeForAllMission(haven, 0);
+    Mission_LibraryObject* defence = map->generatedMissions().createDefendBaseMission(haven, 0);
+    Mission_LibraryObject* offered = map->generatedMissions().createFreeForAllMission(haven, 0);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(defence, nullptr);
+    ASSERT_NE(offered, nullptr);
+    map->generatedMissions().addMissionLinkedObject(arena, opponent);
+    map->generatedMissions().addMissionLinkedObject(defence, raider);
+    map->generatedMissions().addMissionLinkedObject(offered, bystander);
+    player->missions().addMission(arena);
+    player->missions().addMission(defence);
+    build();
+    for (ShipOverworldObject* ship : {opponent, raider, bystander})
+        ASSERT_NE(ship->getShip(), nullptr) << ship->getName();
+    EXPECT_TRUE(opponent->getShip()->isObjective()) << "an arena opponent is the player's target";
+    EXPECT_EQ(raider->getShip()->getAIPosture(), AIPosture::SearchAndDestroy) << "a ship set on the defended base";
+    EXPECT_FALSE(raider->getShip()->isObjective());
+    EXPECT_FALSE(bystander->getShip()->isObjective()) << "a mission the player has not taken marks nobody";
+    EXPECT_NE(bystander->getShip()->getAIPosture(), AIPosture::SearchAndDestroy);
+    player->missions().removeMission(arena);
+    player->missions().removeMission(defence);
 }
 
 } // namespace
