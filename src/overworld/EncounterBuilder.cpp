@@ -15,8 +15,10 @@
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpaceConversion.h"
 #include "overworld/MapWorldLink.h"
@@ -51,7 +53,7 @@ bool isLooseReference(MapObjectKind kind)
     }
 }
 
-// Missions whose target is a ship to destroy: the bounties and the kill missions.
+// Missions whose ships are the player's targets: the bounties, the kill missions and the arena fights.
 bool huntsShip(MissionType type)
 {
     switch (type) {
@@ -61,6 +63,10 @@ bool huntsShip(MissionType type)
     case MissionType::KillCourier:
     case MissionType::KillTransport:
     case MissionType::KillMilitaryTransport:
+    case MissionType::OneOnTwo:
+    case MissionType::OneOnThree:
+    case MissionType::OneOnFour:
+    case MissionType::FreeForAll:
         return true;
     default:
         return false;
@@ -76,8 +82,10 @@ std::uint32_t EncounterBuilder::definitionKey(const MapOverworldObject& object)
 }
 
 EncounterBuilder::EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions,
-                                   MapWorldLink& worldLink, MapLog log)
-    : lists(lists), queries(queries), factions(factions), worldLink(worldLink), log(log), chooser(lists, queries)
+                                   MapWorldLink& worldLink, const GeneratedMissions& generated,
+                                   const MapObjectRegistry& registry, MapLog log)
+    : lists(lists), queries(queries), factions(factions), worldLink(worldLink), generated(generated),
+      registry(registry), log(log), chooser(lists, queries)
 {}
 
 MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
@@ -177,7 +185,7 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
     ship.pushSmugglerFactionToSpace();
     resumeHiredMining(ship);
     ship.setHostilePostureInSpace();
-    markIfMissionTarget(ship);
+    applyMissionPart(ship);
 }
 
 // The rock rides in the ship's ore dock in space as it does on the map; it is linked before the dock takes it, so
@@ -209,17 +217,35 @@ void EncounterBuilder::resumeHiredMining(ShipOverworldObject& ship)
     ship.orderMining(static_cast<AsteroidFieldOverworldObject&>(*field));
 }
 
-void EncounterBuilder::markIfMissionTarget(const ShipOverworldObject& ship)
+const Mission_LibraryObject* EncounterBuilder::playersMissionOf(const ShipOverworldObject& ship) const
+{
+    const Mission_LibraryObject* mission = generated.findMissionLinkedTo(&ship);
+    const PlayerOverworldObject* player = lists.playerShip;
+    return mission && player && player->missions().isRunning(mission) ? mission : nullptr;
+}
+
+// The ship's part in the player's mission it belongs to; a ship that one of the player's bounties or kills
+// names is its target even before the mission has linked it.
+void EncounterBuilder::applyMissionPart(const ShipOverworldObject& ship)
 {
     WorldFactory* world = worldLink.getWorld();
     const PlayerOverworldObject* player = lists.playerShip;
-    if (!world || !player)
+    Ship* inSpace = ship.getShip();
+    if (!world || !player || !inSpace)
         return;
+    const Mission_LibraryObject* linked = playersMissionOf(ship);
+    if (linked && missionTypeOf(*linked) == MissionType::DefendBase) {
+        inSpace->setAIPosture(AIPosture::SearchAndDestroy);
+        const MapOverworldObject* base = registry.findObjectByName(linked->missionLocation);
+        if (base && base->getFaction() != ship.getFaction() && base->getPhysicalObject())
+            inSpace->orderGoToObject(base->getPhysicalObject(), false, 0.0f, false);
+        return;
+    }
     const std::vector<Mission_LibraryObject*>& missions = player->missions().getMissions();
-    const bool target = std::any_of(missions.begin(), missions.end(), [&ship](const Mission_LibraryObject* mission) {
+    const bool named = std::any_of(missions.begin(), missions.end(), [&ship](const Mission_LibraryObject* mission) {
         return huntsShip(missionTypeOf(*mission)) && mission->missionLocation == ship.getName();
     });
-    if (target)
+    if (named || (linked && huntsShip(missionTypeOf(*linked))))
         world->getGameRelays().markShipTarget(ship.getName());
 }
 
@@ -370,8 +396,11 @@ void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCand
     object.pushHealthToSpace();
     object.storeSpaceAnchor();
     object.pushMomentumToSpace();
+    // Rocks and wrecks tumble as they drift in; a pod carries its cargo instead.
     if (object.getKind() == MapObjectKind::CargoPod)
         static_cast<CargoPodOverworldObject&>(object).pushCargoToSpace();
+    else
+        object.spinPhysicalObject();
 }
 
 void EncounterBuilder::linkFactionScoresForSpace(const MapOverworldObject* place)

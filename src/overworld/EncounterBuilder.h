@@ -31,11 +31,14 @@ class BaseOverworldObject;
 class DataLibrary;
 class DebrisOverworldObject;
 class FieldOverworldObject;
+class GeneratedMissions;
 class MapFactions;
 class MapObjectLists;
+class MapObjectRegistry;
 class MapOverworldObject;
 class MapQueries;
 class MapWorldLink;
+class Mission_LibraryObject;
 class MusicControl;
 class RadiationOverworldObject;
 class PhysicalObject;
@@ -59,8 +62,9 @@ public:
     static constexpr int heightSpread = 500;
 
     // The log gets a line for a world file that cannot be read.
+    // The generated missions and the registry tell the ships that belong to one of the player's missions.
     EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions, MapWorldLink& worldLink,
-                     MapLog log = MapLog());
+                     const GeneratedMissions& generated, const MapObjectRegistry& registry, MapLog log = MapLog());
 
     // The whole build; answers the place, or null when empty space was built (or there is no world or player).
     // damageSetting is the player's damage setting (0 to 2), handed to the world.
@@ -80,8 +84,9 @@ public:
     // The in-space ship of a map ship, at its converted position with a random height; linked.
     Ship* placeShipInSpace(ShipOverworldObject& ship, const MapOverworldObject& reference);
     // Hands a map ship that has its in-space ship to the encounter: anchor, its carried rock, health, bribe flag,
-    // comms, hire, upgrades, smuggler's faction, a hired miner's work and posture; the target of one of the player's
-    // bounty or kill missions is marked as the player's target.
+    // comms, hire, upgrades, smuggler's faction, a hired miner's work and posture; then its part in the player's
+    // mission it belongs to: a ship set on the base of a defence searches and destroys and heads for the base,
+    // the target of a bounty, a kill or an arena fight is marked as the player's target.
     void addShipToEncounter(ShipOverworldObject& ship);
     // A map ship that leaves a base or platform during the encounter: its in-space ship is made at the place and
     // handed to the encounter. Null without a world or when the world makes none.
@@ -139,7 +144,9 @@ private:
     // place is flown alone.
     void createPlayerFleet(WorldFactory& world);
     bool isSoloEncounter() const;
-    void markIfMissionTarget(const ShipOverworldObject& ship);
+    void applyMissionPart(const ShipOverworldObject& ship);
+    // The player's running mission the ship is linked to, or null.
+    const Mission_LibraryObject* playersMissionOf(const ShipOverworldObject& ship) const;
     void createCarriedAsteroidInSpace(ShipOverworldObject& ship);
     void resumeHiredMining(ShipOverworldObject& ship);
     // Once the encounter's objects are in: an order of the player's whose target stands in the encounter is handed
@@ -153,6 +160,8 @@ private:
     const MapQueries& queries;
     MapFactions& factions;
     MapWorldLink& worldLink;
+    const GeneratedMissions& generated;
+    const MapObjectRegistry& registry;
     MapLog log;
     EncounterSelection chooser;
     EncounterList encounter;

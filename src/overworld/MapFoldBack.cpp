@@ -16,6 +16,7 @@
 #include "overworld/PlaceWorldFile.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
@@ -102,9 +103,14 @@ void MapFoldBack::detachMisc(const MapOverworldObject& misc)
 // others leave the world here (unlinked first, so their removal is no loss).
 void MapFoldBack::detachField(FieldOverworldObject& field)
 {
+    // The zones' fields leave the sector first, as the Part folds the zones back before the rocks.
+    for (RadiationOverworldObject* zone : field.getRadiationChildren()) {
+        if (world && zone->getAreaEffect())
+            world->removeAreaOfEffect(zone->getAreaEffect());
+    }
+    field.clearRadiationEffects();
     for (AsteroidOverworldObject* asteroid : field.getAsteroidChildren())
         detachFromSpace(*asteroid);
-    field.clearRadiationEffects();
     // The world keeps the planned rocks that hold other objects (below); their entries stay linked to them.
     field.getSpaceContents().unlinkUnless([](const PhysicalObject& rock) { return rock.hasAttachedObjects(); });
     if (world && field.getKind() == MapObjectKind::DebrisField)
@@ -269,7 +275,11 @@ void MapFoldBack::pullStateFromSpace()
 
 void MapFoldBack::forgetAllLinks()
 {
-    forEachField([](FieldOverworldObject& field) { field.getSpaceContents().unlinkAll(); });
+    // The sector world goes with its fields: no zone may keep pointing at one.
+    forEachField([](FieldOverworldObject& field) {
+        field.getSpaceContents().unlinkAll();
+        field.clearRadiationEffects();
+    });
     forEachLinked([](PhysicalOverworldObject& object) {
         object.clearPhysicalObject();
         object.clearEncounterLink();

@@ -62,7 +62,7 @@ public:
     Ogre::BillboardSet* getSelectionMarkerSet() override { return getMarkerSet(MarkerSlot::Selection); }
     Ogre::BillboardSet* getKindMarkerSet(MapObjectKind kind) override;
     Ogre::BillboardSet* getShipClassMarkerSet(int shipClass) override;
-    Ogre::BillboardSet* createPlayerMarker() { return getMarkerSet(MarkerSlot::Player); }
+    Ogre::BillboardSet* createPlayerMarker() override { return getMarkerSet(MarkerSlot::Player); }
 
     bool isNodeVisible(const Ogre::SceneNode* node) const override;
     Ogre::Vector3 getYawPitchRollToward(const Ogre::Vector3& point) const override;

@@ -23,6 +23,8 @@ public:
     // The set of the kind's marker; ships ask by ship class.
     virtual Ogre::BillboardSet* getKindMarkerSet(MapObjectKind kind) = 0;
     virtual Ogre::BillboardSet* getShipClassMarkerSet(int shipClass) = 0;
+    // The set of the player ship's own marker, made on its first request.
+    virtual Ogre::BillboardSet* createPlayerMarker() = 0;
 
     // Whether the node's world bounds lie in the map camera's frustum.
     virtual bool isNodeVisible(const Ogre::SceneNode* node) const = 0;

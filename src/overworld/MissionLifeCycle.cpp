@@ -6,6 +6,7 @@
 #include "framework/NameTablesMissions.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/FieldOverworldObject.h"
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapObjectLists.h"
@@ -165,8 +166,31 @@ void MissionLifeCycle::resolveGeneratedMission(Mission_LibraryObject& mission, b
     ship.account().addCredits(payout, true);
     if (missionTypeOf(mission) == MissionType::Courier)
         ship.setDockedNotice("Courier Reward: " + std::to_string(payout));
+    applyPlaceEffects(mission);
     showMissionReward(payout);
     applyIssuerEffects(mission);
+}
+
+void MissionLifeCycle::applyPlaceEffects(const Mission_LibraryObject& mission)
+{
+    MapOverworldObject* place = registry.findObjectByName(mission.missionLocation);
+    auto* base = dynamic_cast<BaseOverworldObject*>(place);
+    switch (missionTypeOf(mission)) {
+    case MissionType::DefendBase:
+        if (base)
+            base->timers().endDefenceAlert();
+        break;
+    case MissionType::ScoutField:
+        if (auto* field = dynamic_cast<FieldOverworldObject*>(place))
+            field->markScouted();
+        break;
+    case MissionType::ScoutBase:
+        if (base)
+            base->timers().markScouted();
+        break;
+    default:
+        break;
+    }
 }
 
 void MissionLifeCycle::applyIssuerEffects(const Mission_LibraryObject& mission)

@@ -98,6 +98,9 @@ private:
     void resolveGeneratedMission(Mission_LibraryObject& mission, bool success);
     void recordPlaceMission(PlayerOverworldObject& ship, const Mission_LibraryObject& mission);
     void applyIssuerEffects(const Mission_LibraryObject& mission);
+    // What a won defend-base, scout-field or scout-base mission does to its place: the base's defence alert
+    // ends, or the field or base is marked scouted (a cool-down before it is offered for scouting again).
+    void applyPlaceEffects(const Mission_LibraryObject& mission);
     void endFirstOfTypesAt(std::initializer_list<MissionType> types, const std::string& location);
     // Ends every running mission of the type that the test picks, with the success the test gives.
     template <class Decide>

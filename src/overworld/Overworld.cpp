@@ -20,7 +20,7 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       mapEconomy(objectLists, factionRecords, mapFrame, mapQueries, missionFactories, mapLog),
       mapWorldLink(objectLists, factionRecords, nameCounters, mapFrame, objectRegistry, mapQueries,
                    {mapEconomy, mapFoldBack, spawnedShips, missionLife, missionStatusLines}),
-      encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
+      encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, missionFactories, objectRegistry, mapLog),
       mapEncounterChecks(objectLists, mapFrame, mapWorldLink),
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder, mapLog),
       mapMissionRecords(library, missionFactories, missionLife, objectRegistry),

@@ -1,6 +1,7 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/MapMarkerView.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldCommand.h"
 
@@ -10,6 +11,8 @@
 #include "data/Ship_LibraryObject.h"
 #include "ships/Ship.h"
 
+#include <OgreBillboard.h>
+#include <OgreBillboardSet.h>
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -20,6 +23,9 @@ namespace {
 const Ogre::Vector3 lightOffset(0.0f, 15000.0f, 0.0f);
 constexpr float lightRange = 10000000.0f;
 constexpr std::uint32_t lightMask = 4;
+// The player's marker: green, just above the ship on screen (screen units).
+const Ogre::ColourValue playerMarkerColour(0.1f, 0.9f, 0.1f, 1.0f);
+constexpr float playerMarkerRaise = 0.07f;
 
 bool playsDetectionPing(MapObjectKind kind)
 {
@@ -66,6 +72,7 @@ PlayerOverworldObject::PlayerOverworldObject(MapObjectParams params, const Ship_
 
 PlayerOverworldObject::~PlayerOverworldObject()
 {
+    removePlayerMarker();
     destroyLight();
 }
 
@@ -97,9 +104,12 @@ void PlayerOverworldObject::destroyLight()
 bool PlayerOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection)
 {
     storeTimes(dt, scaledDt);
-    if (isDocked())
+    if (isDocked()) {
+        removePlayerMarker();
         return removeRequested;
+    }
     updateKindMarker(viewProjection);
+    updatePlayerMarker(viewProjection);
     commandStep();
     updateAutoRepair();
     drawRouteLine();
@@ -110,6 +120,30 @@ bool PlayerOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4
     overworld.missionLifeCycle().stepMissions(dt);
     updateWantedTimer();
     return removeRequested;
+}
+
+void PlayerOverworldObject::updatePlayerMarker(const Ogre::Matrix4& viewProjection)
+{
+    if (!isInView()) {
+        removePlayerMarker();
+        return;
+    }
+    if (!marker) {
+        MapMarkerView* view = overworld.getMarkerView();
+        markerSet = view ? view->createPlayerMarker() : nullptr;
+        if (!markerSet)
+            return;
+        marker = markerSet->createBillboard(Ogre::Vector3::ZERO, playerMarkerColour);
+    }
+    const Ogre::Vector3 screen = screenPosition(viewProjection);
+    marker->setPosition(screen.x, screen.y + playerMarkerRaise, 0.0f);
+}
+
+void PlayerOverworldObject::removePlayerMarker()
+{
+    if (markerSet && marker)
+        markerSet->removeBillboard(marker);
+    marker = nullptr;
 }
 
 void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)

@@ -3,7 +3,8 @@
 // player: the purse and standing (account()), the fog of war it keeps, the dashed trace behind it, the light
 // that travels with it and the wanted countdown.
 //
-// Map step (update): nothing while docked; otherwise the kind marker, the order step (no idle order: the
+// Map step (update): nothing while docked; otherwise the kind marker and the player's green marker above it
+// (both only while the ship is in the map camera's view), the order step (no idle order: the
 // player's ship chooses none), self-repair, the route line (redrawn every step), the discovery scan, the trace,
 // the proximity check (ten times a second of frame time), the interception check, the missions and the wanted
 // countdown, whose end lets every map ship's orders react as after a paid ransom.
@@ -25,8 +26,10 @@
 #include <vector>
 
 namespace Ogre {
+class Billboard;
+class BillboardSet;
 class Light;
-}
+} // namespace Ogre
 
 class PlayerOverworldObject : public ShipOverworldObject
 {
@@ -114,6 +117,10 @@ private:
     bool isEscortedByMission(const ShipOverworldObject& ship) const;
     void createLight();
     void destroyLight();
+    // The player's own green marker just above the ship while the ship is in the map camera's view; none out
+    // of view or while docked.
+    void updatePlayerMarker(const Ogre::Matrix4& viewProjection);
+    void removePlayerMarker();
     // How far the object stands beyond its discovery range plus the player's detection range.
     float detectionReachOver(const MapOverworldObject& object) const;
     void leaveHiredShipsAt(BaseOverworldObject& base);
@@ -129,4 +136,6 @@ private:
     std::string dockedNotice;
     Ogre::Light* light = nullptr;
     Ogre::SceneNode* lightNode = nullptr;
+    Ogre::BillboardSet* markerSet = nullptr;
+    Ogre::Billboard* marker = nullptr;
 };

@@ -170,6 +170,9 @@ void WorldFactory::removeAreaOfEffect(AreaOfEffectObject* field)
     auto entry = std::find(areaEffects.begin(), areaEffects.end(), field);
     if (entry == areaEffects.end())
         return;
+    // The tactical view may hold a proxy of the field: it hears of the removal before the field is deleted.
+    if (gameState)
+        gameState->onAreaEffectRemoved(field);
     areaEffects.erase(entry);
     delete field;
 }

@@ -10,7 +10,9 @@
 #include "objects/Asteroid.h"
 #include "objects/DistantSun.h"
 #include "objects/Sun.h"
+#include "overworld/AsteroidOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapFoldBack.h"
 #include "overworld/OverworldCommand.h"
 #include "overworld/SunOverworldObject.h"
@@ -19,6 +21,8 @@
 #include "support/TempFolder.h"
 #include "world/SceneResources.h"
 #include "world/WorldFactory.h"
+
+#include <cmath>
 
 namespace {
 
@@ -146,6 +150,28 @@ TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
     EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(3000, 4000));
     EXPECT_TRUE(map->encounter().list().isEmptySpace());
     EXPECT_TRUE(world->getDistantSuns().empty()) << "no map sun, no distant sun";
+}
+
+TEST_F(EncounterBuilderTest, ALooseRockJoinsTumblingTheSlowerTheLargerItIs)
+{
+    addRockDefinition(library);
+    addPlayer({500, 0, 0});
+    MapObjectParams at = params("stray rock", {503, 0, 0}, "civ");
+    at.kind = MapObjectKind::Asteroid;
+    at.definition = library.asteroids.back().get();
+    auto* rock = new AsteroidOverworldObject(at);
+    map->lists().asteroids.push_back(rock);
+    seedRandom(7);
+
+    build();
+    ASSERT_NE(rock->getPhysicalObject(), nullptr);
+    const PhysicalObject& inSpace = *rock->getPhysicalObject();
+    const Ogre::Vector3 spin = inSpace.getAngularVelocity();
+    EXPECT_GT(spin.length(), 0.0f) << "a rock that drifts in turns";
+    // Each axis below 1 - its largest extent / 1000.
+    const float limit = 1.0f - inSpace.getMaxExtent() / 1000.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_LT(std::abs(spin[axis]), limit) << "axis " << axis;
 }
 
 TEST_F(EncounterBuilderTest, SunOnTopOfTheReferenceStillPlacesTheDistantSun)
@@ -332,6 +358,36 @@ TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlaye
     EXPECT_FALSE(passer->getShip()->isObjective()) << "an escorted ship is no target";
     for (Mission_LibraryObject* mission : {&bounty, &kill, &escort})
         player->missions().removeMission(mission);
+}
+
+TEST_F(PlayersGroupTest, TheShipsLinkedToThePlayersMissionsPlayTheirPartInSpace)
+{
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    BaseOverworldObject* haven = addLandmark(map->lists().bases, MapObjectKind::Base, "Haven", {2, 0, 0}, 20);
+    ShipOverworldObject* opponent = addShip("opponent", {3, 0, 0}, "civ");
+    ShipOverworldObject* raider = addShip("raider", {4, 0, 0}, "civ");
+    ShipOverworldObject* bystander = addShip("bystander", {5, 0, 0}, "civ");
+    Mission_LibraryObject* arena = map->generatedMissions().createFreeForAllMission(haven, 0);
+    Mission_LibraryObject* defence = map->generatedMissions().createDefendBaseMission(haven, 0);
+    Mission_LibraryObject* offered = map->generatedMissions().createFreeForAllMission(haven, 0);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(defence, nullptr);
+    ASSERT_NE(offered, nullptr);
+    map->generatedMissions().addMissionLinkedObject(arena, opponent);
+    map->generatedMissions().addMissionLinkedObject(defence, raider);
+    map->generatedMissions().addMissionLinkedObject(offered, bystander);
+    player->missions().addMission(arena);
+    player->missions().addMission(defence);
+    build();
+    for (ShipOverworldObject* ship : {opponent, raider, bystander})
+        ASSERT_NE(ship->getShip(), nullptr) << ship->getName();
+    EXPECT_TRUE(opponent->getShip()->isObjective()) << "an arena opponent is the player's target";
+    EXPECT_EQ(raider->getShip()->getAIPosture(), AIPosture::SearchAndDestroy) << "a ship set on the defended base";
+    EXPECT_FALSE(raider->getShip()->isObjective());
+    EXPECT_FALSE(bystander->getShip()->isObjective()) << "a mission the player has not taken marks nobody";
+    EXPECT_NE(bystander->getShip()->getAIPosture(), AIPosture::SearchAndDestroy);
+    player->missions().removeMission(arena);
+    player->missions().removeMission(defence);
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 // that holds another object), so that the next encounter builds what is left without a second rock of a plan.
 #include "EncounterWorldFixture.h"
 
+#include "data/AreaOfEffect_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Debris_LibraryObject.h"
 #include "framework/Random.h"
+#include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
 #include "objects/Debris.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapFoldBack.h"
+#include "overworld/MapObjectFactories.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -169,6 +173,36 @@ TEST_F(FieldEncounterTest, TheWorldGoingAwayForgetsTheLinksButKeepsThePlan)
     world.reset();
     EXPECT_EQ(linkedEntries(field->getSpaceContents()), 0u);
     EXPECT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks));
+}
+
+TEST_F(FieldEncounterTest, AZonesFieldLeavesTheSectorWithItsFieldAndNoZoneKeepsTheFieldOfAWorldGone)
+{
+    library.areaOfEffects.push_back(makeRecord<AreaOfEffect_LibraryObject>(""));
+    AreaOfEffect_LibraryObject* glow = library.areaOfEffects.back().get();
+    glow->objectID = "glow";
+    glow->objectIDHash = hashString("glow");
+    AsteroidFieldOverworldObject* field = addAsteroidField();
+    MapObjectRecord record;
+    record.name = "Hot";
+    record.displayName = "Hot";
+    record.definitionKey = glow->objectIDHash;
+    RadiationOverworldObject* zone = map->factories().createRadiationZone(record);
+    XmlDocument offset;
+    offset.parse(R"(<zone><reletivePosition x="2" y="0" z="0"/></zone>)", "zone offset");
+    field->addRadiationChild(zone, offset.document().first_node("zone"));
+
+    ASSERT_EQ(build(), field);
+    ASSERT_EQ(world->getAreaEffects().size(), 1u);
+    EXPECT_EQ(zone->getAreaEffect(), world->getAreaEffects().front());
+    foldBack(*field);
+    EXPECT_TRUE(world->getAreaEffects().empty()) << "the zone's field leaves the sector with its place";
+    EXPECT_EQ(zone->getAreaEffect(), nullptr);
+
+    ASSERT_EQ(build(), field);
+    ASSERT_NE(zone->getAreaEffect(), nullptr);
+    map->foldBack().returnFromSpace();
+    world.reset();
+    EXPECT_EQ(zone->getAreaEffect(), nullptr) << "no zone keeps the field of a world that is gone";
 }
 
 } // namespace

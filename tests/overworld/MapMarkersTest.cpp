@@ -23,6 +23,7 @@ public:
     Ogre::BillboardSet* getSelectionMarkerSet() override { return selection; }
     Ogre::BillboardSet* getKindMarkerSet(MapObjectKind) override { return kinds; }
     Ogre::BillboardSet* getShipClassMarkerSet(int) override { return kinds; }
+    Ogre::BillboardSet* createPlayerMarker() override { return kinds; }
     bool isNodeVisible(const Ogre::SceneNode*) const override { return inView; }
     Ogre::Vector3 getYawPitchRollToward(const Ogre::Vector3&) const override
     {

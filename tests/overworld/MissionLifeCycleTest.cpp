@@ -124,6 +124,40 @@ TEST_F(MissionLifeCycleTest, CourierSuccessLeavesANoticeForTheNextDocking)
     EXPECT_EQ(player->getDockedNotice(), "Courier Reward: 2000");
 }
 
+TEST_F(MissionLifeCycleTest, AWonDefenceEndsTheBasesAlertAndAWonScoutingCoolsThePlaceDown)
+{
+    Mission_LibraryObject* defend = generated().createDefendBaseMission(far, 1);
+    Mission_LibraryObject* scoutField = generated().createScoutFieldMission(home, field, 1);
+    Mission_LibraryObject* scoutBase = generated().createScoutBaseMission(home, den, 1);
+    for (Mission_LibraryObject* mission : {defend, scoutField, scoutBase})
+        acceptAndStart(mission);
+    far->timers().raiseDefenceAlert();
+    lifeCycle().endMission(defend, true);
+    EXPECT_FALSE(far->timers().isDefenceAlert());
+    EXPECT_GE(far->timers().getLastBaseAttackTimer(), 120.0f) << "the attack cool-down of 120 + randomInt(30) s";
+    EXPECT_LE(far->timers().getLastBaseAttackTimer(), 149.0f);
+
+    EXPECT_FALSE(field->isScoutCoolingDown());
+    EXPECT_FALSE(den->timers().isScoutCoolingDown());
+    lifeCycle().endMission(scoutField, true);
+    lifeCycle().endMission(scoutBase, true);
+    EXPECT_TRUE(field->isScoutCoolingDown());
+    EXPECT_TRUE(den->timers().isScoutCoolingDown());
+}
+
+TEST_F(MissionLifeCycleTest, AFailedDefenceOrScoutingLeavesThePlaceAsItWas)
+{
+    Mission_LibraryObject* defend = generated().createDefendBaseMission(far, 1);
+    Mission_LibraryObject* scoutField = generated().createScoutFieldMission(home, field, 1);
+    for (Mission_LibraryObject* mission : {defend, scoutField})
+        acceptAndStart(mission);
+    far->timers().raiseDefenceAlert();
+    lifeCycle().endMission(defend, false);
+    lifeCycle().endMission(scoutField, false);
+    EXPECT_TRUE(far->timers().isDefenceAlert());
+    EXPECT_FALSE(field->isScoutCoolingDown());
+}
+
 TEST_F(MissionLifeCycleTest, PirateWorkAddsWantedTimeAndARansomWhileNotFriends)
 {
     Mission_LibraryObject* kill = generated().createDestroyCivilianTransportMission(den, 0);

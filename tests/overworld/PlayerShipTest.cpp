@@ -3,13 +3,18 @@
 // wanted period.
 #include "MapShipFixture.h"
 
+#include "overworld/MapMarkerView.h"
 #include "overworld/ShipMovementTrace.h"
 #include "overworld/ShipRouteLine.h"
 
+#include <OgreBillboard.h>
+#include <OgreBillboardSet.h>
 #include <OgreLight.h>
 #include <OgreManualObject.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +22,28 @@ class PlayerShipTest : public MapShipFixture
 {
 protected:
     void step(ShipOverworldObject& ship, float seconds) { ship.update(seconds, seconds, Ogre::Matrix4::IDENTITY); }
+};
+
+// A map view whose sets are plain billboard sets of the test's scene, and whose frustum holds every node or none.
+class OneSetView : public MapMarkerView
+{
+public:
+    explicit OneSetView(Ogre::SceneManager& scene)
+        : kinds(scene.createBillboardSet()), player(scene.createBillboardSet())
+    {}
+    Ogre::BillboardSet* getObjectiveMarkerSet(int) override { return kinds; }
+    Ogre::BillboardSet* getSelectionMarkerSet() override { return kinds; }
+    Ogre::BillboardSet* getKindMarkerSet(MapObjectKind) override { return kinds; }
+    Ogre::BillboardSet* getShipClassMarkerSet(int) override { return kinds; }
+    Ogre::BillboardSet* createPlayerMarker() override { return player; }
+    bool isNodeVisible(const Ogre::SceneNode*) const override { return inView; }
+    Ogre::Vector3 getYawPitchRollToward(const Ogre::Vector3&) const override { return Ogre::Vector3::ZERO; }
+    float getVerticalFieldOfViewDegrees() const override { return 45.0f; }
+    float getHorizontalFieldOfViewDegrees() const override { return 60.0f; }
+
+    Ogre::BillboardSet* kinds;
+    Ogre::BillboardSet* player;
+    bool inView = true;
 };
 
 TEST_F(PlayerShipTest, ThePlayerIsDiscoveredAndSeesFiveHundredUnitsFurther)
@@ -148,6 +175,41 @@ TEST_F(PlayerShipTest, DockedThePlayerNeitherScansNorCountsDownItsWantedTime)
     step(player, 2.0f);
     EXPECT_TRUE(nearby.isDiscovered());
     EXPECT_NEAR(player.account().getWantedTimer(), 27.99f, 1e-3f);
+}
+
+TEST_F(PlayerShipTest, ThePlayersGreenMarkerStandsJustAboveTheShipWhileItIsInView)
+{
+    OneSetView view(*ogre.sceneManager());
+    map->setMarkerView(&view);
+    PlayerOverworldObject* player = addPlayer({3, 0, 2});
+    step(*player, 0.1f);
+    ASSERT_EQ(view.player->getNumBillboards(), 1u);
+    const Ogre::Billboard& marker = *view.player->getBillboard(0);
+    EXPECT_TRUE(marker.getPosition().positionEquals(Ogre::Vector3(3, 0.07f, 0))) << "the screen position, raised";
+    EXPECT_EQ(marker.getColour(), Ogre::ColourValue(0.1f, 0.9f, 0.1f, 1.0f));
+    step(*player, 0.1f);
+    EXPECT_EQ(view.player->getNumBillboards(), 1u) << "one marker, moved";
+
+    view.inView = false;
+    step(*player, 0.1f);
+    EXPECT_EQ(view.player->getNumBillboards(), 0u) << "none out of view";
+    EXPECT_EQ(view.kinds->getNumBillboards(), 0u);
+    view.inView = true;
+    step(*player, 0.1f);
+    EXPECT_EQ(view.player->getNumBillboards(), 1u);
+
+    auto* platform = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "platform", {3, 0, 2}, 20);
+    player->setDockedPlatform(platform);
+    step(*player, 0.1f);
+    EXPECT_EQ(view.player->getNumBillboards(), 0u) << "none while docked";
+    player->setDockedPlatform(nullptr);
+    step(*player, 0.1f);
+    EXPECT_EQ(view.player->getNumBillboards(), 1u);
+    map->lists().ships.erase(std::find(map->lists().ships.begin(), map->lists().ships.end(), player));
+    map->lists().playerShip = nullptr;
+    delete player;
+    EXPECT_EQ(view.player->getNumBillboards(), 0u) << "the ship takes its marker with it";
+    map->setMarkerView(nullptr);
 }
 
 } // namespace

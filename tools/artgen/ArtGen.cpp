@@ -670,6 +670,15 @@ Rgba radarCapital(float u, float v)
     return colour(1, 1, 1, hull || bridge ? 1.0f : 0.0f);
 }
 
+// The player's own marker on the map: a triangle pointing down at the ship it stands above, so that it never
+// reads as a second ship's chevron.
+Rgba radarPointer(float u, float v)
+{
+    const float x = std::abs(u - 0.5f);
+    const bool inside = v > 0.2f && v < 0.8f && x < 0.42f * (0.8f - v) / 0.6f;
+    return colour(1, 1, 1, inside ? 1.0f : 0.0f);
+}
+
 Rgba radarTarget(float u, float v)
 {
     const float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
@@ -890,6 +899,7 @@ std::vector<Asset> assets()
         {"radarDiamond.png", texture(32, radarDiamond)},
         {"radarCapital.png", texture(32, radarCapital)},
         {"radarTarget.png", texture(64, radarTarget)},
+        {"radarPointer.png", texture(32, radarPointer)},
         {"hull.png", texture(256, hullPlates)},
         {"rock.png", texture(256, rock)},
         {"beam.png", texture(64, beamCore)},
