@@ -103,7 +103,7 @@ void MapFoldBack::detachMisc(const MapOverworldObject& misc)
 // others leave the world here (unlinked first, so their removal is no loss).
 void MapFoldBack::detachField(FieldOverworldObject& field)
 {
-    // The zones' fields leave the sector first, as the Part folds the zones back before the rocks.
+    // The zones' fields leave the sector before its rocks, while the world still holds them all.
     for (RadiationOverworldObject* zone : field.getRadiationChildren()) {
         if (world && zone->getAreaEffect())
             world->removeAreaOfEffect(zone->getAreaEffect());
