@@ -31,6 +31,7 @@
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
+#include "world/physics/BulletWorld.h"
 #include "world/physics/SpacePhysics.h"
 
 namespace {
@@ -41,6 +42,14 @@ const char* const tacticalSceneName = "Tactical";
 const char* const shipCameraName = "ShipCamera";
 const float longestSteppedFrame = 1.0f;
 const float resetCountdown = 120.0f;
+
+// The world steps at most what its physics steps in a frame: the physics drops the time beyond its five substeps,
+// and shots, aim and the AI moved by the whole of a slow frame would leave the bodies behind (below twelve frames a
+// second the world runs slower rather than apart).
+float spaceStepSeconds(float frameSeconds)
+{
+    return std::min(frameSeconds, BulletWorld::longestStep);
+}
 
 } // namespace
 
@@ -651,7 +660,7 @@ void GameState::stepSpace(float seconds)
         return;
     stepAbilities(scaledFrameTime);
     if (world)
-        world->update(scaledFrameTime);
+        world->update(spaceStepSeconds(scaledFrameTime));
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
@@ -695,7 +704,7 @@ void GameState::stepWorldForCutscene(bool skip)
         return;
     stepAbilities(frameSeconds);
     if (world)
-        world->update(frameSeconds);
+        world->update(spaceStepSeconds(frameSeconds));
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);

@@ -70,6 +70,26 @@ TEST_F(Frame, OnlyFramesOfAtMostOneSecondRunTheGameStep)
     }
 }
 
+// The physics steps at most five substeps of 1/60 s a frame and drops the rest; the world's shots, aim and ships
+// step by the same time, or on a slow frame they would move on without the bodies.
+TEST_F(Frame, TheWorldStepsNoMoreThanItsPhysicsInAFrame)
+{
+    struct Case
+    {
+        double milliseconds;
+        float worldSeconds;
+    };
+    for (const Case& c : {Case{50, 0.05f}, Case{250, 5.0f / 60.0f}, Case{1000, 5.0f / 60.0f}}) {
+        enterSpace();
+        ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+        game.update(16);
+        const float before = game.getWorld()->getSectorTime();
+        game.update(c.milliseconds);
+        EXPECT_NEAR(game.getWorld()->getSectorTime() - before, c.worldSeconds, 1e-5f) << c.milliseconds;
+        game.exit();
+    }
+}
+
 // The frame after a transition was measured over the transition's loading: it steps one nominal frame,
 // so the docked mode starts from its first moment however long the hangar took to load; the frame after
 // that is measured as usual.

@@ -39,7 +39,7 @@ BulletWorld::~BulletWorld()
 
 void BulletWorld::step(float seconds)
 {
-    world->stepSimulation(seconds, 5, 1.0f / 60.0f);
+    world->stepSimulation(seconds, mostSubsteps, substep);
     if (debugDraw)
         drawDebug(btIDebugDraw::DBG_DrawWireframe);
 }

@@ -27,6 +27,11 @@ public:
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
+    // The fixed substep and the most of them a step takes: time beyond five substeps is dropped.
+    static constexpr float substep = 1.0f / 60.0f;
+    static constexpr int mostSubsteps = 5;
+    static constexpr float longestStep = mostSubsteps * substep;
+
     // At most five fixed substeps of 1/60 s, then the debug lines when drawing is on.
     void step(float seconds);
     // Off draws once more with mode 0, which clears the lines.
