@@ -113,6 +113,9 @@ JourneyGame* JourneyGame::get()
         return theGame();
     if (!std::getenv("DISPLAY"))
         return nullptr;
+    // The software renderer samples textures without filtering, as in the end-to-end runs: the journeys read
+    // states and texts, and filtered sampling is a good part of its cost per frame.
+    setenv("LP_PERF", "no_linear", 0);
     std::unique_ptr<JourneyGame> game(new JourneyGame());
     if (!game->start())
         return nullptr;

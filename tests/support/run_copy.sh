@@ -106,8 +106,14 @@ enter_run_copy() {
 }
 
 # pace_frames COPY: the programs the script starts from then on have their frames paced by the copy's frame
-# pacer. It only wraps the swap of a GL window, so the script's tools are loaded with it unchanged.
-pace_frames() { export LD_PRELOAD="$1/frame_pace.so${LD_PRELOAD:+ $LD_PRELOAD}"; }
+# pacer. It only wraps the swap of a GL window, so the script's tools are loaded with it unchanged. The software
+# renderer samples textures without filtering (LP_PERF=no_linear): the screen's texts, marks and full-screen passes
+# are drawn texel for texel either way, the stars come out a little sharper, and a frame in space costs about
+# three fifths of its filtered cost.
+pace_frames() {
+  export LD_PRELOAD="$1/frame_pace.so${LD_PRELOAD:+ $LD_PRELOAD}"
+  export LP_PERF=no_linear
+}
 
 leave_run_copy() {
   local pid
