@@ -10,7 +10,7 @@ packages=(
   libois-dev libbullet-dev librapidxml-dev
   libopenal-dev libvorbis-dev libboost-system-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick libx11-dev
+  xvfb xauth x11-utils xdotool imagemagick libx11-dev libpng-dev
 )
 
 missing=()

@@ -1,9 +1,6 @@
 # Measures of the missions' texts on screen (sourced after screen_measures.sh), as counts of pixels brighter
 # than 0.7 in a region (x y w h, shares of the screen): many for a line of text, a few for the stars behind it.
-bright_pixels() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -colorspace Gray -fx 'u > 0.7 ? 1 : 0' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
+bright_pixels() { screen_tool bright "$@"; }
 # The cutscene's heading (centred at the top), the start of its body line, its skip note at the bottom, and
 # the first line of the flight HUD's mission text at the right. The heading's region holds its glyphs' rows
 # only: the white marker that points to a target off the top of the screen ends just above them and, where it

@@ -6,22 +6,7 @@
 # largest_patch FILE CONDITION...: the largest solid patch (filling a third of its box or more, unlike the thin
 # rings and lines of the same colour) of the pixels that pass every condition (as count_where): its middle, in
 # shares of the window, and its pixel count; "none" without such a patch of 20 pixels or more.
-largest_patch() {
-  local file=$1 condition channels=() first op bound
-  shift
-  for condition in "$@"; do
-    [[ $condition =~ ^([rgb])([\<\>])([0-9.]+)$ ]] || { echo "bad condition $condition" >&2; return 1; }
-    first=${BASH_REMATCH[1]^^} op=${BASH_REMATCH[2]} bound=${BASH_REMATCH[3]}
-    channels+=(\( -clone 0 -channel "$first" -separate +channel -threshold "$(awk -v b="$bound" 'BEGIN { print b * 100 }')%")
-    [[ $op == "<" ]] && channels+=(-negate)
-    channels+=(\))
-  done
-  convert "$file" "${channels[@]}" -delete 0 -evaluate-sequence min \
-    -define connected-components:verbose=true -connected-components 8 null: |
-    awk -v w=1280 -v h=800 '$NF == "gray(255)" { split($2, b, /[x+]/); area = $4 + 0 }
-      $NF == "gray(255)" && area * 3 >= b[1] * b[2] && area > best { best = area; split($3, c, ","); x = c[1]; y = c[2] }
-      END { if (best >= 20) printf "%.4f %.4f %d\n", x / w, y / h, best; else print "none" }'
-}
+largest_patch() { screen_tool patch "$@"; }
 
 # steer ERROR_X ERROR_Y: a nudge of the steering mouse towards the error. The Caps Lock key frees the mouse for
 # the GUI while it is held, so the pointer goes back to the centre without steering; its release recentres the
