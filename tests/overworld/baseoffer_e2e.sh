@@ -130,8 +130,8 @@ echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
 above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
 above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
 
-# The school set the beacon 600 ahead of the ship as the lesson began, but the ship cruises on through the belt
-# during the intro, and the belt's rocks may knock it off its heading; the steering mouse turns it onto the
+# The school set the beacon 2,000 ahead of the ship as the lesson began (the intro holds the world still), but the
+# belt's rocks may knock the cruising ship off its heading; the steering mouse turns it onto the
 # beacon's mark (a player's steering), and within 250 of the beacon the first lesson is done and the HUD shows the
 # next one (lock the training drone), in place of the first.
 # The first line of the lesson text.
