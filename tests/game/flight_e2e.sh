@@ -148,6 +148,14 @@ echo "destroyed: objective mark pixels $(objective_mark "$unmarked")"
 # bars below them are compared with this picture.
 tooltip() { lit "$1" 0.3 0.162 0.4 0.028; }
 bar=$(wait_shot bar tooltip 0.002 20)
+# The HUD sways with the ship's turns, a few pixels at a time, for a moment after the fight: the picture the buttons
+# are compared with is taken once two in a row show the buttons in the same place.
+for ((i = 0; i < 10; i++)); do
+  cp "$bar" "$work/bar_before.png"
+  sleep 0.5
+  bar=$(shot bar)
+  (($(changed "$work/bar_before.png" "$bar" 0.3 0.19 0.08 0.08) == 0)) && break
+done
 echo "abilities: tooltip $(tooltip "$bar")"
 above "$(tooltip "$bar")" 0.002 || fail "no ability name on the bar's tooltip line"
 # Pixels of the first button's countdown, duration bar and recharge bar that differ from the ready button.
