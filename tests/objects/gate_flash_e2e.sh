@@ -26,8 +26,10 @@ shot() {
 # neither bright nor blue. The gate's ring, with its lights and its
 # inbound effect, shows left of that region, being three times as far.
 flash_share() {
-  convert "$1" -crop "$(region "$1" 0.64 0.2 0.2 0.35)" +repage \
-    -fx '(b > 0.7 && b >= r) ? 1 : 0' -colorspace Gray -format '%[fx:mean]' info:
+  local size
+  size=$(region "$1" 0.64 0.2 0.2 0.35)
+  awk -v n="$(count_where "$1" 0.64 0.2 0.2 0.35 "b>0.7" "r-b<0")" -v size="${size%%+*}" \
+    'BEGIN { split(size, s, "x"); printf "%.6g\n", n / (s[1] * s[2]) }'
 }
 
 # The raid's gate stands 1800 units ahead of the fighter, a little to the right and up, facing away from it:

@@ -117,8 +117,10 @@ pace_frames() {
 
 leave_run_copy() {
   local pid
+  # A program that has ended already (a game over ends the test programs) fails no test here: the script's own
+  # checks said what they needed of it.
   for pid in "${game:-}" "${holder:-}"; do
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    [[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true
   done
   cd /
   rm -rf "$work"

@@ -58,13 +58,15 @@ view_still() {
 settle() { wait_frames 4; wait_for yes 60 view_still || fail "the view kept moving"; }
 # The share of plainly green pixels around the logged placeholder in a fresh picture "placing", above 2 %.
 placeholder_green() {
-  local picture area share
+  local picture area share size green
   picture=$(shot placing)
   area=$(last Placeholder | awk '{ print $2 - 0.03, $3 - 0.04, 0.06, 0.08 }')
   [[ -n "$area" ]] || { echo no; return; }
   # shellcheck disable=SC2086
-  share=$(convert "$picture" -crop "$(region "$picture" $area)" +repage -fx '(g > 0.6 && r < 0.5) ? 1 : 0' \
-    -format '%[fx:mean]' info:)
+  size=$(region "$picture" $area)
+  # shellcheck disable=SC2086
+  green=$(count_where "$picture" $area "g>0.6" "r<0.5")
+  share=$(awk -v n="$green" -v size="${size%%+*}" 'BEGIN { split(size, s, "x"); print n / (s[1] * s[2]) }')
   above "$share" 0.02 && echo yes || echo no
 }
 
