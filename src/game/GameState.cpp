@@ -43,9 +43,9 @@ const char* const shipCameraName = "ShipCamera";
 const float longestSteppedFrame = 1.0f;
 const float resetCountdown = 120.0f;
 
-// The world steps at most what its physics steps in a frame: the physics drops the time beyond its five substeps,
-// and shots, aim and the AI moved by the whole of a slow frame would leave the bodies behind (below twelve frames a
-// second the world runs slower rather than apart).
+// Space steps at most what its physics steps in a frame: the physics drops the time beyond its five substeps, and
+// shots, aim, the AI and the steering moved by the whole of a slow frame would leave the bodies behind (below twelve
+// frames a second space runs slower rather than apart).
 float spaceStepSeconds(float frameSeconds)
 {
     return std::min(frameSeconds, BulletWorld::longestStep);
@@ -624,14 +624,7 @@ void GameState::stepMode(float seconds)
     case GameMode::Ship:
     case GameMode::Tactical:
         stepSpace(seconds);
-        if (mode == GameMode::Ship && shipController)
-            shipController->update(seconds);
-        if (mode == GameMode::Tactical && tactical)
-            tactical->update(seconds);
-        if (comms)
-            comms->update(seconds);
-        if (overworld)
-            overworld->updateInSpace(seconds, scaledFrameTime);
+        stepSpaceControls(spaceStepSeconds(seconds));
         break;
     case GameMode::Comms:
         if (comms)
@@ -652,20 +645,33 @@ void GameState::stepMode(float seconds)
     }
 }
 
+// Space runs on the world's time; the game-over countdown alone counts the frame's.
 void GameState::stepSpace(float seconds)
 {
-    stepTimeDilation(seconds);
+    stepTimeDilation(spaceStepSeconds(seconds));
     stepGameOver(seconds);
     if (worldPaused)
         return;
     stepAbilities(scaledFrameTime);
     if (world)
-        world->update(spaceStepSeconds(scaledFrameTime));
+        world->update(scaledFrameTime);
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
     if (panel)
         panel->update(scaledFrameTime);
+}
+
+void GameState::stepSpaceControls(float seconds)
+{
+    if (mode == GameMode::Ship && shipController)
+        shipController->update(seconds);
+    if (mode == GameMode::Tactical && tactical)
+        tactical->update(seconds);
+    if (comms)
+        comms->update(seconds);
+    if (overworld)
+        overworld->updateInSpace(seconds, scaledFrameTime);
 }
 
 // The bar follows the flown ship in ship mode; the tactical view keeps whichever ship it had.

@@ -516,6 +516,8 @@ private:
     void pollHeldCommands();
     void stepMode(float seconds);
     void stepSpace(float seconds);
+    // The flown ship's controller or the tactical view, the comms window and the map's step in space.
+    void stepSpaceControls(float seconds);
     void stepAbilities(float seconds);
     // The bar draws its abilities again without advancing their timers.
     void refreshAbilities();

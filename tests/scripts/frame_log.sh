@@ -7,14 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/frame_log.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-# expect WHAT WANT GOT: counts a failure and says what differed.
-expect() {
-  [[ "$3" == "$2" ]] && return 0
-  printf '%s: wanted [%s], got [%s]\n' "$1" "$2" "$3" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/expect.sh"
 
 # Three whole frames, the second alone with a selection, and a fourth cut in its Cursor line.
 frame_log=$work/tactical.log

@@ -8,18 +8,11 @@ source "$(dirname "$0")/../support/steering.sh"
 source "$(dirname "$0")/../support/mission_texts.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-# expect WHAT WANT GOT: counts a failure and says what differed.
-expect() {
-  [[ "$3" == "$2" ]] && return 0
-  printf '%s: wanted [%s], got [%s]\n' "$1" "$2" "$3" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../support/expect.sh"
 
 # 100 x 50: the left half black, the right half white, a 10 x 10 red square at 10,10, a 20 x 10 mid-grey bar
-# (128) at 60,30 and a one-pixel blue line along the bottom; the second picture moves the square 5 pixels right
-# and darkens the bar to 110.
+# (128) at 60,30 and a one-pixel blue line along the bottom; the second picture moves the square 5 pixels right,
+# darkens the bar to 110 and tints a 5 x 2 patch of the black at 30,40 a tenth red (26).
 picture=$work/picture.png
 moved=$work/moved.png
 convert -size 100x50 xc:black +antialias -fill white -draw 'rectangle 50,0 99,49' -fill 'rgb(255,0,0)' \
@@ -27,6 +20,7 @@ convert -size 100x50 xc:black +antialias -fill white -draw 'rectangle 50,0 99,49
   -fill 'rgb(0,0,255)' -draw 'line 0,49 99,49' PNG24:"$picture"
 convert -size 100x50 xc:black +antialias -fill white -draw 'rectangle 50,0 99,49' -fill 'rgb(255,0,0)' \
   -draw 'rectangle 15,10 24,19' -fill 'rgb(110,110,110)' -draw 'rectangle 60,30 79,39' \
+  -fill 'rgb(26,0,0)' -draw 'rectangle 30,40 34,41' \
   -fill 'rgb(0,0,255)' -draw 'line 0,49 99,49' PNG24:"$moved"
 
 expect "size" "100 50" "$(screen_tool size "$picture")"
@@ -43,8 +37,8 @@ expect "count: a region past the edge is cut" 50 "$(count_where "$picture" 0.5 0
 expect "patch: the red square, not the blue line" "0.1450 0.2900 100" "$(largest_patch "$picture" "r>0.6" "g<0.3")"
 expect "patch: the blue line" "0.4950 0.9800 100" "$(largest_patch "$picture" "b-r>0.15")"
 expect "patch: none under 20 pixels" "none" "$(largest_patch "$picture" "g>0.3" "g<0.45")"
-# A channel that differs by 18 of 255 (7 %) is a change at 5 %, not at 15 %.
-expect "changed: the square's moved edges and the bar" 300 "$(changed "$picture" "$moved" 0 0 1 1)"
+# A channel that differs by 18 of 255 (7 %) is a change at 5 %, not at 15 %; one channel alone is enough.
+expect "changed: the square's moved edges, the bar and the tinted patch" 310 "$(changed "$picture" "$moved" 0 0 1 1)"
 expect "differing: the square's moved edges" 0.0200 "$(differing "$picture" "$moved" 100x50+0+0)"
 expect "text_changed: above 0.7 in one only" 0 "$(text_changed "$picture" "$moved" 0 0 1 1)"
 
