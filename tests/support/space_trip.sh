@@ -2,9 +2,10 @@
 # map_ships.sh; they press keys in $window and read the game's log).
 
 # worn_raider_map [PLAYER_XML]: the test's own hull for a pirate, the shipped raider without shields or guns, with
-# a hull of two points (the map mends its ships while the script works there, so only a small hull stays worn) and
-# worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting skill and nobody but the
-# pirate dies; and a start map (the shipped one is a link into the run folder, so replaced, never written through)
+# a hull of two points (the map mends its ships while the script works there, so only a small hull stays worn),
+# slowed to a cruise of 60 without its afterburner (a worn raider flees, and at its own 170 it outran the wingmen's
+# 160 for minutes) and worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting
+# skill and nobody but the pirate dies; and a start map (the shipped one is a link into the run folder, so replaced, never written through)
 # whose player's ship has two hired wingmen and PLAYER_XML (escaped newlines allowed) in its element, with that
 # pirate, "Lone Raider", worn down to one point of hull and following the player's ship, close ahead of it at
 # 1250 150 in open space. The map's own ships are left out and its bases keep theirs in, so that only the
@@ -12,6 +13,7 @@
 worn_raider_map() {
   local start_map=Data/MainGame/00-overworld.xml wingmen='' number
   sed -e 's/"jackal01"/"wornRaider"/' -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
+    -e 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="60"\/>/' -e '/<afterburner>/,/<\/afterburner>/d' \
     -e 's/^<health attr1="[0-9.]*"\/>/<health attr1="2"\/>/' \
     "$run_dir/Data/Ships/Fighters/jackal01.xml" > Data/Ships/Fighters/wornRaider.xml
   echo '<creditsOnKill attr1="150"/>' >> Data/Ships/Fighters/wornRaider.xml
