@@ -89,11 +89,12 @@ wait_for_log Vantor.log "Mesh: Loading hornet.mesh" 60 "$tool" 2>/dev/null || {
   exit 1
 }
 
-# Faster flight (speed 1 + 39), then back away from the ship along +Z.
+# Faster flight (speed 1 + 39), then back away from the ship along +Z (held 3 s: with the machine busy the tool draws
+# few frames a second, and a shorter hold once left the camera short of the distance checked below).
 key --repeat 39 --delay 20 equal
 sleep 0.3
 xdotool keydown --window "$window" s 2>/dev/null
-sleep 1.5
+sleep 3
 xdotool keyup --window "$window" s 2>/dev/null
 sleep 0.5
 shot
