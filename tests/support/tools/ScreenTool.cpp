@@ -189,11 +189,9 @@ Image grabRoot()
 }
 
 // The whole pixels of a region given in shares, cut to the image as a crop is.
-Box shareBox(const Image& image, char** share)
+// A box cut to the image, as a crop is.
+Box clipped(const Image& image, Box box)
 {
-    const auto pixels = [](double fraction, int size) { return static_cast<int>(fraction * size); };
-    Box box{pixels(number(share[0]), image.width), pixels(number(share[1]), image.height),
-            pixels(number(share[2]), image.width), pixels(number(share[3]), image.height)};
     const int right = std::min(box.x + box.width, image.width);
     const int bottom = std::min(box.y + box.height, image.height);
     box.x = std::clamp(box.x, 0, image.width);
@@ -203,15 +201,20 @@ Box shareBox(const Image& image, char** share)
     return box;
 }
 
-Box geometryBox(const Image& image, const char* geometry)
+// The whole pixels of a region given in shares.
+Box shareBox(const Image& image, char** share)
+{
+    const auto pixels = [](double fraction, int size) { return static_cast<int>(fraction * size); };
+    return {pixels(number(share[0]), image.width), pixels(number(share[1]), image.height),
+            pixels(number(share[2]), image.width), pixels(number(share[3]), image.height)};
+}
+
+// A region given in pixels (WxH+X+Y).
+Box geometryBox(const char* geometry)
 {
     Box box;
     if (std::sscanf(geometry, "%dx%d+%d+%d", &box.width, &box.height, &box.x, &box.y) != 4)
         refuse(std::string("not a geometry: ") + geometry);
-    const int right = std::min(box.x + box.width, image.width);
-    const int bottom = std::min(box.y + box.height, image.height);
-    box.width = std::max(0, right - box.x);
-    box.height = std::max(0, bottom - box.y);
     return box;
 }
 
@@ -461,25 +464,23 @@ void run(int argc, char** argv)
     } else if (command == "brightest" || command == "mean" || command == "lit" || command == "white" ||
                command == "bright") {
         needArguments(argc, 7);
-        greyMeasure(command, image, shareBox(image, argv + 3));
+        greyMeasure(command, image, clipped(image, shareBox(image, argv + 3)));
     } else if (command == "count") {
         needArguments(argc, 7);
-        countWhere(image, shareBox(image, argv + 3), parseConditions(argc - 7, argv + 7));
+        countWhere(image, clipped(image, shareBox(image, argv + 3)), parseConditions(argc - 7, argv + 7));
     } else if (command == "patch") {
         largestPatch(image, parseConditions(argc - 3, argv + 3));
     } else if (command == "differing") {
         needArguments(argc, 5);
         const Image after = readImage(argv[3]);
-        const Box box = geometryBox(image, argv[4]);
-        const long count = differingPixels(image, after, box, 0.15);
-        int width = 0;
-        int height = 0;
-        std::sscanf(argv[4], "%dx%d", &width, &height);
-        std::printf("%.4f\n", static_cast<double>(count) / (static_cast<double>(width) * height));
+        // The share is of the region as asked for, the part outside the image counting as unchanged.
+        const Box asked = geometryBox(argv[4]);
+        const long count = differingPixels(image, after, clipped(image, asked), 0.15);
+        std::printf("%.4f\n", static_cast<double>(count) / area(asked));
     } else if (command == "changed" || command == "text_changed") {
         needArguments(argc, 8);
         const Image after = readImage(argv[3]);
-        const Box box = shareBox(image, argv + 4);
+        const Box box = clipped(image, shareBox(image, argv + 4));
         std::printf("%ld\n",
                     command == "changed" ? differingPixels(image, after, box, 0.05) : textChanged(image, after, box));
     } else {
