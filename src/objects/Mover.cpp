@@ -397,7 +397,9 @@ void Mover::dampAxis(TurnAxis& axis)
     const float speed = axisSpeed(axis);
     if (speed == 0)
         return;
-    if (std::fabs(speed) < rotationStopSpeed) {
+    // A full step against a spin it would carry past zero stops the spin there instead: in a long frame the step
+    // outgrows the stopping band, and the spin would flip from side to side for good.
+    if (std::fabs(speed) < rotationStopSpeed || std::fabs(speed) <= axis.accelerationLimit * frameTime) {
         requestedAngular[axis.index] = -speed;
         markDriven(axis);
     } else if (speed > 0) {

@@ -259,6 +259,18 @@ TEST_F(MoverTest, FreeRotationIsDamped)
     EXPECT_GT(mover->getLocalAngularVelocity().y, 0.01f);
 }
 
+TEST_F(MoverTest, ASpinSlowerThanALongFramesStepStopsThere)
+{
+    // A frame of 5/60 s steps 30 degrees per second squared by 0.0436 rad/s: against a spin of 0.02 rad/s a full
+    // step would leave -0.0236, which the next frame's step would turn back to 0.02, and so on.
+    mover->setFrameTime(5.0f / 60);
+    mover->setAngularVelocity(Ogre::Vector3(0.02f, -0.04f, 0.3f));
+    mover->updateAngularMotion();
+    EXPECT_FLOAT_EQ(mover->getLocalAngularVelocity().x, 0);
+    EXPECT_FLOAT_EQ(mover->getLocalAngularVelocity().y, 0);
+    EXPECT_NEAR(mover->getLocalAngularVelocity().z, 0.3f - degreesToRadians(30) * 5 / 60, 1e-6);
+}
+
 TEST_F(MoverTest, TurnTowardsAnswersOnYawAndPitchOnly)
 {
     EXPECT_TRUE(mover->turnTowards(0.2f, 0.2f, 5));
