@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -co --exclude-standard 'src/*' 'tests/*' 'bench/*' 'tools/*' | grep -E '\.(h|cpp)$' |
     while read -r f; do [[ -f "$f" ]] && echo "$f"; done)
 if [[ "${1:-}" == "--check" ]]; then
-    if ! clang-format --dry-run -Werror "${files[@]}"; then
+    # One clang-format per core, a share of the files each: a single one over every file took most of a
+    # minute of a two-core run.
+    if ! printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run -Werror; then
         echo "Some sources are not formatted: run 'make format'." >&2
         exit 1
     fi
