@@ -96,6 +96,20 @@ click_window() {
   wait_frames 2
 }
 
+# open_with PATH SHEET: clicks the window until the sheet it opens is shown, at most three clicks 20 s apart: a
+# click in the frame a screen comes back (the guide closing, a sheet fading in) can go unseen, as on a busy
+# machine it once did. Fails (returns 1) when the sheet never shows.
+open_with() {
+  local try
+  for try in 1 2 3; do
+    [[ $(sheet) == "$2" ]] && return 0
+    ((try == 1)) || echo "$1: click $try (sheet $(sheet))"
+    click_window "$1"
+    wait_for "$2" 20 sheet && return 0
+  done
+  return 1
+}
+
 start_flight_test screensSector
 width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
 height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
@@ -161,8 +175,7 @@ wait_for yes 30 selected_has Wren || fail "F1 did not select the player's fighte
 echo "station: the Dock is on the map and a click selects it"
 
 # The shipyard button opens the shipyard screen; the first ship of the build list is chosen and queued.
-click_window Tactical/btnShipyard
-wait_for Shipyard 30 sheet || fail "the shipyard button did not open the shipyard screen (sheet $(sheet))"
+open_with Tactical/btnShipyard Shipyard || fail "the shipyard button did not open the shipyard screen (sheet $(sheet))"
 wait_for yes 30 shown Shipyard/Main/listForBuild || fail "no build list"
 before=$(queue)
 # A click that the program never saw (in the frame of the pointer's move) leaves the queue as it was, so the
@@ -179,8 +192,7 @@ shipyard=$(shot shipyard)
 echo "shipyard: queue $before -> $(queue)"
 
 # The research button opens the research screen; the first ship research is chosen and started at Rock.
-click_window Shipyard/btnResearch
-wait_for Research 30 sheet || fail "the research button did not open the research screen (sheet $(sheet))"
+open_with Shipyard/btnResearch Research || fail "the research button did not open the research screen (sheet $(sheet))"
 wait_for yes 30 shown Research/frmMain/ButtonsFrame/lstShips || fail "no research list"
 click_window Research/frmMain/ButtonsFrame/lstShips 12
 wait_for yes 30 shown Research/frmItem/btnUpgrade || fail "choosing a research showed no start button"
@@ -193,8 +205,7 @@ echo "research: $(last Rock)"
 
 # The research screen's HELP button opens the guide at the research topic; Escape closes it onto the screen.
 guide_topic() { last Guide | cut -d' ' -f2-; }
-click_window Research/btnHelp
-wait_for GuideMain 30 sheet || fail "the help button did not open the guide (sheet $(sheet))"
+open_with Research/btnHelp GuideMain || fail "the help button did not open the guide (sheet $(sheet))"
 wait_for Research 30 guide_topic || fail "the guide opened at the topic '$(guide_topic)', not at the research topic"
 shot guide > /dev/null
 xdotool key Escape
@@ -202,8 +213,7 @@ wait_for Research 30 sheet || fail "escape did not close the guide onto the rese
 echo "help: the research screen's guide shows its own topic"
 
 # The build button opens the build screen; the first platform is chosen, shows its details, and is placed.
-click_window Research/btnBuild
-wait_for Build 30 sheet || fail "the build button did not open the build screen (sheet $(sheet))"
+open_with Research/btnBuild Build || fail "the build button did not open the build screen (sheet $(sheet))"
 wait_for yes 30 shown Build/Main/listForBuild || fail "no build list"
 click_window Build/Main/listForBuild 12
 wait_for yes 30 shown Build/BuildInfo || fail "choosing a platform showed no details"
@@ -211,8 +221,7 @@ settle
 build=$(shot build)
 click_window Build/Main/btnPlaceScaffold
 settle
-click_window Build/btnReturn
-wait_for Tactical 30 sheet || fail "the build screen's return button did not bring the tactical sheet"
+open_with Build/btnReturn Tactical || fail "the build screen's return button did not bring the tactical sheet"
 settle
 # A click on the placeholder picks it up and puts it down.
 wait_for yes 30 placeholder_shown || fail "no placeholder was placed"
@@ -230,8 +239,7 @@ shot placed > /dev/null
 echo "build: Rock built $before_built -> $(built)"
 
 # The fleet button opens the fleet screen; the corvettes' page lists the wing; the first row is taken.
-click_window Tactical/btnShipSwitch
-wait_for ShipSwitch 30 sheet || fail "the fleet button did not open the fleet screen (sheet $(sheet))"
+open_with Tactical/btnShipSwitch ShipSwitch || fail "the fleet button did not open the fleet screen (sheet $(sheet))"
 wait_for yes 30 shown ShipSwitch/ShipClassButtons/btnCorvette || fail "no corvette class button"
 click_window ShipSwitch/ShipClassButtons/btnCorvette
 wait_for yes 30 shown ShipSwitch/Ships/ShipsContainer || fail "the corvettes' page did not show"
