@@ -109,9 +109,10 @@ enter_run_copy() {
 # pacer. It only wraps the swap of a GL window, so the script's tools are loaded with it unchanged. The software
 # renderer samples textures without filtering (LP_PERF=no_linear): the screen's texts, marks and full-screen passes
 # are drawn texel for texel either way, the stars come out a little sharper, and a frame in space costs about
-# three fifths of its filtered cost.
+# three fifths of its filtered cost. The pacer logs each frame's swap in the copy (tests/support/shown_frames.sh).
 pace_frames() {
   export LD_PRELOAD="$1/frame_pace.so${LD_PRELOAD:+ $LD_PRELOAD}"
+  export FRAME_PACE_LOG="$1/shown_frames.log"
   export LP_PERF=no_linear
 }
 

@@ -8,6 +8,8 @@
 # shares of the window, and its pixel count; "none" without such a patch of 20 pixels or more.
 largest_patch() { screen_tool patch "$@"; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/shown_frames.sh"
+
 # steer ERROR_X ERROR_Y: a nudge of the steering mouse towards the error. The Caps Lock key frees the mouse for
 # the GUI while it is held, so the pointer goes back to the centre without steering; its release recentres the
 # steering cursor, and the nudge off the centre turns the ship while the cursor drifts back.
@@ -21,16 +23,18 @@ steer() {
       if (d > 1 && d < 14) return 14; if (d < -1 && d > -14) return -14; return d }')"
   recentre_steering
   xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-  sleep 2
+  wait_space_seconds 2
 }
 # recentre_steering: the steering cursor back at the screen's centre, the ship no longer turning by the mouse.
+# The game reads the keyboard and the mouse apart each frame: a step in the same frame as the one before could be
+# taken before it, so each waits for frames of its own.
 recentre_steering() {
   xdotool keydown --window "$window" Caps_Lock
-  sleep 0.3
+  wait_shown_frames 2
   xdotool mousemove --window "$window" 640 400
-  sleep 0.3
+  wait_shown_frames 2
   xdotool keyup --window "$window" Caps_Lock
-  sleep 0.3
+  wait_shown_frames 2
 }
 # pinned ERROR_X ERROR_Y: whether the marker stands on the screen's edge (its object out of sight).
 pinned() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x > 0.46 || x < -0.46 || y > 0.46 || y < -0.46) }'; }
@@ -56,7 +60,7 @@ turn_towards_edge() {
     esac
     recentre_steering
     xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
-    sleep 1.5
+    wait_space_seconds 1.5
     marker=$(aim_error "$(shot turning)") || break
     # shellcheck disable=SC2086
     pinned $marker || break
