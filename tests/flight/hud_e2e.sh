@@ -16,6 +16,7 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/shown_frames.sh"
 
 enter_flight_test_copy "$run_dir"
 trap 'leave_run_copy' EXIT
@@ -25,16 +26,14 @@ shot() {
   grab "$build_dir/hud_e2e_$1.png"
   echo "$build_dir/hud_e2e_$1.png"
 }
-# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
-pixels_where() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
-orientation_bar() { pixels_where "$1" 0.39 0.9 0.22 0.03 'b>0.75 && g>0.7 && r<0.75'; }
-# The white ring of the crosshair: near-white pixels on a ring around the centre, the centre itself left out.
-crosshair() { pixels_where "$1" 0.46 0.42 0.08 0.16 'r>0.55 && g>0.55 && b>0.55 && abs(i/w-0.5)>0.15'; }
+orientation_bar() { count_where "$1" 0.39 0.9 0.22 0.03 "b>0.75" "g>0.7" "r<0.75"; }
+# The white ring of the crosshair: near-white pixels of a box round the centre, the middle three tenths of its
+# columns (where the aim point's own dot lies) left out.
+ring_part() { count_where "$1" "$2" 0.42 0.028 0.16 "r>0.55" "g>0.55" "b>0.55"; }
+crosshair() { echo $(($(ring_part "$1" 0.46) + $(ring_part "$1" 0.512))); }
 # The floor grid's and the brackets' blue lines in the lower half, away from the hull.
-grid_lines() { pixels_where "$1" 0 0.55 1 0.3 'b>0.4 && b-r>0.2 && g>0.3'; }
-enemy_mark() { pixels_where "$1" 0.4 0.36 0.2 0.24 'r>0.6 && g<0.6 && b<0.25'; }
+grid_lines() { count_where "$1" 0 0.55 1 0.3 "b>0.4" "b-r>0.2" "g>0.3"; }
+enemy_mark() { count_where "$1" 0.4 0.36 0.2 0.24 "r>0.6" "g<0.6" "b<0.25"; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 panel_health() { lit "$1" 0.8 0.07 0.105 0.015; }
 # The hangar panel's bars and buttons above the radar; the gravity drive's charge bar under the ship controls.
@@ -47,27 +46,11 @@ printf '<?xml version="1.0" encoding="utf-8"?>\n<unbuffered>\n<command>\n<comman
   > Config/shipKeyMap.xml
 # The amber pixels of the left band, where the arrow sits for a target to the left: their count, and how far
 # their mean column lies right of the middle of their span (above 0 when the chevron's wide end is right).
-arrow_pixels() { pixels_where "$1" 0.12 0.2 0.2 0.6 'r>0.7 && g>0.4 && g<0.9 && b<0.4'; }
-arrow_lean() {
-  python3 - "$1" "$(region "$1" 0.12 0.2 0.2 0.6)" <<'PY'
-import subprocess, sys
-out = subprocess.run(["convert", sys.argv[1], "-crop", sys.argv[2], "+repage", "txt:-"], capture_output=True,
-                     text=True).stdout.splitlines()[1:]
-columns = []
-for line in out:
-    where, _, rest = line.partition(":")
-    x = int(where.split(",")[0])
-    values = rest.split("(")[1].split(")")[0].split(",")
-    r, g, b = (float(v) / 255 for v in values[:3])
-    if r > 0.7 and 0.4 < g < 0.9 and b < 0.4:
-        columns.append(x)
-if not columns:
-    print(0)
-else:
-    middle = (min(columns) + max(columns)) / 2
-    print(sum(columns) / len(columns) - middle)
-PY
-}
+arrow_pixels() { count_where "$1" 0.12 0.2 0.2 0.6 "r>0.7" "g>0.4" "g<0.9" "b<0.4"; }
+arrow_lean() { screen_tool lean "$1" 0.12 0.2 0.2 0.6 "r>0.7" "g>0.4" "g<0.9" "b<0.4"; }
+# The target's green corner brackets anywhere in the view above the panels: while they show, the target is on the
+# screen, and amber in the left band is its engines' glow or its smoke, not the arrow.
+target_bracket() { count_where "$1" 0.05 0.05 0.75 0.73 "g>0.7" "r<0.5" "b<0.5"; }
 start_flight_test duelSector
 space=$(wait_shot space orientation_bar 20 60)
 echo "space: orientation bar $(orientation_bar "$space"), crosshair $(crosshair "$space"), grid $(grid_lines "$space")"
@@ -93,14 +76,16 @@ echo "clicked: target bar $(target_bar "$locked")"
 above "$(target_bar "$locked")" 0.15 || fail "a click on the pirate did not make it the target"
 
 # Short turns, each looked at, so that the ship does not turn the target round to the other side.
+# A turn is held for 0.4 s of the time space steps (on a slow machine fewer than the clock's).
+off_screen() { [[ $(arrow_pixels "$1") -gt 30 && $(target_bracket "$1") -lt 20 ]] && echo 1 || echo 0; }
 for _ in $(seq 12); do
   xdotool keydown --window "$window" l
-  sleep 0.4
+  wait_space_seconds 0.4
   xdotool keyup --window "$window" l
-  away=$(wait_shot away arrow_pixels 30 4)
-  [[ $(arrow_pixels "$away") -gt 30 ]] && break
+  away=$(wait_shot away off_screen 0 4)
+  [[ $(off_screen "$away") == 1 ]] && break
 done
-echo "turned away: arrow pixels $(arrow_pixels "$away"), lean $(arrow_lean "$away")"
+echo "turned away: arrow pixels $(arrow_pixels "$away"), bracket $(target_bracket "$away"), lean $(arrow_lean "$away")"
 [[ $(arrow_pixels "$away") -gt 30 ]] || fail "no off-screen arrow on the left edge"
 above "$(arrow_lean "$away")" 0.5 || fail "the off-screen arrow does not point toward the target on the left"
 kill -0 "$game" 2>/dev/null || fail "the test program ended"

@@ -30,12 +30,8 @@ shot() {
   grab "$build_dir/missions_e2e_$1.png"
   echo "$build_dir/missions_e2e_$1.png"
 }
-# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
-pixels_where() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
 # The beacon's objective mark (green) anywhere in the middle of the screen.
-green_mark() { pixels_where "$1" 0.2 0.15 0.6 0.6 'g>0.6 && r<0.4 && b<0.4'; }
+green_mark() { count_where "$1" 0.2 0.15 0.6 0.6 "g>0.6" "r<0.4" "b<0.4"; }
 last_log() { grep "^$1 " missions.log 2>/dev/null | tail -1 | cut -d' ' -f2-; }
 # wait_log LABEL TEXT SECONDS: until the latest line of the label starts with the text.
 wait_log() {

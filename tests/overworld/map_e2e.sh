@@ -11,15 +11,11 @@ source "$here/../support/game_run.sh"
 
 enter_game_copy "$1" "$2"
 
-# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
-pixels_where() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
 # The last logged map position of the player's ship ("x z").
 last_position() { grep -F "Overworld: player ship" OgreLogfile.log | tail -1 | awk '{ print $(NF-1), $NF }'; }
 # The map's own measures: the credits text and the health bar of the status frame at the bottom left, and the lit
 # share of the map above it, where the markers of the objects show over the dark map.
-health() { pixels_where "$1" 0.02 0.89 0.27 0.03 'g>0.5 && r<0.4'; }
+health() { count_where "$1" 0.02 0.89 0.27 0.03 "g>0.5" "r<0.4"; }
 markers() { lit "$1" 0.0 0.1 1.0 0.65; }
 # 1 once the frame's text, its health bar and the markers all show, else 0.
 map_drawn() {

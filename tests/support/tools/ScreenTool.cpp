@@ -8,6 +8,8 @@
 //   screen_tool brightest|mean|lit|white FILE X Y W H
 //   screen_tool bright FILE X Y W H      pixels whose grey is above 0.7
 //   screen_tool count FILE X Y W H CONDITION...
+//   screen_tool lean FILE X Y W H CONDITION...  how far the mean column of the passing pixels lies right of the
+//                                         middle of their span, in pixels (0 without one)
 //   screen_tool patch FILE CONDITION...
 //   screen_tool differing BEFORE AFTER WxH+X+Y
 //   screen_tool changed|text_changed BEFORE AFTER X Y W H
@@ -329,6 +331,24 @@ void countWhere(const Image& image, const Box& box, const std::vector<Condition>
     std::printf("%ld\n", count);
 }
 
+// A mark's lean: above 0 when its wide end lies right of the middle of its span (a chevron pointing left).
+void columnLean(const Image& image, const Box& box, const std::vector<Condition>& conditions)
+{
+    long count = 0;
+    double sum = 0.0;
+    int left = image.width;
+    int right = -1;
+    eachPixel(image, box, [&](const std::uint8_t* pixel, int x, int) {
+        if (!holdsAll(conditions, pixel))
+            return;
+        ++count;
+        sum += x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    });
+    std::printf("%g\n", count == 0 ? 0.0 : sum / static_cast<double>(count) - (left + right) / 2.0);
+}
+
 struct Patch
 {
     long pixels = 0;
@@ -465,9 +485,14 @@ void run(int argc, char** argv)
                command == "bright") {
         needArguments(argc, 7);
         greyMeasure(command, image, clipped(image, shareBox(image, argv + 3)));
-    } else if (command == "count") {
+    } else if (command == "count" || command == "lean") {
         needArguments(argc, 7);
-        countWhere(image, clipped(image, shareBox(image, argv + 3)), parseConditions(argc - 7, argv + 7));
+        const Box box = clipped(image, shareBox(image, argv + 3));
+        const std::vector<Condition> conditions = parseConditions(argc - 7, argv + 7);
+        if (command == "count")
+            countWhere(image, box, conditions);
+        else
+            columnLean(image, box, conditions);
     } else if (command == "patch") {
         largestPatch(image, parseConditions(argc - 3, argv + 3));
     } else if (command == "differing") {
