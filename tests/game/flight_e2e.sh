@@ -22,6 +22,7 @@ run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
+source "$here/../support/shown_frames.sh"
 
 enter_flight_test_copy "$run_dir"
 # A right button still held when the test fails would stay pressed for the next one.
@@ -148,11 +149,13 @@ echo "destroyed: objective mark pixels $(objective_mark "$unmarked")"
 # bars below them are compared with this picture.
 tooltip() { lit "$1" 0.3 0.162 0.4 0.028; }
 bar=$(wait_shot bar tooltip 0.002 20)
-# The HUD sways with the ship's turns, a few pixels at a time, for a moment after the fight: the picture the buttons
-# are compared with is taken once two in a row show the buttons in the same place.
-for ((i = 0; i < 10; i++)); do
+# The HUD sways with the ship's turns, a few pixels at a time, for a moment after the fight, and the pirate's
+# explosion lights the sky behind the bar while it fades: the picture the buttons are compared with is taken once
+# two in a row, frames apart (on a slow machine two screenshots can show one frame), show the buttons alike.
+for ((i = 0; i < 20; i++)); do
   cp "$bar" "$work/bar_before.png"
   sleep 0.5
+  wait_shown_frames 3
   bar=$(shot bar)
   (($(changed "$work/bar_before.png" "$bar" 0.3 0.19 0.08 0.08) == 0)) && break
 done
