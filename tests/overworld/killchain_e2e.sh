@@ -272,12 +272,25 @@ aim_at_wreck() {
 }
 aim_at_wreck || fail "the wreck's marker left the screen before the guns fired"
 
+# The target panel's health bar at the bottom left, lit while a target is locked.
+target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
+# lock_wreck: with the wreck under the steering cursor and no target locked, a press of the left button locks it
+# once it is near enough to be picked. The button is held for frames of its own: a press and release within one
+# frame go unseen.
+lock_wreck() {
+  above "$(target_bar "$(shot locking)")" 0.15 && return 0
+  xdotool mousedown --window "$window" 1
+  wait_shown_frames 2
+  xdotool mouseup --window "$window" 1
+}
+
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
 # firing, until the wreck is gone.
 # Space is built some way off the wreck: the rounds cruise long while the wreck is far (its distance at the start
 # is known from the map; the fighter cruises at 400), and a second and a half each once it is within 2,500 units,
-# so that no round flies far past it.
+# so that no round flies far past it. A round's cruise is reckoned in the time space steps, which on a slow
+# machine runs behind the clock (tests/support/shown_frames.sh).
 far=$((range - 2500))
 for ((round = 0; round < 40; round++)); do
   cruise=1.5
@@ -287,10 +300,10 @@ for ((round = 0; round < 40; round++)); do
   fi
   echo "round $round: cruise $cruise s"
   if aim_at_wreck; then
-    xdotool click --window "$window" 1
+    lock_wreck
     xdotool key --window "$window" --clearmodifiers BackSpace
     xdotool mousedown --window "$window" 3
-    sleep "$cruise"
+    wait_space_seconds "$cruise"
     xdotool mouseup --window "$window" 3
     xdotool key --window "$window" --clearmodifiers backslash
   fi
