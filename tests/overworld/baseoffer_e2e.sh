@@ -153,20 +153,24 @@ aim_error() {
 }
 # Each round: the lesson's end looked for, the nose kept on the mark, and a short burst of thrust (held all the way,
 # the thrust would gain so much speed that on a loaded machine the ship passed the beacon's reach between frames).
+recentre_steering
 for ((try = 0; try < 60; try++)); do
   next=$(shot next)
   passes "$(next_lesson "$next")" 300 && break
   # Between the lessons the mark goes with the text; the next round looks again.
   error=$(aim_error "$next") || continue
   # shellcheck disable=SC2086
+  # After a nudge the steering cursor goes back to the centre before the thrust; a burst lasts half a second of
+  # the time space steps.
   if pinned $error; then
     turn_towards_edge $error
+    recentre_steering
   elif awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 > 0.01) }'; then
     steer $error
+    recentre_steering
   fi
-  recentre_steering
   xdotool keydown --window "$window" w
-  sleep 0.5
+  wait_space_seconds 0.5
   xdotool keyup --window "$window" w
 done
 echo "flew to the beacon: last aim ${error:-none}, $try rounds"

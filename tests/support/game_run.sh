@@ -5,6 +5,7 @@
 # never waits out a slow machine's margin.
 support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$support_dir/run_copy.sh"
+source "$support_dir/shown_frames.sh"
 source "$support_dir/screen_measures.sh"
 
 # enter_game_copy RUN_DIR BUILD_DIR: sets $run_dir and $build_dir and enters a run copy (see enter_run_copy) without
@@ -44,16 +45,19 @@ shot() {
 px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
 
 # point X Y: moves the pointer there. The game moves its GUI cursor on the frame after the motion, and a click
-# that comes in the same frame as the motion lands where the cursor was, so the pointer rests a moment.
+# that comes in the same frame as the motion lands where the cursor was, so the pointer rests for two frames.
 point() {
   xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
-  sleep 0.4
+  wait_shown_frames 2
 }
 
-# click_at X Y [BUTTON]: a click (the left button unless told) at the point.
+# click_at X Y [BUTTON]: a click (the left button unless told) at the point. The button is held for two frames: the
+# game reads the mouse once a frame, and a press and release between two reads can go unseen.
 click_at() {
   point "$1" "$2"
-  xdotool click "${3:-1}"
+  xdotool mousedown "${3:-1}"
+  wait_shown_frames 2
+  xdotool mouseup "${3:-1}"
 }
 
 # park: the pointer (and, a frame later, the GUI cursor) in the top right corner, off the GUI's buttons.
@@ -88,7 +92,7 @@ resync_cursor() {
   for corner in "0 0" "1279 799" "0 0"; do
     # shellcheck disable=SC2086
     xdotool mousemove --window "$window" $corner
-    sleep 0.3
+    wait_shown_frames 2
   done
 }
 
@@ -160,16 +164,17 @@ stop_game() {
   game=
 }
 
-# steady_shot NAME X Y W H: screenshots half a second apart until two in a row differ in the region by fewer pixels
-# than a view still on the move would (a camera gliding to a stop, a panel fading in), at most five of them (two
-# seconds and more in all), since small things may move on for good (ships' markers on the map); prints the last,
-# saved as NAME.
+# steady_shot NAME X Y W H: screenshots half a second and three frames apart (on a slow machine two screenshots
+# can show one frame) until two in a row differ in the region by fewer pixels than a view still on the move would
+# (a camera gliding to a stop, a panel fading in), at most five of them, since small things may move on for good
+# (ships' markers on the map); prints the last, saved as NAME.
 steady_shot() {
   local name=$1 file i
   shift
   file=$(shot "$name")
   for ((i = 0; i < 4; i++)); do
     sleep 0.5
+    wait_shown_frames 3
     cp "$file" "$work/steady.png"
     file=$(shot "$name")
     (($(changed "$work/steady.png" "$file" "$@") < 500)) && break
