@@ -22,12 +22,13 @@ trap cleanup EXIT
 
 # The headless tests first, all cores busy; then the end-to-end scripts, which each start a display of
 # their own, side by side (E2E_JOBS at once). Each game draws in software and keeps about two cores busy, so one
-# script per two cores, and at least two at once, since each also waits on its own pauses.
+# script per two cores, and at least three at once, since each also waits on its own pauses (on two cores the whole
+# set took 880 s three at a time, 1,020 s two at a time).
 cd "$build_dir"
 status=0
 ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
 # HEADLESS_ONLY=1 stops here (the sanitizer run, whose programs the end-to-end scripts do not start).
 # The longest script, the kill chain, has taken up to 13 minutes with every core busy; each script bounds its
 # own waits, so the limit only stops a script that hangs outside them.
-[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(( $(nproc) > 4 ? $(nproc) / 2 : 2 ))}" -L e2e "$@" || status=$?
+[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(( $(nproc) > 6 ? $(nproc) / 2 : 3 ))}" -L e2e "$@" || status=$?
 exit "$status"

@@ -99,8 +99,7 @@ leave_battle() {
   menu=$(wait_shot "battle_menu_$1" menu_column "$(menu_column "$battle")" 20)
   above "$(menu_column "$menu")" "$(menu_column "$battle")" || fail "no in-game menu over the battle"
   resync_cursor
-  click_at "$exit_simulator_x" "$exit_simulator_y"
-  wait_logged "Docked: screen DockedMain shown" "$1" 30 || fail "the docked main screen did not come back"
+  click_logged "$exit_simulator_x" "$exit_simulator_y" "Docked: screen DockedMain shown"
   back=$(wait_shot "back_$1" back_in_hangar 0 40)
   resync_cursor
   echo "$back"
