@@ -16,9 +16,6 @@ frames_mark() {
   [[ -f $log ]] && wc -l < "$log" || echo 0
 }
 
-# frames_since MARK: how many frames were shown after the mark.
-frames_since() { echo $(($(frames_mark) - $1)); }
-
 # space_seconds_since MARK: the time space stepped through the frames shown after the mark, each frame's time
 # (from the swap before it) taken up to 5/60 s.
 space_seconds_since() {
@@ -36,18 +33,16 @@ space_seconds_since() {
 # wait_shown_frames COUNT: waits until the program has shown COUNT more frames; fails when it ends or shows none
 # for a minute.
 wait_shown_frames() {
-  local mark last_count deadline
-  mark=$(frames_mark)
-  last_count=$mark
-  deadline=$((SECONDS + 60))
-  while (($(frames_since "$mark") < $1)); do
+  local goal shown last deadline=$((SECONDS + 60))
+  last=$(frames_mark)
+  goal=$((last + $1))
+  while :; do
+    shown=$(frames_mark)
+    ((shown >= goal)) && return 0
     kill -0 "$game" 2>/dev/null || fail "the game ended"
-    if (($(frames_mark) != last_count)); then
-      last_count=$(frames_mark)
-      deadline=$((SECONDS + 60))
-    fi
+    ((shown == last)) || { last=$shown; deadline=$((SECONDS + 60)); }
     ((SECONDS < deadline)) || fail "the game showed no new frame for a minute"
-    sleep 0.05
+    sleep 0.1
   done
 }
 
