@@ -240,19 +240,30 @@ rewards=$(logged "Overworld: message shown: Mission Reward: ")
 killed() { (($(logged "Overworld: message shown: Mission Reward: ") > rewards)); }
 # aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone or
 # the game has shown the mission's reward (the last round's shots may end the wreck a moment after the round).
+# A ship that passes the wreck close by can take its marker to an edge under one of the HUD's panels, where no
+# screenshot finds it: the ship is then turned towards the edge where the marker was seen last, a few times over.
+seen=
 aim_at_wreck() {
-  local try error view missing=0
+  local try error view missing=0 searches=0
   for ((try = 0; try < 40; try++)); do
     view=$(shot aiming)
     note_reward "$view"
     # A marker at the screen's edge may be cut to a sliver for a frame or two while the ship turns: it counts as
     # gone only when three screenshots in a row show none.
     if ! error=$(aim_error "$view"); then
-      ((++missing < 3)) || return 1
-      sleep 0.5
+      if ((++missing < 3)); then
+        sleep 0.5
+        continue
+      fi
+      [[ -n $seen ]] && ((searches++ < 3)) || return 1
+      echo "the marker is out of sight: turning towards $seen"
+      missing=0
+      # shellcheck disable=SC2086
+      turn_towards_edge $seen
       continue
     fi
     missing=0
+    seen=$error
     echo "aim error: $error"
     # shellcheck disable=SC2086
     if awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 < 0.0002) }'; then
@@ -288,10 +299,10 @@ lock_wreck() {
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
 # firing, until the wreck is gone.
 # Space is built some way off the wreck: the rounds cruise long while the wreck is far (its distance at the start
-# is known from the map; the fighter cruises at 400), and a second and a half each once it is within 2,500 units,
-# so that no round flies far past it. A round's cruise is reckoned in the time space steps, which on a slow
+# is known from the map; the fighter cruises at 400), and a second and a half each once it is within 4,000 units
+# (reckoned short: the ship coasts on after each round's cruise), so that no round flies far past it. A round's cruise is reckoned in the time space steps, which on a slow
 # machine runs behind the clock (tests/support/shown_frames.sh).
-far=$((range - 2500))
+far=$((range - 4000))
 for ((round = 0; round < 40; round++)); do
   cruise=1.5
   if ((far > 0)); then
