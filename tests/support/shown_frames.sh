@@ -54,3 +54,11 @@ wait_space_seconds() {
     wait_shown_frames 1
   done
 }
+
+# hold_keys KEYS: presses the key or chord ("ctrl+a", as xdotool names them) in the game's window for two frames: a
+# press and release between two of the game's reads of the keyboard can go unseen.
+hold_keys() {
+  xdotool keydown --window "$window" --clearmodifiers "$1"
+  wait_shown_frames 2
+  xdotool keyup --window "$window" --clearmodifiers "$1"
+}

@@ -3,8 +3,8 @@
 
 # worn_raider_map [PLAYER_XML]: the test's own hull for a pirate, the shipped raider without shields or guns, with
 # a hull of two points (the map mends its ships while the script works there, so only a small hull stays worn),
-# slowed to a cruise of 60 without its afterburner (a worn raider flees, and at its own 170 it outran the wingmen's
-# 160 for minutes) and worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting
+# slowed to a cruise of 20 without its afterburner (a worn raider flees: at its own 170 it outran the wingmen's 160
+# for minutes, and at 60 it was 25,000 off after eight minutes of a slow machine's rounds) and worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting
 # skill and nobody but the pirate dies; and a start map (the shipped one is a link into the run folder, so replaced, never written through)
 # whose player's ship has two hired wingmen and PLAYER_XML (escaped newlines allowed) in its element, with that
 # pirate, "Lone Raider", worn down to one point of hull and following the player's ship, close ahead of it at
@@ -13,7 +13,7 @@
 worn_raider_map() {
   local start_map=Data/MainGame/00-overworld.xml wingmen='' number
   sed -e 's/"jackal01"/"wornRaider"/' -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
-    -e 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="60"\/>/' -e '/<afterburner>/,/<\/afterburner>/d' \
+    -e 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="20"\/>/' -e '/<afterburner>/,/<\/afterburner>/d' \
     -e 's/^<health attr1="[0-9.]*"\/>/<health attr1="2"\/>/' \
     "$run_dir/Data/Ships/Fighters/jackal01.xml" > Data/Ships/Fighters/wornRaider.xml
   echo '<creditsOnKill attr1="150"/>' >> Data/Ships/Fighters/wornRaider.xml
@@ -53,8 +53,8 @@ fight_until_bounty() {
   xdotool mousemove --window "$window" 640 400
   xdotool key --window "$window" --clearmodifiers F3
   for ((round = 0; SECONDS < end; round++)); do
-    xdotool key --window "$window" --clearmodifiers t
-    xdotool key --window "$window" --clearmodifiers ctrl+a
+    hold_keys t
+    hold_keys ctrl+a
     xdotool mousedown --window "$window" 3
     if wait_logged "Overworld: bounty " 1 3; then
       xdotool mouseup --window "$window" 3
