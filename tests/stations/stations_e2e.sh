@@ -14,6 +14,7 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/shown_frames.sh"
 
 enter_flight_test_copy "$run_dir"
 # The same sector with nothing but the fighter, for the sky behind each place.
@@ -57,7 +58,7 @@ printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>
 
 fail() { fail_with_game_output "$1"; }
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
-# gone; with a second argument, another one (into later) that many seconds after it.
+# gone; with a second argument, another one (into later) that many seconds of space's time after it.
 shot=
 later=
 view() {
@@ -78,12 +79,13 @@ view() {
     sleep 0.5
   done
   window=$(xdotool search --name '^Kestrava$' | head -1)
-  xdotool key --window "$window" --clearmodifiers F2
-  sleep 8
+  # The waits are in the time space steps: on a slow machine it runs behind the clock, and the build-ups grow by it.
+  hold_keys F2
+  wait_space_seconds 8
   kill -0 "$game" 2>/dev/null || fail "the test program ended in $sector"
   grab "$shot"
   if [[ -n "${2:-}" ]]; then
-    sleep "$2"
+    wait_space_seconds "$2"
     grab "$later"
   fi
   kill "$game"
