@@ -55,7 +55,17 @@ view_still() {
   recent_frames 4 | grep -E '^(Camera|Station Dock) ' | sort | uniq | awk '
     { n[$1]++ } END { print (n["Camera"] == 1 && n["Station"] <= 1) ? "yes" : "no" }'
 }
-settle() { wait_frames 4; wait_for yes 60 view_still || fail "the view kept moving"; }
+# The wait is counted in frames: on a loaded machine a camera's glide of a second or two of the game's time has taken
+# over a minute of the clock.
+settle() {
+  local try
+  wait_frames 4
+  for ((try = 0; try < 600; try++)); do
+    [[ $(view_still) == yes ]] && return 0
+    wait_frames 1
+  done
+  fail "the view kept moving"
+}
 # The share of plainly green pixels around the logged placeholder in a fresh picture "placing", above 2 %.
 placeholder_green() {
   local picture area share size green
