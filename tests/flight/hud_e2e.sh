@@ -34,7 +34,6 @@ crosshair() { echo $(($(ring_part "$1" 0.46) + $(ring_part "$1" 0.512))); }
 # The floor grid's and the brackets' blue lines in the lower half, away from the hull.
 grid_lines() { count_where "$1" 0 0.55 1 0.3 "b>0.4" "b-r>0.2" "g>0.3"; }
 enemy_mark() { count_where "$1" 0.4 0.36 0.2 0.24 "r>0.6" "g<0.6" "b<0.25"; }
-target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 panel_health() { lit "$1" 0.8 0.07 0.105 0.015; }
 # The hangar panel's bars and buttons above the radar; the gravity drive's charge bar under the ship controls.
 hangar_panel() { lit "$1" 0.83 0.37 0.15 0.12; }

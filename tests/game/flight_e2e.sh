@@ -42,7 +42,6 @@ speed_readout() { brightest "$1" 0.42 0.93 0.16 0.06; }
 speed_text() { count_where "$1" 0.42 0.93 0.16 0.045 'g>0.6' 'g-r>0.2' 'g-b>0.1'; }
 # apart A B: true when the two counts differ by more than 30 pixels, as two readings with different digits do.
 apart() { (($1 - $2 > 30 || $2 - $1 > 30)); }
-target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 # Pitch and yaw have no keys by default: the test's key map binds I and K to pitch up and down, J and L to
 # yaw left and right.
 mkdir -p Config

@@ -283,16 +283,11 @@ aim_at_wreck() {
 }
 aim_at_wreck || fail "the wreck's marker left the screen before the guns fired"
 
-# The target panel's health bar at the bottom left, lit while a target is locked.
-target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 # lock_wreck: with the wreck under the steering cursor and no target locked, a press of the left button locks it
-# once it is near enough to be picked. The button is held for frames of its own: a press and release within one
-# frame go unseen.
+# once it is near enough to be picked.
 lock_wreck() {
   above "$(target_bar "$(shot locking)")" 0.15 && return 0
-  xdotool mousedown --window "$window" 1
-  wait_shown_frames 2
-  xdotool mouseup --window "$window" 1
+  hold_button 1
 }
 
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering

@@ -50,11 +50,14 @@ void glXSwapBuffers(void* display, unsigned long drawable)
     if (!swap)
         swap = (SwapBuffers)dlsym(RTLD_NEXT, "glXSwapBuffers");
     swap(display, drawable);
-    logSwap(now());
-    const long long left = frameStart + frameNanoseconds - now();
-    if (frameStart && left > 0) {
-        struct timespec pause = {0, (long)left};
-        nanosleep(&pause, NULL);
+    const long long swapped = now();
+    logSwap(swapped);
+    const long long left = frameStart + frameNanoseconds - swapped;
+    if (!frameStart || left <= 0) {
+        frameStart = swapped;
+        return;
     }
-    frameStart = now();
+    struct timespec pause = {0, (long)left};
+    nanosleep(&pause, NULL);
+    frameStart += frameNanoseconds;
 }

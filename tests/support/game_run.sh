@@ -51,13 +51,10 @@ point() {
   wait_shown_frames 2
 }
 
-# click_at X Y [BUTTON]: a click (the left button unless told) at the point. The button is held for two frames: the
-# game reads the mouse once a frame, and a press and release between two reads can go unseen.
+# click_at X Y [BUTTON]: a click (the left button unless told) at the point, held for two frames (hold_button).
 click_at() {
   point "$1" "$2"
-  xdotool mousedown "${3:-1}"
-  wait_shown_frames 2
-  xdotool mouseup "${3:-1}"
+  hold_button "${3:-1}"
 }
 
 # park: the pointer (and, a frame later, the GUI cursor) in the top right corner, off the GUI's buttons.

@@ -49,6 +49,8 @@ changed() { screen_tool changed "$@"; }
 message() { brightest "$1" 0.2 0.02 0.6 0.035; }
 # The in-game menu's column of buttons (lit text on the buttons' frames).
 menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
+# The target panel's health bar at the bottom left of ship mode, lit while a target is locked.
+target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 
 # Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
 # "below", until it is at most the bound); prints the last screenshot. The script defines shot NAME (saves a

@@ -55,6 +55,14 @@ wait_space_seconds() {
   done
 }
 
+# hold_button BUTTON: presses the mouse button (1 left, 3 right) for two frames where the pointer is: a press and
+# release between two of the game's reads of the mouse can go unseen.
+hold_button() {
+  xdotool mousedown "$1"
+  wait_shown_frames 2
+  xdotool mouseup "$1"
+}
+
 # hold_keys KEYS: presses the key or chord ("ctrl+a", as xdotool names them) in the game's window for two frames: a
 # press and release between two of the game's reads of the keyboard can go unseen.
 hold_keys() {
