@@ -314,6 +314,8 @@ void OverworldMode::startTimeCompression()
 {
     returnToMap(false);
     host.setTimeScale(timeScaleHold, timeScaleLength, false);
+    // The map view is restored here (a press in progress is let go), so the log tells when the map is settled.
+    overworld->log().line("time compression started");
 }
 
 void OverworldMode::buildSpaceFromMap()

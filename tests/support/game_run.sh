@@ -120,6 +120,12 @@ wait_until() {
 # logged_at_least TEXT COUNT: true when the log holds the text on COUNT lines or more.
 logged_at_least() { (($(logged "$1") >= $2)); }
 
+# logged_after FIRST COUNT SECOND: true when the log holds SECOND on a line after the COUNT-th line with FIRST.
+logged_after() {
+  awk -v first="$1" -v count="$2" -v second="$3" \
+    'index($0, first) { seen++ } seen >= count && index($0, second) { found = 1 } END { exit !found }' OgreLogfile.log
+}
+
 # wait_logged TEXT COUNT SECONDS: waits until the log holds the text on COUNT lines; fails when the program ends
 # or the time runs out.
 wait_logged() { wait_until "$3" logged_at_least "$1" "$2"; }
@@ -186,6 +192,10 @@ map_frame() { brightest "$1" 0.02 0.81 0.27 0.05; }
 # is drawn, with the pointer out of the way; prints the screenshot, saved as NAME.
 map_shown() {
   wait_logged "Overworld: player ship shown at" "${2:-1}" 120 || fail "the map did not show"
+  # A second after it shows, the map starts its time compression and restores its view, which lets go of a
+  # mouse press then in progress: a click is only sure to count after it.
+  wait_until 120 logged_after "Overworld: player ship shown at" "${2:-1}" "Overworld: time compression started" ||
+    fail "the map's time compression did not start"
   point 0.5 0.3
   local file
   file=$(wait_shot "$1" map_frame 0.5 60)
