@@ -245,17 +245,17 @@ space=$(space_shown space)
 above "$(mean "$space" 0 0 1 1)" 0.01 || fail "space is black"
 first=$(grep -F "EditorTest: side player" OgreLogfile.log | head -1)
 health() { echo "$1" | sed -E "s/.*side $2 [0-9]+ ships ([0-9.e+-]+) health.*/\1/"; }
-# The sides close in and trade fire; a slow machine takes longer, so the log is watched for up to 90 s.
+# The sides close in and trade fire within two minutes of the battle's own time, which a slow machine steps
+# behind the clock (tests/support/shown_frames.sh).
 fought() {
   local last
   last=$(grep -F "EditorTest: side player" OgreLogfile.log | tail -1)
   awk -v a="$(health "$first" player)" -v b="$(health "$last" player)" -v c="$(health "$first" others)" \
     -v d="$(health "$last" others)" 'BEGIN { exit !(b < a || d < c) }'
 }
-for ((i = 0; i < 180; i++)); do
-  fought && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended in the battle"
-  sleep 0.5
+battle_start=$(frames_mark)
+until fought || above "$(space_seconds_since "$battle_start")" 120; do
+  wait_shown_frames 10
 done
 echo "first: $first" >&2
 echo "last:  $(grep -F "EditorTest: side player" OgreLogfile.log | tail -1)" >&2

@@ -127,11 +127,17 @@ wait_logged "Overworld: view settled" 1 60 || fail "the map's view did not settl
 # wreck then stands no farther off than that.
 hops=$(hops_ended)
 builds=$(logged "Overworld: encounter built at ")
-# space_built: whether the map has built space since; fails when it built space anywhere but at the wreck (which
-# shows no place), as a leg that ran within reach of a place would.
+# space_built: whether the map has built space since; fails when it built space anywhere but at the wreck, as a leg
+# that ran within reach of a place would. The wreck shows no place, but loose debris within the near range (25 map
+# units) of the ship joins whatever space is built: a wreck within reach of a place (its radius and the near range)
+# comes into that place's space when the ship stops by it.
 space_built() {
   (($(logged "Overworld: encounter built at ") > builds)) || return 1
-  [[ $(last_logged "Overworld: encounter built at ") == "empty space "* ]] ||
+  [[ $(last_logged "Overworld: encounter built at ") == "empty space "* ]] && return 0
+  local stop_x stop_z
+  read -r stop_x stop_z <<<"$(last_logged "Overworld: player ship stopped at ")"
+  awk -v sx="${stop_x:-1e9}" -v sz="${stop_z:-1e9}" -v wx="$wreck_x" -v wz="$wreck_z" \
+    'BEGIN { exit !((sx - wx) ^ 2 + (sz - wz) ^ 2 < 20 ^ 2) }' ||
     fail "the map built space at $(last_logged "Overworld: encounter built at "), not round the wreck"
 }
 onto_wreck=
