@@ -687,6 +687,32 @@ const ShippedCase shippedCases[] = {
      {},
      {500, 1000},
      {"gameOver"}},
+    // The belt's distress call: the claim jumper goes down, the skiff is hailed and pays.
+    {"prospectorDistress",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Prospector Skiff", {0, 0, -900}, "neutral");
+         t.standIn("Claim Jumper", {500, 0, -1400});
+     },
+     {{1, [](ShippedContentTest& t) { t.shootDown("Claim Jumper"); }},
+      {2, [](ShippedContentTest& t) { t.hail("Prospector Skiff"); }}},
+     {1, 2},
+     {"credit 800"},
+     {},
+     {"comms", "mark Claim Jumper", "mark Prospector Skiff"}},
+    // Sarn's pod is scooped up, then the wreck picker that followed its beacon is shot down.
+    {"sarnsCache",
+     [](ShippedContentTest& t) {
+         t.placePlayer({0, 0, 0});
+         t.standIn("Sarn's Cache", {0, 0, -600}, "neutral");
+         t.standIn("Wreck Picker", {-500, 0, -1400});
+     },
+     {{1, [](ShippedContentTest& t) { t.pickUp("Sarn's Cache"); }},
+      {2, [](ShippedContentTest& t) { t.shootDown("Wreck Picker"); }}},
+     {1, 2},
+     {"credit 1200"},
+     {},
+     {"comms", "mark Sarn's Cache", "mark Wreck Picker"}},
     // With the Outsider down the run is over and the game goes back to the main menu.
     {"19-outsiderDogfightMission",
      [](ShippedContentTest& t) {

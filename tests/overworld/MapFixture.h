@@ -60,6 +60,13 @@ protected:
         map->loader().resolveReferencesAfterLoad();
     }
 
+    // Reads a start map as a new game does: its hidden mission lines and objects, then the references.
+    void readAsNewGame(XmlNode* document)
+    {
+        map->saves().readMap(document);
+        map->loader().resolveReferencesAfterLoad();
+    }
+
     template <class Object>
     static std::string written(const Object& object)
     {

@@ -30,8 +30,7 @@ protected:
         seedRandom(readSeed);
         XmlDocument startFile;
         EXPECT_TRUE(startFile.load("Data/MainGame", "00-overworld.xml"));
-        map->loader().readXml(&startFile.document());
-        map->loader().resolveReferencesAfterLoad();
+        readAsNewGame(&startFile.document());
     }
 
     std::string section() const

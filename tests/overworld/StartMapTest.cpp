@@ -30,8 +30,7 @@ TEST_F(MapFixture, TheStartMapHoldsBasesOfThreeFactionsFieldsGatesASunAndThePlay
         ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
         ASSERT_TRUE(document.load("Data/MainGame", "00-overworld.xml"));
     }
-    map->loader().readXml(&document.document());
-    map->loader().resolveReferencesAfterLoad();
+    readAsNewGame(&document.document());
 
     const MapObjectLists& lists = map->lists();
     EXPECT_GE(lists.bases.size(), 6u);
@@ -62,8 +61,7 @@ TEST_F(MapFixture, TheStartMapHasOneOfEveryKindOfObjectNearTheStart)
         ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
         ASSERT_TRUE(document.load("Data/MainGame", "00-overworld.xml"));
     }
-    map->loader().readXml(&document.document());
-    map->loader().resolveReferencesAfterLoad();
+    readAsNewGame(&document.document());
     const MapObjectLists& lists = map->lists();
     ASSERT_NE(lists.playerShip, nullptr);
     const Ogre::Vector3 start = lists.playerShip->getPosition();
