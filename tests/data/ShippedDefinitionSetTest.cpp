@@ -333,6 +333,18 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesSpeedChangeIsAFactor)
     ASSERT_NE(tuning, nullptr);
     EXPECT_FLOAT_EQ(tuning->speedChangePercent, 1.1f);
 }
+// Only a mission that is not repeatable is remembered as done, and a mission is offered only once the one it
+// requires is done: a repeatable required mission would hold back every mission after it for good.
+TEST_F(ShippedDefinitionSet, EveryMissionAnotherRequiresIsRememberedAsDone)
+{
+    for (const auto& mission : library->missions) {
+        if (mission->requiredMissionID == 0)
+            continue;
+        const Mission_LibraryObject* required = library->getMission(mission->requiredMissionID);
+        ASSERT_NE(required, nullptr) << mission->objectID;
+        EXPECT_FALSE(required->bRepeatable) << required->objectID << ", required by " << mission->objectID;
+    }
+}
 // A mining order runs until the miner's pod docks are full of ore; a miner without pod docks would count as
 // full at once and never mine.
 TEST_F(ShippedDefinitionSet, EveryMiningShipHasPodDocksForItsOre)
