@@ -265,6 +265,8 @@ public:
     void setDustEnabled(bool on);
     void setDustTemplate(const std::string& templateName);
     void setShakeDisabled(bool on) { shake.setDisabled(on); }
+    // The HUD's colour-blind look, when a HUD exists (the choice turned off keeps the look until the next HUD).
+    void selectAlternateHud();
     void setCrewControlOffOnEnter(bool on) { crewControlOffOnEnter = on; }
     void setMultiController(bool on) { flightAxes.setMultiController(on); }
     // Off whenever the program has no joystick.

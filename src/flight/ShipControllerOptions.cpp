@@ -49,6 +49,12 @@ void ShipController::setDustEnabled(bool on)
         camera->setDustEnabled(on);
 }
 
+void ShipController::selectAlternateHud()
+{
+    if (hud)
+        hud->selectHud();
+}
+
 void ShipController::setDustTemplate(const std::string& templateName)
 {
     if (templateName.empty() || templateName == dustTemplate)

@@ -90,6 +90,8 @@ void GameState::applyShipControllerOptions()
     shipController->setDustEnabled(options->bDustSystem);
     // Camera shake belongs to the ship mode's effect set, but a controller made later must not shake either.
     shipController->setShakeDisabled(!options->bShipModeCamShake);
+    if (options->bColorBlindAssist)
+        shipController->selectAlternateHud();
 }
 
 void GameState::shakeCamera()

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <OGRE/OgreBillboard.h>
+#include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "data/DataLibrary.h"
+#include "data/Hud_LibraryObject.h"
 #include "flight/ControllerFixture.h"
+#include "frontend/Options.h"
 #include "ships/ShipWeapons.h"
+#include "support/XmlRecord.h"
 
 namespace {
 
@@ -377,6 +385,60 @@ TEST_F(Controller, AHitOnTheFlownShipStartsOneShakeAndTakesAnExplosionsPlace)
     controller->onNearbyExplosion();
     EXPECT_NEAR(shake.getTimeLeft(), 0.3f, 1e-5f) << "the heavy hit's shake, not the explosion's";
     EXPECT_FALSE(player->isHeavyHit());
+}
+
+// The colours of every blip the radar shows.
+std::vector<Ogre::ColourValue> blipColours(Ogre::SceneManager& scene)
+{
+    std::vector<Ogre::ColourValue> colours;
+    for (const auto& entry : scene.getMovableObjects("BillboardSet")) {
+        const auto* set = static_cast<const Ogre::BillboardSet*>(entry.second);
+        for (int i = 0; i < set->getNumBillboards(); ++i)
+            colours.push_back(const_cast<Ogre::BillboardSet*>(set)->getBillboard(i)->getColour());
+    }
+    return colours;
+}
+
+bool shows(const std::vector<Ogre::ColourValue>& colours, const Ogre::ColourValue& colour)
+{
+    return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+// Options applied with the colour-blind choice give a HUD made before them its colour-blind look: the radar shows
+// the wingman in that look's colour of the player's side. Applied without the choice, they leave the look alone.
+TEST_F(Controller, AppliedOptionsWithTheColourBlindChoiceGiveTheHudItsOtherLook)
+{
+    const Ogre::ColourValue green(0, 1, 0, 1);
+    const Ogre::ColourValue blue(0, 0.6f, 1, 1);
+    DataLibrary library;
+    library.huds.push_back(makeRecord<Hud_LibraryObject>(
+        R"(<hudID attr1="defaultHUD"/><radarInfo><friendlyBlipColor r="0" g="1" b="0" a="1"/></radarInfo>)"));
+    library.huds.push_back(makeRecord<Hud_LibraryObject>(
+        R"(<hudID attr1="cbaHUD"/><radarInfo><friendlyBlipColor r="0" g="0.6" b="1" a="1"/></radarInfo>)"));
+    Options options;
+    shell.library = &library;
+    shell.settings = &options;
+    game.deleteShipController();
+    game.ensureShipController(true);
+    controller = game.getShipController();
+    controller->enterShipMode(false, nullptr, false);
+    Ogre::SceneManager& scene = *game.getWorld()->getShipSceneManager();
+    settle();
+    ASSERT_TRUE(shows(blipColours(scene), green)) << "made with the default look";
+
+    game.applyOptions();
+    settle();
+    EXPECT_TRUE(shows(blipColours(scene), green));
+    EXPECT_FALSE(shows(blipColours(scene), blue));
+
+    options.bColorBlindAssist = true;
+    game.applyOptions();
+    settle();
+    EXPECT_TRUE(shows(blipColours(scene), blue));
+    EXPECT_FALSE(shows(blipColours(scene), green));
+    game.deleteShipController();
+    shell.library = nullptr;
+    shell.settings = nullptr;
 }
 
 } // namespace
