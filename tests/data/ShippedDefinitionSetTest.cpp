@@ -57,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -333,6 +334,18 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesSpeedChangeIsAFactor)
     ASSERT_NE(tuning, nullptr);
     EXPECT_FLOAT_EQ(tuning->speedChangePercent, 1.1f);
 }
+// Visitors are sent to a base's docking arms, and its docking arrows stand there: the arms must lie in its docking
+// area, or a ship that follows them meets bare rock.
+TEST_F(ShippedDefinitionSet, EveryAsteroidBasesDockingArmsLieInItsDockingArea)
+{
+    for (const auto& base : library->asteroidBases) {
+        const Ogre::Vector3 offset = base->shipyard.dockingArms - base->dockPosition;
+        const Ogre::Vector3 half = base->dockSize / 2.0f;
+        EXPECT_TRUE(std::abs(offset.x) <= half.x && std::abs(offset.y) <= half.y && std::abs(offset.z) <= half.z)
+            << base->objectID << ": arms at " << base->shipyard.dockingArms << ", area at " << base->dockPosition;
+    }
+}
+
 // Only a mission that is not repeatable is remembered as done, and a mission is offered only once the one it
 // requires is done: a repeatable required mission would hold back every mission after it for good.
 TEST_F(ShippedDefinitionSet, EveryMissionAnotherRequiresIsRememberedAsDone)

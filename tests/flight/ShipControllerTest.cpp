@@ -3,6 +3,7 @@
 #include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
@@ -387,15 +388,16 @@ TEST_F(Controller, AHitOnTheFlownShipStartsOneShakeAndTakesAnExplosionsPlace)
     EXPECT_FALSE(player->isHeavyHit());
 }
 
-// The colours of every blip the radar shows.
-std::vector<Ogre::ColourValue> blipColours(Ogre::SceneManager& scene)
+// The colours of every billboard of every scene: the radar draws its blips in a scene of its own.
+std::vector<Ogre::ColourValue> blipColours()
 {
     std::vector<Ogre::ColourValue> colours;
-    for (const auto& entry : scene.getMovableObjects("BillboardSet")) {
-        const auto* set = static_cast<const Ogre::BillboardSet*>(entry.second);
-        for (int i = 0; i < set->getNumBillboards(); ++i)
-            colours.push_back(const_cast<Ogre::BillboardSet*>(set)->getBillboard(i)->getColour());
-    }
+    for (const auto& [name, scene] : Ogre::Root::getSingleton().getSceneManagers())
+        for (const auto& entry : scene->getMovableObjects("BillboardSet")) {
+            auto* set = static_cast<Ogre::BillboardSet*>(entry.second);
+            for (int i = 0; i < set->getNumBillboards(); ++i)
+                colours.push_back(set->getBillboard(i)->getColour());
+        }
     return colours;
 }
 
@@ -422,20 +424,19 @@ TEST_F(Controller, AppliedOptionsWithTheColourBlindChoiceGiveTheHudItsOtherLook)
     game.ensureShipController(true);
     controller = game.getShipController();
     controller->enterShipMode(false, nullptr, false);
-    Ogre::SceneManager& scene = *game.getWorld()->getShipSceneManager();
     settle();
-    ASSERT_TRUE(shows(blipColours(scene), green)) << "made with the default look";
+    ASSERT_TRUE(shows(blipColours(), green)) << "made with the default look";
 
     game.applyOptions();
     settle();
-    EXPECT_TRUE(shows(blipColours(scene), green));
-    EXPECT_FALSE(shows(blipColours(scene), blue));
+    EXPECT_TRUE(shows(blipColours(), green));
+    EXPECT_FALSE(shows(blipColours(), blue));
 
     options.bColorBlindAssist = true;
     game.applyOptions();
     settle();
-    EXPECT_TRUE(shows(blipColours(scene), blue));
-    EXPECT_FALSE(shows(blipColours(scene), green));
+    EXPECT_TRUE(shows(blipColours(), blue));
+    EXPECT_FALSE(shows(blipColours(), green));
     game.deleteShipController();
     shell.library = nullptr;
     shell.settings = nullptr;

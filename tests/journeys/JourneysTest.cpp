@@ -327,8 +327,12 @@ protected:
         ASSERT_TRUE(fort && player);
         ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
         player->setLinearVelocity(Ogre::Vector3::ZERO);
-        player->setOrientation(fort->getOrientation());
-        player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
+        // The bay lies on the fort's front side, where its docking arms and arrows are: the ship comes in facing
+        // the fort's back.
+        const Ogre::Quaternion facingTheFort =
+            fort->getOrientation() * Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y);
+        player->setOrientation(facingTheFort);
+        player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, -dockApproach));
         const bool docked = game->stepUntil(
             [this] {
                 game->holdKey("w", !game->isDocked());
