@@ -24,8 +24,12 @@ fort_arrival=50
 distance_to_fort() {
   awk -v p="$1" -v x="$fort_x" -v z="$fort_z" 'BEGIN { split(p, q, " "); printf "%.1f", sqrt((q[1] - x)^2 + (q[2] - z)^2) }'
 }
-# The red "UNAVAILABLE" after the HUD's "OVERWORLD -" at the top right, shown while space may not be left.
+# The word after the HUD's "OVERWORLD -" at the top right: a red "UNAVAILABLE" while space may not be left, a green
+# "AVAILABLE" once it may; leave_allowed is the green word's pixels while no red one shows, else 0.
 leave_refused() { count_where "$1" 0.845 0.1 0.06 0.02 "r>0.6" "g<0.3" "b<0.3"; }
+leave_allowed() {
+  if below "$(leave_refused "$1")" 5; then count_where "$1" 0.845 0.1 0.06 0.02 "g>0.6" "r<0.5" "b<0.5"; else echo 0; fi
+}
 
 start_game
 new_game
@@ -62,17 +66,21 @@ wait_hop_end "$hops"
 space=$(space_shown space)
 
 # The hop leaves the ship inside the fort's arrival distance, where space may not be left: it backs off (thrust
-# back) until the HUD reads OVERWORLD - AVAILABLE, as the Guide says, and the overworld key brings the map back.
+# back) until the HUD reads OVERWORLD - AVAILABLE, as the Guide says, and a little farther, clear of the edge; then
+# the zero speed key stops its engines (let go, the throttle would fly it back at the fort) and the overworld key
+# brings the map back.
 above "$(leave_refused "$space")" 20 || fail "the HUD does not read OVERWORLD - UNAVAILABLE next to the fort"
 xdotool keydown --window "$window" s
 for ((second = 0; second < 120; second++)); do
   wait_space_seconds 1
   free=$(shot backed_off)
-  below "$(leave_refused "$free")" 5 && break
+  above "$(leave_allowed "$free")" 20 && break
 done
+wait_space_seconds 2
+hold_keys backslash
 xdotool keyup --window "$window" s
-echo "backed off for $second s of space time, refusal pixels $(leave_refused "$free")"
-below "$(leave_refused "$free")" 5 || fail "the HUD never read OVERWORLD - AVAILABLE while backing off the fort"
+echo "backed off for $second s of space time: AVAILABLE pixels $(leave_allowed "$free")"
+above "$(leave_allowed "$free")" 20 || fail "the HUD never read OVERWORLD - AVAILABLE while backing off the fort"
 back_on_map map_again > /dev/null
 
 # A quick save of the map; the in-game menu loads the newest save over the running game and the map shows again,
