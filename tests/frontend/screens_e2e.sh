@@ -158,8 +158,7 @@ above "$(menu_column "$in_game_menu")" "$(menu_column "$map")" || fail "Escape o
 kill -0 "$game" || fail "Escape in the loaded game ended the program"
 if grep -aqF ": Leaving GameState..." OgreLogfile.log; then fail "Escape on the map left the game"; fi
 # The in-game menu's Load Game, then Continue Last: the save loads over the running game and its map shows again.
-click 640 300
-click 469 683
+continue_last_save
 wait_logged "Overworld: player ship shown at" 2 120 || fail "the save did not load over the running game"
 kill -0 "$game" || fail "loading over the running game ended the program"
 settled_shot reloaded_map menu_left 0.05 > /dev/null

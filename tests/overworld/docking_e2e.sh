@@ -11,53 +11,29 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
 source "$here/../support/map_ships.sh"
+source "$here/../support/base_board.sh"
 
 enter_game_copy "$1" "$2"
 # The start map with the player's ship a hauler docked at the market (and standing at it).
 docked_at_fort hauler01 Hauler
 
-# Centres of the navigation buttons and of the food buttons on the commerce panel (shares of the window).
-nav_y=0.04
-undock_x=0.06
-commerce_x=0.708
+# The food buttons on the commerce panel (shares of the window).
 food_y=0.31
 buy_x=0.776
 sell_x=0.908
-# The main screen's parts: the navigation bar, the credits frame and the base's name are lit over the hangar,
-# whose picture fills the middle.
-nav_bar() { brightest "$1" 0.01 0.015 0.95 0.05; }
-credits_frame() { brightest "$1" 0.01 0.89 0.28 0.09; }
-base_name() { brightest "$1" 0.005 0.15 0.2 0.04; }
-hangar() { mean "$1" 0.3 0.45 0.4 0.3; }
-# 1 once all of them show, else 0.
-main_drawn() {
-  above "$(nav_bar "$1")" 0.5 && above "$(credits_frame "$1")" 0.5 && above "$(base_name "$1")" 0.5 &&
-    above "$(hangar "$1")" 0.25 && echo 1 || echo 0
-}
-# Pixels of the right-hand panel that differ from the screenshot $panel_before.
-panel_changed() { changed "$panel_before" "$1" 0.6 0.12 0.39 0.73; }
 
 start_game
 new_game
 wait_logged "Docked: screen DockedMain shown" 1 120 || fail "New Game did not dock at the base"
-main=$(wait_shot main main_drawn 0.5 40)
-above "$(nav_bar "$main")" 0.5 || fail "no navigation bar on the main screen"
-above "$(credits_frame "$main")" 0.5 || fail "no credits frame on the main screen"
-above "$(base_name "$main")" 0.5 || fail "no base name on the main screen"
-above "$(hangar "$main")" 0.25 || fail "no hangar behind the main screen"
+main_screen_drawn
 resync_cursor
 
-click_logged "$commerce_x" "$nav_y" "Docked: screen DockedCommerce shown"
-resync_cursor
-panel_before=$main
-wait_shot commerce panel_changed 2000 20 > /dev/null
-commerce=$(steady_shot commerce 0.6 0.12 0.39 0.73)
-above "$(panel_changed "$commerce")" 2000 || fail "the commerce panel did not show"
+open_commerce_screen
 
 # A food pod of 10 units at a retailer: 10 x (4 x 1.05 = 4.1999998) rounds to 42.0 in single precision.
 click_logged "$buy_x" "$food_y" "Docked: bought Food for "
 [[ $(last_logged "Docked: bought ") == "Food for 42, credits 1458" ]] || fail "buying food did not take 42 credits"
-panel_before=$commerce
+before=$commerce
 bought=$(wait_shot bought panel_changed 50 20)
 above "$(panel_changed "$bought")" 50 || fail "the panel did not change after buying"
 

@@ -6,6 +6,7 @@
 # missions' rows on the main screen.
 nav_y=0.04
 undock_x=0.06
+commerce_x=0.708
 missions_x=0.6
 main_x=0.168
 mission_row_x=0.097
@@ -28,6 +29,39 @@ panel_changed() { changed "$before" "$1" $panel_area; }
 held_changed() { changed "$before" "$1" $held_area; }
 # shellcheck disable=SC2086
 panel_text() { bright_pixels "$1" $panel_area; }
+
+# The main screen's parts: the navigation bar, the credits frame and the base's name are lit over the hangar, whose
+# picture fills the middle; main_drawn is 1 once all of them show, else 0.
+nav_bar() { brightest "$1" 0.01 0.015 0.95 0.05; }
+credits_frame() { brightest "$1" 0.01 0.89 0.28 0.09; }
+base_name() { brightest "$1" 0.005 0.15 0.2 0.04; }
+hangar() { mean "$1" 0.3 0.45 0.4 0.3; }
+main_drawn() {
+  above "$(nav_bar "$1")" 0.5 && above "$(credits_frame "$1")" 0.5 && above "$(base_name "$1")" 0.5 &&
+    above "$(hangar "$1")" 0.25 && echo 1 || echo 0
+}
+
+# main_screen_drawn: waits until the main screen shows all its parts (main_drawn); fails naming the one missing.
+# Sets $main, its screenshot.
+main_screen_drawn() {
+  main=$(wait_shot main main_drawn 0.5 40)
+  above "$(nav_bar "$main")" 0.5 || fail "no navigation bar on the main screen"
+  above "$(credits_frame "$main")" 0.5 || fail "no credits frame on the main screen"
+  above "$(base_name "$main")" 0.5 || fail "no base name on the main screen"
+  above "$(hangar "$main")" 0.25 || fail "no hangar behind the main screen"
+}
+
+# open_commerce_screen: from the main screen (its screenshot $main), the navigation bar's commerce button; waits
+# until the commerce panel has replaced the right-hand side and stands still; sets $commerce, its screenshot.
+open_commerce_screen() {
+  click_logged "$commerce_x" "$nav_y" "Docked: screen DockedCommerce shown"
+  resync_cursor
+  before=$main
+  wait_shot commerce panel_changed 2000 20 > /dev/null
+  # shellcheck disable=SC2086
+  commerce=$(steady_shot commerce $panel_area)
+  above "$(panel_changed "$commerce")" 2000 || fail "the commerce panel did not show"
+}
 
 # docked_main_screen: after New Game, waits until the base's main screen shows; sets $main, its screenshot.
 docked_main_screen() {

@@ -260,6 +260,13 @@ exit_to_main_menu() {
   wait_logged "Resuming MenuState..." $((menus + 1)) 60 || fail "Exit to Main Menu did not show the main menu"
 }
 
+# continue_last_save: on the map, Escape's in-game menu (showing) its Load Game, then the load screen's Continue Last,
+# which loads the newest save over the running game.
+continue_last_save() {
+  click_at 0.5004 0.3756 # Load Game
+  click_at 0.3668 0.8544 # Continue Last
+}
+
 # The second row of the load screen's list.
 second_save_row() { lit "$1" 0.18 0.224 0.25 0.018; }
 

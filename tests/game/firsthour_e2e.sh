@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# A new player's first hour on the real game, from New Game on the shipped start map, done the way the game's own
+# Guide tells it: the map shows; the map order on a base (the order button, the right mouse button, on Fort Halden)
+# sends the ship there, and it stops at the fort; the overworld key (shift+Return) builds space at the fort and the
+# ship's view shows; the same key, once the ship has backed far enough off the fort for the HUD to read OVERWORLD -
+# AVAILABLE, takes it back to the map; a quick save keeps that map, and the in-game menu's Load Game and Continue
+# Last load it over the running game, which shows the loaded map with the ship where it was saved. Screenshots of
+# each step are checked and kept in BUILD_DIR.
+# Usage: firsthour_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/game_run.sh"
+source "$here/../support/map_ships.sh"
+source "$here/../support/space_trip.sh"
+
+enter_game_copy "$1" "$2"
+trap 'xdotool mouseup 3 keyup s 2>/dev/null || true; leave_run_copy' EXIT
+
+# Fort Halden's place on the start map, and its arrival distance (half the radius of a base, 100).
+fort_x=1200
+fort_z=300
+fort_arrival=50
+# distance_to_fort "X Z": map units from the fort.
+distance_to_fort() {
+  awk -v p="$1" -v x="$fort_x" -v z="$fort_z" 'BEGIN { split(p, q, " "); printf "%.1f", sqrt((q[1] - x)^2 + (q[2] - z)^2) }'
+}
+# The word after the HUD's "OVERWORLD -" at the top right: a red "UNAVAILABLE" while space may not be left, a green
+# "AVAILABLE" once it may; leave_allowed is the green word's pixels while no red one shows, else 0.
+leave_refused() { count_where "$1" 0.845 0.1 0.06 0.02 "r>0.6" "g<0.3" "b<0.3"; }
+leave_allowed() {
+  if below "$(leave_refused "$1")" 5; then count_where "$1" 0.845 0.1 0.06 0.02 "g>0.6" "r<0.5" "b<0.5"; else echo 0; fi
+}
+
+start_game
+new_game
+map=$(map_shown map)
+
+# The map order on the fort: a right click on its place (a click in the frame of the pointer's move is lost, so it
+# is made again while no order follows).
+wait_logged "Overworld: base Fort Halden in view at " 1 60 || fail "Fort Halden is not in view on the map"
+read -r fort_u fort_v <<< "$(last_logged "Overworld: base Fort Halden in view at ")"
+echo "Fort Halden on the map at $fort_u $fort_v"
+start=$(last_logged "Overworld: player ship shown at ")
+resync_cursor
+for ((try = 0; try < 3; try++)); do
+  click_at "$fort_u" "$fort_v" 3
+  wait_logged "Overworld: ordered onto Fort Halden" 1 10 && break
+done
+logged_at_least "Overworld: ordered onto Fort Halden" 1 || fail "the right click on Fort Halden gave no order"
+wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ship ordered onto Fort Halden never stopped"
+stopped=$(last_logged "Overworld: player ship stopped at ")
+echo "order: from $start ($(distance_to_fort "$start") off the fort) to $stopped ($(distance_to_fort "$stopped") off)"
+awk -v d="$(distance_to_fort "$stopped")" -v a="$fort_arrival" 'BEGIN { exit !(d < a + 5) }' ||
+  fail "the ship did not fly to Fort Halden: it stopped at $stopped"
+park
+arrived=$(wait_shot at_fort map_frame 0.5 20)
+above "$(changed "$map" "$arrived" 0 0.1 1 0.65)" 100 || fail "the map on screen did not follow the ship to the fort"
+echo "docked screens after the order: $(logged "Docked: screen DockedMain shown")"
+
+# At the fort the overworld key builds space there: the fort's station and its ships, and the ship's view.
+hops=$(hops_ended)
+built=$(into_space 1)
+echo "encounter: $built"
+[[ "$built" == "Fort Halden with "* ]] || fail "space was not built at Fort Halden: $built"
+wait_hop_end "$hops"
+space=$(space_shown space)
+
+# The hop leaves the ship inside the fort's arrival distance, where space may not be left: it backs off (thrust
+# back) until the HUD reads OVERWORLD - AVAILABLE, as the Guide says, and a little farther, clear of the edge; then
+# the zero speed key stops its engines (let go, the throttle would fly it back at the fort) and the overworld key
+# brings the map back.
+above "$(leave_refused "$space")" 20 || fail "the HUD does not read OVERWORLD - UNAVAILABLE next to the fort"
+xdotool keydown --window "$window" s
+for ((second = 0; second < 120; second++)); do
+  wait_space_seconds 1
+  free=$(shot backed_off)
+  above "$(leave_allowed "$free")" 20 && break
+done
+wait_space_seconds 2
+hold_keys backslash
+xdotool keyup --window "$window" s
+echo "backed off for $second s of space time: AVAILABLE pixels $(leave_allowed "$free")"
+above "$(leave_allowed "$free")" 20 || fail "the HUD never read OVERWORLD - AVAILABLE while backing off the fort"
+back_on_map map_again > /dev/null
+
+# A quick save of the map; the in-game menu loads the newest save over the running game and the map shows again,
+# the ship where the save put it.
+save=$(quick_save) || fail "the quick save did not save the map"
+saved=$(last_logged "Overworld: saved, player ship at ")
+saved=${saved%%,*}
+echo "saved: $save, the ship at $saved"
+shown=$(logged "Overworld: player ship shown at")
+loads=$(logged "Overworld: loaded, ")
+above "$(menu_column "$(in_game_menu menu)")" 0.02 || fail "Escape did not open the in-game menu"
+continue_last_save
+wait_logged "Overworld: player ship shown at" $((shown + 1)) 120 || fail "the save did not load over the running game"
+kill -0 "$game" 2>/dev/null || fail "loading over the running game ended the program"
+map_shown loaded $((shown + 1)) > /dev/null
+reloaded=$(last_logged "Overworld: player ship shown at ")
+echo "loaded: $(($(logged "Overworld: loaded, ") - loads)) load, the ship shown at $reloaded"
+[[ "$reloaded" == "$saved" ]] || fail "the loaded map shows the ship at $reloaded, not where it was saved ($saved)"
+kill -0 "$game" 2>/dev/null || fail "the game ended after the load"
+stop_game
+echo "first hour played: ordered onto Fort Halden, space at the fort, back on the map, a save loaded in the game"
