@@ -50,10 +50,22 @@ flown() { recent_frames 1 | awk '($1 == "Wren" || $1 == "Wing1" || $1 == "Wing2"
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
 window_line() { last "Window $1" | cut -d' ' -f3-; }
 shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
-# Whether the view holds still: the camera and the Dock's place the same over the last four frames.
+# Whether the view holds still: over the last four frames the camera moved no more than half a unit on any axis and
+# the Dock's place on the screen no more than a thousandth of it (a camera that follows a slowly drifting ship never
+# stands quite still, but clicks and screenshots land the same).
 view_still() {
-  recent_frames 4 | grep -E '^(Camera|Station Dock) ' | sort | uniq | awk '
-    { n[$1]++ } END { print (n["Camera"] == 1 && n["Station"] <= 1) ? "yes" : "no" }'
+  recent_frames 4 | grep -E '^(Camera|Station Dock) ' | awk '
+    function spread(key, value) {
+      if (!(key in low) || value < low[key]) low[key] = value
+      if (!(key in high) || value > high[key]) high[key] = value
+    }
+    $1 == "Camera" { cameras++; for (i = 2; i <= 4; i++) spread("c" i, $i) }
+    $1 == "Station" { for (i = 3; i <= 4; i++) spread("s" i, $i) }
+    END {
+      still = cameras > 0
+      for (key in low) if (high[key] - low[key] > (substr(key, 1, 1) == "c" ? 0.5 : 0.001)) still = 0
+      print still ? "yes" : "no"
+    }'
 }
 # The wait is counted in frames: on a loaded machine a camera's glide of a second or two of the game's time has taken
 # over a minute of the clock.
