@@ -453,11 +453,23 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
 
 // ---- Permits -------------------------------------------------------------------------------------------------
 
+// The map with the Halden Belt's event check held off for ten minutes: its arrival then starts a hidden mission
+// there, not, at a random draw, the belt's event.
+std::string withBeltEventHeldOff(std::string map)
+{
+    const std::string belt = "<name attr1=\"Halden Belt\"/>\n";
+    const std::size_t at = map.find(belt);
+    if (at != std::string::npos)
+        map.insert(at + belt.size(), "     <eventCheckTimer attr1=\"600\"/>\n");
+    return map;
+}
+
 // The test mission (tests/journeys/content) in the Halden Belt withdraws the tactical view on arrival and gives it
 // back four seconds later.
 TEST_F(Journeys, ATriggerWithdrawsTheTacticalViewAndGivesItBack)
 {
-    const std::string map = StartMap().playerAt(1350, 750).add("<hiddenMission attr1=\"journeyPermits\"/>\n").str();
+    const std::string map =
+        withBeltEventHeldOff(StartMap().playerAt(1350, 750).add("<hiddenMission attr1=\"journeyPermits\"/>\n").str());
     ASSERT_TRUE(game->newGame(map));
     intoSpace();
     ASSERT_TRUE(game->stepUntil([this] { return hudMissionText().find("withdrawn") != std::string::npos; }, 100))
