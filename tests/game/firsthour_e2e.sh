@@ -2,8 +2,9 @@
 # A new player's first hour on the real game, from New Game on the shipped start map, done the way the game's own
 # Guide tells it: the map shows; the map order on a base (the order button, the right mouse button, on Fort Halden)
 # sends the ship there, and it stops at the fort; the overworld key (shift+Return) builds space at the fort and the
-# ship's view shows; the same key, once the ship has backed far enough off the fort for the HUD to read OVERWORLD -
-# AVAILABLE, takes it back to the map; a quick save keeps that map, and the in-game menu's Load Game and Continue
+# ship's view shows; targeted with the next-target key, the fort takes the ship in as it flies on into the bay; the
+# docked screens show the base, its commerce and its missions board, and the launch button takes the ship out again,
+# where the HUD reads OVERWORLD - AVAILABLE and the overworld key takes it back to the map; a quick save keeps that map, and the in-game menu's Load Game and Continue
 # Last load it over the running game, which shows the loaded map with the ship where it was saved. Screenshots of
 # each step are checked and kept in BUILD_DIR.
 # Usage: firsthour_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -12,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
 source "$here/../support/map_ships.sh"
 source "$here/../support/space_trip.sh"
+source "$here/../support/mission_texts.sh"
+source "$here/../support/base_board.sh"
 
 enter_game_copy "$1" "$2"
 trap 'xdotool mouseup 3 keyup s 2>/dev/null || true; leave_run_copy' EXIT
@@ -63,24 +66,43 @@ built=$(into_space 1)
 echo "encounter: $built"
 [[ "$built" == "Fort Halden with "* ]] || fail "space was not built at Fort Halden: $built"
 wait_hop_end "$hops"
-space=$(space_shown space)
-
-# The hop leaves the ship inside the fort's arrival distance, where space may not be left: it backs off (thrust
-# back) until the HUD reads OVERWORLD - AVAILABLE, as the Guide says, and a little farther, clear of the edge; then
-# the zero speed key stops its engines (let go, the throttle would fly it back at the fort) and the overworld key
-# brings the map back.
+space=$(space_shown arrived)
 above "$(leave_refused "$space")" 20 || fail "the HUD does not read OVERWORLD - UNAVAILABLE next to the fort"
-xdotool keydown --window "$window" s
-for ((second = 0; second < 120; second++)); do
+
+# Coming from the start the ship faces the fort's bay. The next-target key (comma), pressed again a second later
+# while the ship has not docked, makes the fort its target sooner or later, and flying straight on at its cruise the
+# ship comes into the bay (or rests there against the fort's rock) with the fort targeted and docks: what the Guide
+# tells a new player.
+docks=$(logged "Docked: screen DockedMain shown")
+for ((press = 0; press < 60; press++)); do
+  hold_keys comma
   wait_space_seconds 1
-  free=$(shot backed_off)
-  above "$(leave_allowed "$free")" 20 && break
+  logged_at_least "Docked: screen DockedMain shown" $((docks + 1)) && break
 done
-wait_space_seconds 2
-hold_keys backslash
-xdotool keyup --window "$window" s
-echo "backed off for $second s of space time: AVAILABLE pixels $(leave_allowed "$free")"
-above "$(leave_allowed "$free")" 20 || fail "the HUD never read OVERWORLD - AVAILABLE while backing off the fort"
+logged_at_least "Docked: screen DockedMain shown" $((docks + 1)) ||
+  fail "flying on with the next-target key pressed, the ship never docked at Fort Halden"
+echo "docked at Fort Halden after $((press + 1)) presses of the next-target key"
+resync_cursor
+
+# Docked: the main screen, commerce and the missions board, then the launch back into space (the launch's own
+# helper keeps its screenshot as "space": the view the fort's space was built with is kept as "arrived").
+main_screen_drawn
+open_commerce_screen
+open_missions_screen
+cuts=$(logged "Cutscene: ended")
+undock_from_fort
+# The launch is shown from outside the base; the ship's view and its HUD take over when that cutscene ends.
+wait_logged "Cutscene: ended" $((cuts + 1)) 120 || fail "the launch's cutscene never ended"
+space_shown launched > /dev/null
+# The launch leaves the ship flying out at its cruise inside the fort's arrival distance, where the HUD reads
+# OVERWORLD - UNAVAILABLE; once it reads AVAILABLE, the overworld key takes the ship back to the map.
+for ((second = 0; second < 120; second++)); do
+  free=$(shot flying_out)
+  above "$(leave_allowed "$free")" 20 && break
+  wait_space_seconds 1
+done
+echo "flew out for $second s of space time: AVAILABLE pixels $(leave_allowed "$free")"
+above "$(leave_allowed "$free")" 20 || fail "the HUD never read OVERWORLD - AVAILABLE while the ship flew out"
 back_on_map map_again > /dev/null
 
 # A quick save of the map; the in-game menu loads the newest save over the running game and the map shows again,
@@ -101,4 +123,4 @@ echo "loaded: $(($(logged "Overworld: loaded, ") - loads)) load, the ship shown 
 [[ "$reloaded" == "$saved" ]] || fail "the loaded map shows the ship at $reloaded, not where it was saved ($saved)"
 kill -0 "$game" 2>/dev/null || fail "the game ended after the load"
 stop_game
-echo "first hour played: ordered onto Fort Halden, space at the fort, back on the map, a save loaded in the game"
+echo "first hour played: ordered onto Fort Halden, space at the fort, docked, commerce and the board, launched, back on the map, a save loaded in the game"

@@ -41,6 +41,12 @@ constexpr int startCredits = 1500;
 constexpr int modeChangeSteps = 600;
 // Steps between two strokes of the overworld key.
 constexpr int leaveKeySteps = 20;
+// Steps for the ship that arrives at Fort Halden from the start to fly on at its cruise speed into the fort's bay.
+constexpr int flyInSteps = 1200;
+// A spot on the start map in open space, clear of every place's radius, for journeys whose encounter is the ships
+// put there.
+constexpr int openSpaceX = 1250;
+constexpr int openSpaceZ = 150;
 // How far out on a base's docking axis the player's ship is put before it flies in under its own thrust.
 constexpr float dockApproach = 450.0F;
 
@@ -341,6 +347,10 @@ protected:
             modeChangeSteps);
         game->holdKey("w", false);
         ASSERT_TRUE(docked) << "the player's ship did not dock";
+        dockedScreensShow();
+    }
+    void dockedScreensShow()
+    {
         ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain"); }, modeChangeSteps))
             << "the docked screens did not show";
     }
@@ -383,6 +393,7 @@ std::string bountyStartMap()
                                 "\"/>\n          <missionDifficulty attr1=\"very_easy\"/>\n"
                                 "          <overworldMissionID attr1=\"1\"/>\n     </generatedMission>";
     return StartMap()
+        .playerAt(openSpaceX, openSpaceZ)
         .playerHolds(mission)
         .add("<ship_Object>\n     <objectID attr1=\"wornRaider\"/>\n     <name attr1=\"Lone Raider\"/>\n"
              "     <displayName attr1=\"Jackal\"/>\n     <position x=\"1250\" y=\"0\" z=\"149.5\"/>\n"
@@ -505,6 +516,7 @@ std::string commsStartMap()
                "\"/>\n     <bDiscovered attr1=\"1\"/>\n</ship_Object>\n";
     };
     return StartMap()
+        .playerAt(openSpaceX, openSpaceZ)
         .playerHolds("     <pirateReputation attr1=\"100\"/>")
         .add(ship("wornRaider", "Toll Raider", "pirates", 1252) + ship("hornet", "Slow Courier", "civilians", 1248))
         .str();
@@ -587,8 +599,12 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     ASSERT_NE(camera, nullptr);
     EXPECT_TRUE(camera->isVisible(fort->getPosition())) << "the fort is not in the ship's view";
 
-    // The player targets the fort with the keys and flies into its docking area.
-    dockAtTheFort();
+    // Coming from the start, the ship faces the fort's bay: the player targets the fort with the keys and flies
+    // straight on into its docking area, as the Guide tells a new player.
+    ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
+    ASSERT_TRUE(game->stepUntil([this] { return game->isDocked(); }, flyInSteps))
+        << "flying on from the start did not take the ship into the fort's bay";
+    dockedScreensShow();
 
     // The courier run is won and paid, the hired hauler's upkeep is taken.
     const int expected = startCredits - haulerFee + courierReward;
@@ -769,7 +785,8 @@ TEST_F(Journeys, APirateReachingThePlayerStartsAnEncounterThatOnlyTheFortsDistan
 // flies to it and space is built around both.
 TEST_F(Journeys, ThePlayerAttacksAMapShipAndSpaceIsBuiltAroundBoth)
 {
-    ASSERT_TRUE(game->newGame(StartMap().add(mapShip("Quarry", "pirates", 1250, 158)).str()));
+    ASSERT_TRUE(game->newGame(
+        StartMap().playerAt(openSpaceX, openSpaceZ).add(mapShip("Quarry", "pirates", openSpaceX, 158)).str()));
     auto& mode = dynamic_cast<OverworldMode&>(*game->map());
     ShipOverworldObject* quarry = mode.map().registry().findShipByName("Quarry");
     ASSERT_NE(quarry, nullptr);

@@ -7,8 +7,8 @@
 # for minutes, and at 60 it was 25,000 off after eight minutes of a slow machine's rounds) and worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting
 # skill and nobody but the pirate dies; and a start map (the shipped one is a link into the run folder, so replaced, never written through)
 # whose player's ship has two hired wingmen and PLAYER_XML (escaped newlines allowed) in its element, with that
-# pirate, "Lone Raider", worn down to one point of hull and following the player's ship, close ahead of it at
-# 1250 150 in open space. The map's own ships are left out and its bases keep theirs in, so that only the
+# pirate, "Lone Raider", worn down to one point of hull and following the player's ship, close ahead of it, both put
+# at 1250 150 in open space. The map's own ships are left out and its bases keep theirs in, so that only the
 # encounter changes the map's ships.
 worn_raider_map() {
   local start_map=Data/MainGame/00-overworld.xml wingmen='' number
@@ -24,7 +24,8 @@ worn_raider_map() {
   done
   rm -f "$start_map"
   {
-    sed -e "s|     <credits attr1=\"1500\"/>|&${1:-}$wingmen|" "$run_dir/$start_map" | only_player_ship
+    sed -e '/<name attr1="Player Ship"\/>/,/<credits / s|<position [^>]*/>|<position x="1250" y="0" z="150"/>|' \
+      -e "s|     <credits attr1=\"1500\"/>|&${1:-}$wingmen|" "$run_dir/$start_map" | only_player_ship
     printf '<ship_Object>\n     <objectID attr1="wornRaider"/>\n     <name attr1="Lone Raider"/>\n'
     printf '     <displayName attr1="Jackal"/>\n     <position x="1250" y="0" z="149.5"/>\n'
     printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n'
