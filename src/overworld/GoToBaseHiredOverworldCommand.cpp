@@ -1,8 +1,19 @@
 #include "overworld/GoToBaseHiredOverworldCommand.h"
 
 #include "overworld/MapOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/ShipOverworldObject.h"
 
+#include "ai/AINodeType.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
+
+namespace {
+
+// How far off the station the waiting ship stops, in the station's largest extents.
+constexpr float waitExtents = 2.5f;
+
+} // namespace
 
 GoToBaseHiredOverworldCommand::GoToBaseHiredOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                              MapOverworldObject* base)
@@ -18,6 +29,32 @@ bool GoToBaseHiredOverworldCommand::update(float frameTime)
     storeFrameTime(frameTime);
     stepLeg(frameTime);
     return false;
+}
+
+void GoToBaseHiredOverworldCommand::applyInSpace(bool entering)
+{
+    Ship* inSpace = ship.getShip();
+    MapOverworldObject* base = getTargetObject();
+    if (!inSpace || !base)
+        return;
+    PhysicalObject* station = overworld.queries().getPhysicalObjectOf(*base);
+    if (!station) {
+        GoToBaseOverworldCommand::applyInSpace(entering);
+        return;
+    }
+    inSpace->orderGoToObject(station, true, station->getMaxExtent() * waitExtents, false);
+}
+
+void GoToBaseHiredOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    const Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    checkMissionGreeting();
+    const auto order = static_cast<AINodeType>(inSpace->getCurrentOrderType());
+    if (order == AINodeType::Idle || order == AINodeType::NoOrder)
+        applyInSpace(false);
 }
 
 void GoToBaseHiredOverworldCommand::writeOwnXml(std::ostream& out) const

@@ -33,6 +33,13 @@ bool GoToBaseOverworldCommand::update(float frameTime)
     return stepLeg(frameTime);
 }
 
+void GoToBaseOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    checkMissionGreeting();
+    leg->updateInSpace(frameTime);
+}
+
 void GoToBaseOverworldCommand::setBase(MapOverworldObject* base)
 {
     if (base)

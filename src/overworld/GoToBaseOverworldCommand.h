@@ -6,6 +6,9 @@
 // The travel speed depends on the kind of run: a transport flies at half the ship's map speed, a military patrol
 // heading home at a quarter, every other kind at the full map speed.
 //
+// In space the leg gives the order: the in-space ship docks with the base's station, or flies towards where the base
+// stands on the map when the base is not in the encounter, and is given that order again whenever its AI runs out.
+//
 // Edge cases: without a base (none given, or removed from the map) the command ends at its next step. The element
 // names the base ("goToObject", only while there is one) and the leg's "currentSpeed"; reading takes the speed only.
 
@@ -25,6 +28,9 @@ public:
     float getSpeed() const override { return leg->getSpeed(); }
     void setSpeed(float speed) override { leg->setSpeed(speed); }
     bool onObjectRemoved(const MapOverworldObject& object) override { return leg->onObjectRemoved(object); }
+    void applyInSpace(bool entering) override { leg->applyInSpace(entering); }
+    // The frame time and the command's own mission greeting, then the leg's in-space step.
+    void updateInSpace(float frameTime) override;
     MapOverworldObject* getTargetObject() const override { return leg->getTargetObject(); }
     void clearTarget() override { leg->clearTarget(); }
 

@@ -641,6 +641,59 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
 }
 
+// ---- An escort to the fort ----------------------------------------------------------------------------------
+
+// The player's ship at Fort Halden beside a hauler it escorts there, bound for the fort with its trade run; the
+// escort mission names the hauler.
+constexpr int escortReward = 450;
+
+std::string escortStartMap()
+{
+    const std::string mission = "     <generatedMission>\n          <missionType attr1=\"escort\"/>\n"
+                                "          <missionLocation attr1=\"Escorted Hauler\"/>\n"
+                                "          <missionOriginLocation attr1=\"Meridian Market\"/>\n"
+                                "          <missionDestinationLocation attr1=\"Fort Halden\"/>\n"
+                                "          <creditReward attr1=\"" +
+                                std::to_string(escortReward) +
+                                "\"/>\n          <missionDifficulty attr1=\"very_easy\"/>\n"
+                                "          <bMissionOverworldPrepared attr1=\"1\"/>\n"
+                                "          <overworldMissionID attr1=\"1\"/>\n     </generatedMission>";
+    return StartMap()
+        .playerAt(1200, 330)
+        .playerHolds(mission)
+        .add("<ship_Object>\n     <objectID attr1=\"hauler01\"/>\n     <name attr1=\"Escorted Hauler\"/>\n"
+             "     <displayName attr1=\"Hauler\"/>\n     <position x=\"1200\" y=\"0\" z=\"332\"/>\n"
+             "     <faction attr1=\"tsf\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+             "     <currentOverworldCommand>\n          <commandType attr1=\"transport_go_to_base\"/>\n"
+             "          <goToObject attr1=\"Fort Halden\"/>\n     </currentOverworldCommand>\n"
+             "</ship_Object>\n")
+        .str();
+}
+
+TEST_F(Journeys, AnEscortedHaulerDockingAtTheFortInSpaceWinsTheEscortAndPaysIt)
+{
+    ASSERT_TRUE(game->newGame(escortStartMap()));
+    ASSERT_EQ(game->purse(), startCredits);
+    intoSpace();
+    ASSERT_NE(spaceObject("Escorted Hauler"), nullptr) << "the hauler is not in space";
+    ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
+    // The player's ship waits where it is; the hauler flies its run into the fort's bay.
+    const Ogre::Vector3 spot = game->game().getWorld()->getQueries().getPlayerShip()->getPosition();
+    const bool paid = game->stepUntil(
+        [&] {
+            holdPlayerAt(spot);
+            return game->purse() != startCredits;
+        },
+        flyInSteps * 2);
+    ASSERT_TRUE(paid) << "the escort was never paid; the hauler is "
+                      << (spaceObject("Escorted Hauler") ? "still in space" : "gone from space");
+    EXPECT_EQ(game->purse(), startCredits + escortReward);
+    EXPECT_EQ(spaceObject("Escorted Hauler"), nullptr) << "the hauler did not leave space into the fort";
+    backOnMapFrom(clearOfThePlace());
+    const std::string save = game->quickSave();
+    EXPECT_EQ(save.find("<missionType attr1=\"escort\"/>"), std::string::npos) << "the escort is still held";
+}
+
 // ---- Cargo between space and the map ---------------------------------------------------------------------
 
 // The map with the player's ship a hauler (two pod docks).

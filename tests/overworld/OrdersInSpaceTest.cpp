@@ -85,6 +85,40 @@ TEST_F(OrdersInSpaceTest, AGuardWhoseAIRanOutOfOrdersIsGivenTheGuardAgainInTheEn
     EXPECT_TRUE(guardsOf(*guard).empty());
 }
 
+// Base runs carried into space: with the base left on the map, each kind of run flies towards where the base
+// stands, and is sent again once its AI runs out of orders; a hired ship holding its place is left alone.
+TEST_F(OrdersInSpaceTest, ABaseRunFliesTowardsItsBaseInSpaceAndIsSentAgainWhenItsAIRunsOut)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Home Port", {500, 0, 0}, 50);
+    const struct
+    {
+        const char* name;
+        void (ShipOverworldObject::*order)(MapOverworldObject&);
+    } runs[] = {{"homebound", &ShipOverworldObject::orderGoToBase},
+                {"trader", &ShipOverworldObject::orderTransportToBase},
+                {"hired", &ShipOverworldObject::orderGoToBaseHired}};
+    std::vector<ShipOverworldObject*> ships;
+    for (const auto& run : runs) {
+        ships.push_back(addShip(run.name, {12, 0, static_cast<float>(ships.size())}));
+        (ships.back()->*run.order)(*base);
+    }
+    build();
+    const auto goesTo = static_cast<int>(AINodeType::GoToPositions);
+    for (ShipOverworldObject* ship : ships) {
+        ASSERT_NE(ship->getShip(), nullptr) << ship->getName();
+        EXPECT_EQ(ship->getShip()->getCurrentOrderType(), goesTo) << ship->getName() << " as the encounter starts";
+        ship->getShip()->cancelOrders();
+    }
+    map->frame().updateInSpace(0.1f, 0.1f);
+    for (ShipOverworldObject* ship : ships)
+        EXPECT_EQ(ship->getShip()->getCurrentOrderType(), goesTo) << ship->getName() << " once out of orders";
+
+    ShipOverworldObject* hired = ships.back();
+    hired->getShip()->orderHoldPosition(hired->getShip()->getPosition(), false);
+    map->frame().updateInSpace(0.1f, 0.1f);
+    EXPECT_EQ(hired->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition));
+}
+
 TEST_F(OrdersInSpaceTest, ShipsOfTheFightingFactionsWithAnOrderSearchAndDestroy)
 {
     const struct
