@@ -5,6 +5,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 FindCargoPodThenTransportToBaseOverworldCommand::FindCargoPodThenTransportToBaseOverworldCommand(
     Overworld& overworld, ShipOverworldObject& ship, MapOverworldObject* base)
@@ -56,4 +57,27 @@ void FindCargoPodThenTransportToBaseOverworldCommand::readOwnXml(XmlNode* elemen
         podSearch->setSpeed(speed);
     else
         transport->setSpeed(speed);
+}
+
+void FindCargoPodThenTransportToBaseOverworldCommand::applyInSpace(bool entering)
+{
+    if (podSearch)
+        podSearch->applyInSpace(entering);
+    else
+        transport->applyInSpace(entering);
+}
+
+void FindCargoPodThenTransportToBaseOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    const Ship* inSpace = ship.getShip();
+    if (podSearch && !inSpace)
+        return;
+    checkMissionGreeting();
+    if (podSearch && inSpace->hasRoomInPodDocks()) {
+        podSearch->updateInSpace(frameTime);
+        return;
+    }
+    podSearch.reset();
+    transport->updateInSpace(frameTime);
 }

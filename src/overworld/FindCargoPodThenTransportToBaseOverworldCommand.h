@@ -20,6 +20,11 @@ public:
 
     bool update(float frameTime) override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
+    // The pod search's while there is one, else the transport's.
+    void applyInSpace(bool entering) override;
+    // The search goes on in space while the in-space ship has room at its pod docks; a full one drops it for the
+    // transport.
+    void updateInSpace(float frameTime) override;
 
     const GetCargoPodOverworldCommand* getPodSearch() const { return podSearch.get(); }
     const TransportToBaseOverworldCommand& getTransport() const { return *transport; }

@@ -4,6 +4,8 @@
 #include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
 
+#include "ships/Ship.h"
+
 GetCargoPodOverworldCommand::GetCargoPodOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                          CargoPodOverworldObject* pod)
     : GoToObjectOverworldCommand(overworld, ship, pod)
@@ -31,9 +33,33 @@ void GetCargoPodOverworldCommand::searchCargoPod()
     if (searchTimer > 0.0f)
         return;
     searchTimer = searchSeconds;
+    takeNearestPod();
+}
+
+bool GetCargoPodOverworldCommand::takeNearestPod()
+{
     CargoPodOverworldObject* pod = overworld.queries().findNearestCargoPod(ship);
     if (!pod)
-        return;
+        return false;
     setTargetObject(pod);
     setArrivalDistance(pod->getMaxExtent() * podArrivalExtentFactor);
+    return true;
+}
+
+void GetCargoPodOverworldCommand::applyInSpace(bool /*entering*/)
+{
+    Ship* inSpace = ship.getShip();
+    if (!inSpace || !target)
+        return;
+    if (PhysicalObject* podInSpace = overworld.queries().getPhysicalObjectOf(*target))
+        inSpace->orderOnObject(podInSpace, false, false);
+}
+
+void GetCargoPodOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!ship.getShip() || (!target && !takeNearestPod()))
+        return;
+    checkMissionGreeting();
+    reapplyWhenIdleInSpace();
 }

@@ -18,8 +18,15 @@ public:
     GetCargoPodOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, CargoPodOverworldObject* pod);
 
     bool update(float frameTime) override;
+    // An order on the pod's in-space object, not direct.
+    void applyInSpace(bool entering) override;
+    // In space the nearest pod is taken at once, without the search's wait.
+    void updateInSpace(float frameTime) override;
     void searchCargoPod();
 
 private:
+    // The nearest pod on the map becomes the target; false when there is none.
+    bool takeNearestPod();
+
     float searchTimer = searchSeconds;
 };

@@ -66,9 +66,7 @@ void GoToObjectOverworldCommand::applyInSpace(bool /*entering*/)
 
 void GoToObjectOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    checkMissionGreeting();
-    reapplyWhenIdleInSpace();
+    standardUpdateInSpace(frameTime);
 }
 
 void GoToObjectOverworldCommand::writeOwnXml(std::ostream& out) const

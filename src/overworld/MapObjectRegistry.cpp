@@ -181,7 +181,8 @@ bool MapObjectRegistry::removeCargoPod(CargoPodOverworldObject* pod)
 
 void MapObjectRegistry::deferRemoval(ShipOverworldObject* ship)
 {
-    if (ship)
+    const auto& pending = lists.deferredRemovals;
+    if (ship && std::find(pending.begin(), pending.end(), ship) == pending.end())
         lists.deferredRemovals.push_back(ship);
 }
 

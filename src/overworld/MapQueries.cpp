@@ -8,6 +8,7 @@
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/GateOverworldObject.h"
 #include "overworld/MapObjectLists.h"
+#include "overworld/MapSpaceConversion.h"
 #include "overworld/MapUnits.h"
 #include "overworld/MiscOverworldObject.h"
 #include "overworld/MissionSpaceOverworldObject.h"
@@ -112,6 +113,15 @@ std::vector<MapOverworldObject*> MapQueries::getDiscoveredLandmarks() const
 MapOverworldObject* MapQueries::findNearestLandmark(const Ogre::Vector3& point) const
 {
     return nearestOf(getLandmarks(), point);
+}
+
+Ogre::Vector3 MapQueries::mapPointToSpace(const MapOverworldObject& reference, const Ogre::Vector3& point) const
+{
+    if (const MapOverworldObject* landmark = findNearestLandmark(point))
+        return MapSpaceConversion::lensOffset(point - landmark->getPosition(), landmark->getRadius());
+    Ogre::Vector3 offset = point - reference.getPosition();
+    offset.y = 0.0f;
+    return MapSpaceConversion::linearOffset(offset);
 }
 
 MapOverworldObject* MapQueries::findNearestLandmarkTo(const MapOverworldObject& object) const

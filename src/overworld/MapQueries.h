@@ -42,6 +42,10 @@ public:
     std::vector<MapOverworldObject*> getDiscoveredLandmarks() const;
     MapOverworldObject* findNearestLandmark(const Ogre::Vector3& point) const;
     MapOverworldObject* findNearestLandmarkTo(const MapOverworldObject& object) const;
+    // A map point as a space position for a ship in the encounter: the lens mapping around the landmark nearest
+    // to the point, or, on a map without landmarks, the plain scale of the point's offset from the reference
+    // (height dropped).
+    Ogre::Vector3 mapPointToSpace(const MapOverworldObject& reference, const Ogre::Vector3& point) const;
     std::vector<MapOverworldObject*> getNonShipObjects() const;
     MapOverworldObject* findNearestNonShipObjectTo(const MapOverworldObject& object) const;
     // The nearest landmark whose radius holds the point, or none.

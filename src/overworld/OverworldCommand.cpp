@@ -94,6 +94,15 @@ void OverworldCommand::sendMissionGreeting(DialogType kind)
     greetingSent = true;
 }
 
+void OverworldCommand::standardUpdateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!ship.getShip())
+        return;
+    checkMissionGreeting();
+    reapplyWhenIdleInSpace();
+}
+
 void OverworldCommand::reapplyWhenIdleInSpace()
 {
     if (isIdleInSpace())

@@ -93,6 +93,9 @@ protected:
     // The in-space step of most commands: an in-space ship whose AI has run out of orders (idle, holding its
     // position, or none) is given the command's order again.
     void reapplyWhenIdleInSpace();
+    // The in-space step most commands take: the frame time, then, with an in-space ship, the mission greeting and
+    // the order again for an AI that has run out of orders.
+    void standardUpdateInSpace(float frameTime);
     // The in-space ship's AI has run out of orders: idle, holding its position, or none. False without one.
     bool isIdleInSpace() const;
     // The one greeting of a ship on a courier or escort-to-base mission, once the mission's greeting countdown

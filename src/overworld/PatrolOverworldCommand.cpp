@@ -7,6 +7,7 @@
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ bool PatrolOverworldCommand::update(float frameTime)
     }
     tickTargetSearch();
     return false;
+}
+
+void PatrolOverworldCommand::applyInSpace(bool /*entering*/)
+{
+    Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    if (leg->hasArrived())
+        leg->setTargetPosition(pickPatrolPoint());
+    inSpace->orderGoToPosition(overworld.queries().mapPointToSpace(ship, leg->getTargetPosition()), false, false,
+                               false);
 }
 
 Ogre::Vector3 PatrolOverworldCommand::pickPatrolPoint() const

@@ -22,6 +22,10 @@ public:
 
     bool update(float frameTime) override;
     std::vector<Ogre::Vector3> getWaypoints() const override { return leg->getWaypoints(); }
+    // In space the ship flies to the leg's point (a fresh one once the leg has arrived) as the map lays it out
+    // in the encounter.
+    void applyInSpace(bool entering) override;
+    void updateInSpace(float frameTime) override { standardUpdateInSpace(frameTime); }
 
     int getPatrolCount() const { return patrolCount; }
     const GoToPositionOverworldCommand& getLeg() const { return *leg; }

@@ -26,6 +26,7 @@ public:
     bool onObjectRemoved(const MapOverworldObject& object) override;
     void onShipDocked(BaseOverworldObject* dockedAt) override;
     MapOverworldObject* getTargetObject() const override { return baseOrder->getTargetObject(); }
+    void applyInSpace(bool entering) override { baseOrder->applyInSpace(entering); }
 
     BaseOverworldObject* getBase() const { return base; }
 

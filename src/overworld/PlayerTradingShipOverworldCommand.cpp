@@ -91,3 +91,19 @@ void PlayerTradingShipOverworldCommand::writeOwnXml(std::ostream& out) const
     if (preferredBase)
         writeXmlString(out, "preferredBase", preferredBase->getName(), 2);
 }
+
+void PlayerTradingShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (buyOrder)
+        buyOrder->applyInSpace(entering);
+    else if (sellOrder)
+        sellOrder->applyInSpace(entering);
+    else
+        chooseNextTrade();
+}
+
+void PlayerTradingShipOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    reapplyWhenIdleInSpace();
+}

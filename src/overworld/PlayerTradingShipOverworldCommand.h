@@ -24,6 +24,10 @@ public:
     std::vector<Ogre::Vector3> getWaypoints() const override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
     void onShipDocked(BaseOverworldObject* base) override;
+    // The running buy or sell order's, or the next trade chosen when there is none.
+    void applyInSpace(bool entering) override;
+    // No mission greeting: only an AI that has run out of orders is given the trade again.
+    void updateInSpace(float frameTime) override;
 
     void chooseNextTrade();
     const PlayerTradingShipBuyOverworldCommand* getBuyOrder() const { return buyOrder.get(); }

@@ -25,6 +25,22 @@ bool RejoinFleetOverworldCommand::update(float frameTime)
     return true;
 }
 
+void RejoinFleetOverworldCommand::applyInSpace(bool entering)
+{
+    if (leg)
+        leg->applyInSpace(entering);
+}
+
+void RejoinFleetOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    overworld.registry().deferRemoval(&ship);
+    if (!ship.getShip())
+        return;
+    checkMissionGreeting();
+    reapplyWhenIdleInSpace();
+}
+
 std::vector<Ogre::Vector3> RejoinFleetOverworldCommand::getWaypoints() const
 {
     return leg ? leg->getWaypoints() : std::vector<Ogre::Vector3>{};

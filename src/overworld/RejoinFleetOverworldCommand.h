@@ -18,6 +18,9 @@ public:
     bool onObjectRemoved(const MapOverworldObject& object) override;
     MapOverworldObject* getTargetObject() const override;
     void clearTarget() override { leader = nullptr; }
+    void applyInSpace(bool entering) override;
+    // In space the ship is handed to the fleet at once, without the flight back to its leader.
+    void updateInSpace(float frameTime) override;
 
 protected:
     void writeOwnXml(std::ostream& out) const override;

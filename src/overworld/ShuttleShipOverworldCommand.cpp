@@ -112,3 +112,18 @@ void ShuttleShipOverworldCommand::readOwnXml(XmlNode* element)
     distanceBonus = readChildXmlInt(element, "distanceBonus");
     passengersPickedUp = readChildXmlBool(element, "bPassangersPickedUp");
 }
+
+void ShuttleShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (baseOrder)
+        baseOrder->applyInSpace(entering);
+}
+
+void ShuttleShipOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (isIdleInSpace())
+        pickNextBase();
+    else if (baseOrder && ship.getShip())
+        baseOrder->updateInSpace(frameTime);
+}

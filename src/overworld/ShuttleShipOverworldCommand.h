@@ -31,6 +31,10 @@ public:
     void clearTarget() override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
     void onShipDocked(BaseOverworldObject* base) override;
+    void applyInSpace(bool entering) override;
+    // An AI out of orders has the next base picked for it (the order reaches space with the next apply);
+    // otherwise the base order's in-space step.
+    void updateInSpace(float frameTime) override;
 
     void pickNextBase();
     void setShuttleBase(MapOverworldObject* base);

@@ -8,12 +8,16 @@
 #include "ai/ShipAIManager.h"
 #include "data/ObjectiveType.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MissionEncounters.h"
 #include "overworld/PlayerMissions.h"
 #include "ships/Ship.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -117,6 +121,53 @@ TEST_F(OrdersInSpaceTest, ABaseRunFliesTowardsItsBaseInSpaceAndIsSentAgainWhenIt
     hired->getShip()->orderHoldPosition(hired->getShip()->getPosition(), false);
     map->frame().updateInSpace(0.1f, 0.1f);
     EXPECT_EQ(hired->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition));
+}
+
+// Map orders of every kind that moves a ship reach its in-space ship, and again once its AI runs out of orders.
+TEST_F(OrdersInSpaceTest, PatrolsTradersAndShuttlesFlyTheirMapOrderInSpace)
+{
+    auto* base = static_cast<BaseOverworldObject*>(
+        addLandmark(map->lists().bases, MapObjectKind::Base, "Home Port", {500, 0, 0}, 50));
+    const struct
+    {
+        const char* name;
+        const char* faction;
+        std::function<void(ShipOverworldObject&)> order;
+        AINodeType inSpace;
+    } cases[] = {
+        {"patrol", "civ", [](ShipOverworldObject& ship) { ship.orderPatrol(); }, AINodeType::GoToPosition},
+        {"pirate patrol", "pirates", [](ShipOverworldObject& ship) { ship.orderPiratePatrol(); },
+         AINodeType::GoToPosition},
+        {"trader", "civ", [base](ShipOverworldObject& ship) { ship.orderPlayerTradingShip(base); },
+         AINodeType::GoToPositions},
+        {"shuttle", "civ", [base](ShipOverworldObject& ship) { ship.orderShuttle(base); }, AINodeType::GoToPositions},
+    };
+    std::vector<ShipOverworldObject*> ships;
+    for (const auto& c : cases) {
+        ships.push_back(addShip(c.name, {12, 0, static_cast<float>(ships.size())}, c.faction));
+        c.order(*ships.back());
+    }
+    build();
+    for (std::size_t index = 0; index < ships.size(); ++index) {
+        const Ship* inSpace = ships[index]->getShip();
+        ASSERT_NE(inSpace, nullptr) << cases[index].name;
+        EXPECT_EQ(inSpace->getCurrentOrderType(), static_cast<int>(cases[index].inSpace)) << cases[index].name;
+    }
+}
+
+TEST_F(OrdersInSpaceTest, AShipRejoiningThePlayersFleetInSpaceFormsUpOnItAndJoinsTheFleetAtOnce)
+{
+    ShipOverworldObject* wingman = addShip("wingman", {12, 0, 0});
+    wingman->orderRejoinFleet(*player);
+    build();
+    ASSERT_TRUE(wingman->getShip() && player->getShip());
+    EXPECT_EQ(orderTargetsOf(*wingman), std::vector<PhysicalObject*>{player->getShip()});
+
+    map->frame().updateInSpace(0.1f, 0.1f);
+    const std::vector<ShipOverworldObject*> fleet = player->collectFleet();
+    EXPECT_NE(std::find(fleet.begin(), fleet.end(), wingman), fleet.end()) << "not in the player's fleet";
+    EXPECT_EQ(std::count(map->lists().ships.begin(), map->lists().ships.end(), wingman), 0)
+        << "still among the map's own ships";
 }
 
 TEST_F(OrdersInSpaceTest, ShipsOfTheFightingFactionsWithAnOrderSearchAndDestroy)
