@@ -4,6 +4,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 #include <algorithm>
 
@@ -44,4 +45,14 @@ void BeingRepairedOverworldCommand::readOwnXml(XmlNode* element)
         addRepairProvider(overworld.registry().findObjectByName(readXmlString(child)));
         element->remove_node(child);
     }
+}
+
+void BeingRepairedOverworldCommand::applyInSpace(bool /*entering*/)
+{
+    Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    for (const MapOverworldObject* provider : providers)
+        if (PhysicalObject* repairer = provider->getPhysicalObject())
+            inSpace->orderBeingRepaired(repairer);
 }

@@ -17,6 +17,9 @@ public:
 
     bool update(float frameTime) override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
+    // The in-space ship waits to be repaired by each provider that is in the encounter.
+    void applyInSpace(bool entering) override;
+    void updateInSpace(float frameTime) override { standardUpdateInSpace(frameTime); }
 
     void addRepairProvider(MapOverworldObject* provider);
     const std::vector<MapOverworldObject*>& getRepairProviders() const { return providers; }

@@ -4,6 +4,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -93,4 +94,33 @@ void GoToRepairOverworldCommand::writeOwnXml(std::ostream& out) const
 void GoToRepairOverworldCommand::readOwnXml(XmlNode* element)
 {
     beingRepaired = readChildXmlBool(element, "bBeingRepaired");
+}
+
+void GoToRepairOverworldCommand::applyInSpace(bool entering)
+{
+    if (!leg)
+        return;
+    const PlatformOverworldObject* platform = asPlatform(leg->getTargetObject());
+    if (!beingRepaired || !platform) {
+        leg->applyInSpace(entering);
+        return;
+    }
+    Ship* inSpace = ship.getShip();
+    if (PhysicalObject* station = platform->getPhysicalObject(); inSpace && station)
+        inSpace->orderOnObject(station, false, false);
+}
+
+void GoToRepairOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    const Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    checkMissionGreeting();
+    if (!leg || !leg->getTargetObject() || inSpace->getHealthFraction() > repairedFraction) {
+        // Ended last: nothing of this command is used after the ship lets it go.
+        ship.endCurrentCommand();
+        return;
+    }
+    reapplyWhenIdleInSpace();
 }

@@ -6,6 +6,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 PlatformRepairShipOverworldCommand::PlatformRepairShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                                        PlatformOverworldObject* platform)
@@ -59,4 +60,18 @@ void PlatformRepairShipOverworldCommand::writeOwnXml(std::ostream& out) const
 {
     if (platform)
         writeXmlString(out, "repairPlatform", platform->getName(), 2);
+}
+
+void PlatformRepairShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (!leg)
+        return;
+    if (!leg->hasArrived()) {
+        leg->applyInSpace(entering);
+        return;
+    }
+    Ship* inSpace = ship.getShip();
+    PhysicalObject* station = platform ? platform->getPhysicalObject() : nullptr;
+    if (inSpace && station)
+        inSpace->orderOnObject(station, false, false);
 }

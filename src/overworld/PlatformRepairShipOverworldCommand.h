@@ -27,6 +27,9 @@ public:
     float getSpeed() const override { return leg ? leg->getSpeed() : 0.0f; }
     bool onObjectRemoved(const MapOverworldObject& object) override;
     MapOverworldObject* getTargetObject() const override;
+    // On its way the leg's order; at the platform, an order on the platform's in-space station.
+    void applyInSpace(bool entering) override;
+    void updateInSpace(float frameTime) override { standardUpdateInSpace(frameTime); }
     void clearTarget() override { platform = nullptr; }
 
     PlatformOverworldObject* getPlatform() const { return platform; }

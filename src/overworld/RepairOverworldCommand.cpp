@@ -4,7 +4,9 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "data/Faction.h"
+#include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 RepairOverworldCommand::RepairOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                PhysicalOverworldObject* target, bool temporary)
@@ -83,4 +85,53 @@ void RepairOverworldCommand::writeOwnXml(std::ostream& out) const
         writeXmlString(out, "toBeRepairedObject", target->getName(), 2);
     if (temporary)
         writeXmlInt(out, "bTemporaryRepair", 1, 2);
+}
+
+void RepairOverworldCommand::applyInSpace(bool entering)
+{
+    if (!target)
+        return;
+    if (leg && !leg->hasArrived()) {
+        leg->applyInSpace(entering);
+        return;
+    }
+    Ship* inSpace = ship.getShip();
+    PhysicalObject* repaired = target->getPhysicalObject();
+    if (!inSpace || !repaired)
+        return;
+    inSpace->orderRepair(repaired, temporary);
+    if (entering)
+        placeBeside(*inSpace, *repaired);
+}
+
+void RepairOverworldCommand::placeBeside(Ship& repairer, const PhysicalObject& repaired)
+{
+    const Ogre::Vector3 targetSize = repaired.getSize();
+    const Ogre::Vector3 ownSize = repairer.getSize();
+    // Each draw in its own statement: the order of calls within one expression is not fixed.
+    const auto share = [] {
+        const float sign = static_cast<float>(randomSign());
+        return sign * (1.1f + randomReal(0.5f));
+    };
+    Ogre::Vector3 offset;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float offTarget = share() * targetSize[axis];
+        offset[axis] = offTarget + share() * ownSize[axis];
+    }
+    repairer.setPosition(repaired.getPosition() + repaired.getOrientation() * offset);
+}
+
+void RepairOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!ship.getShip())
+        return;
+    checkMissionGreeting();
+    const PhysicalObject* repaired = target ? target->getPhysicalObject() : nullptr;
+    if (!target || (repaired && repaired->getHealthFraction() > repairedFraction)) {
+        // Ended last: nothing of this command is used after the ship lets it go.
+        ship.endCurrentCommand();
+        return;
+    }
+    reapplyWhenIdleInSpace();
 }

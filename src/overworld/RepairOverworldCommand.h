@@ -13,7 +13,9 @@
 
 #include <memory>
 
+class PhysicalObject;
 class PhysicalOverworldObject;
+class Ship;
 
 class Ship_LibraryObject;
 
@@ -31,6 +33,11 @@ public:
     float getSpeed() const override { return leg ? leg->getSpeed() : 0.0f; }
     bool onObjectRemoved(const MapOverworldObject& object) override;
     bool recheckHostility() override;
+    // On its way the leg's order; at the target, the repair of the target's in-space object, placed beside it as
+    // the encounter starts.
+    void applyInSpace(bool entering) override;
+    // Ends the command once the target is gone or repaired in space.
+    void updateInSpace(float frameTime) override;
     MapOverworldObject* getTargetObject() const override;
     void clearTarget() override { target = nullptr; }
 
@@ -44,6 +51,8 @@ protected:
 private:
     // The repairing ship's rate, taken again only when the ship changes its definition (the rate is its weapons').
     float repairRate();
+    // Offsets the repairer beside the repaired object, off it on every axis by both sizes and a random share.
+    static void placeBeside(Ship& repairer, const PhysicalObject& repaired);
 
     PhysicalOverworldObject* target;
     std::unique_ptr<GoToObjectOverworldCommand> leg;

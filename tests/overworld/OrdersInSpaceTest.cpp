@@ -17,6 +17,7 @@
 #include "ships/Ship.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -168,6 +169,34 @@ TEST_F(OrdersInSpaceTest, AShipRejoiningThePlayersFleetInSpaceFormsUpOnItAndJoin
     EXPECT_NE(std::find(fleet.begin(), fleet.end(), wingman), fleet.end()) << "not in the player's fleet";
     EXPECT_EQ(std::count(map->lists().ships.begin(), map->lists().ships.end(), wingman), 0)
         << "still among the map's own ships";
+}
+
+// Repairs carried into space: the repairer is put beside the damaged ship's in-space object (they stood on one spot
+// on the map), the damaged ship waits for it, and the repair ends in space once the damaged ship is whole again.
+TEST_F(OrdersInSpaceTest, ARepairInSpaceIsFlownBesideTheDamagedShipAndEndsOnceItIsWhole)
+{
+    ShipOverworldObject* damaged = addShip("damaged", {12, 0, 0});
+    ShipOverworldObject* repairer = addShip("repairer", {12, 0, 0});
+    damaged->setHealthFraction(0.5f);
+    repairer->orderRepair(*damaged, false);
+    damaged->orderBeingRepaired(*repairer);
+    // One map step: the repairer's leg reaches the damaged ship.
+    repairer->commands().current()->update(0.1f);
+    build();
+    Ship* hurt = damaged->getShip();
+    Ship* mender = repairer->getShip();
+    ASSERT_TRUE(hurt && mender);
+    EXPECT_NE(hurt->getAIManager()->findNodeOfType(AINodeType::BeingRepaired), nullptr) << "not waiting for repair";
+    // Off the damaged ship on each axis by at most 1.6 of both sizes.
+    const Ogre::Vector3 local = hurt->getOrientation().Inverse() * (mender->getPosition() - hurt->getPosition());
+    const Ogre::Vector3 reach = (hurt->getSize() + mender->getSize()) * 1.6f;
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_LE(std::abs(local[axis]), reach[axis] + 0.01f) << "not beside the damaged ship on axis " << axis;
+    EXPECT_GT(local.length(), 0.0f);
+
+    hurt->setHealthFraction(0.995f);
+    map->frame().updateInSpace(0.1f, 0.1f);
+    EXPECT_EQ(repairer->getCommandKind(), OverworldCommandType::None) << "the repair goes on after the ship is whole";
 }
 
 TEST_F(OrdersInSpaceTest, ShipsOfTheFightingFactionsWithAnOrderSearchAndDestroy)
