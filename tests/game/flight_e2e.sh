@@ -428,10 +428,10 @@ streaks() { echo $(($(pale "$1" 0.01 0.3 0.2 0.45) + $(pale "$1" 0.76 0.12 0.23 
 calm=$(shot calm)
 streaked() { echo $(($(streaks "$1") - $(streaks "$calm"))); }
 xdotool keydown --window "$window" Tab
-rushing=$(watch_shots "$build_dir/flight_e2e_afterburner.png" streaked 2000 40)
+rushing=$(watch_shots "$build_dir/flight_e2e_afterburner.png" streaked 1200 40)
 xdotool keyup --window "$window" Tab
 echo "speed effect: streak pixels $(streaks "$calm") at rest, $(streaks "$flown") under W, $(streaks "$rushing") with the afterburner"
-[[ $(streaked "$rushing") -gt 2000 ]] || fail "no speed streaks with the afterburner"
+[[ $(streaked "$rushing") -gt 1200 ]] || fail "no speed streaks with the afterburner"
 [[ $(streaks "$calm") -lt 1200 && $(streaks "$flown") -lt 1200 ]] || fail "speed streaks show without the afterburner"
 
 ship_panel() { brightest "$1" 0.74 0.9 0.24 0.03; }

@@ -19,25 +19,27 @@ enter_flight_test_copy "$run_dir"
 mkdir -p Config
 printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>' > Config/gameplayConfig.cfg1
 # The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
-# the corner first, where the cursor stops too, then by the point's distance divided by that speed.
+# the corner first, where the cursor stops too, then by the point's distance divided by that speed. Each move is
+# seen by frames of its own: on a loaded machine a press in the frame of the motion lands where the cursor was.
 point_at() {
   xdotool mousemove --window "$window" 0 0
-  sleep 0.4
+  wait_shown_frames 2
   xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
-  sleep 0.4
+  wait_shown_frames 2
 }
 # Every click and key is followed by screenshots until what it leads to shows.
 press_at() {
   point_at "$1" "$2"
-  xdotool click 1
+  hold_button 1
 }
 escape() { xdotool key --window "$window" --clearmodifiers Escape; }
 # The load screen's notice line.
 load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
 options_frame() { lit "$1" 0.08 0.1 0.22 0.5; }
-# The flat grid's box on the Ship tab's General page: its label shown, and its tick (lit inside the box).
-grid_box_shown() { above "$(lit "$1" 0.12 0.49 0.2 0.035)" 0.03 && echo 1 || echo 0; }
+# The Ship tab's General page (its page tab lit, where the Graphics page is black) and, on it, the flat grid's
+# box, which changes when ticked.
+grid_box_shown() { above "$(lit "$1" 0.092 0.155 0.05 0.02)" 0.1 && echo 1 || echo 0; }
 grid_box_ticked() { (($(changed "$ship_tab" "$1" 0.118 0.49 0.016 0.03) > 10)) && echo 1 || echo 0; }
 # The grid's lines (the blue of its major and minor lines) below the horizon of the cockpit view, between the
 # HUD's button column and its radar and above the cockpit's sill.

@@ -333,7 +333,10 @@ unlit=$(shot glow_off)
 xdotool key Escape
 wait_for InGameMenu 20 sheet || fail "Escape on the tactical view did not open the in-game menu (sheet $(sheet))"
 menu_click 0.5 0.44 Options || fail "the in-game menu's Options did not open (sheet $(sheet))"
-unticked=$(shot glow_options)
+# The box's label drawn (where the menu shows only the dark view) before the box is clicked.
+glow_label() { lit "$1" 0.527 0.47 0.08 0.022; }
+unticked=$(wait_shot glow_options glow_label 0.03 20)
+above "$(glow_label "$unticked")" 0.03 || fail "the Options screen shows no tactical glow box"
 menu_point 0.5625 0.481 # Tactical glow
 ticked=$(wait_shot glow_ticked glow_box 10 20)
 (($(glow_box "$ticked") > 10)) || fail "the tactical glow's box did not take the click"
