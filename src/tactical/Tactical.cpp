@@ -282,11 +282,15 @@ void Tactical::placeCameraForEntry(const Ogre::Camera* shipCamera)
     currentCam->placeFromAngles();
 }
 
+// The in-game menu (or the map) took the GUI's root while the view was away: the main screen's sheet comes back
+// with it, or the menu would stay drawn over the running view and take its clicks.
 void Tactical::enterFromOverworld()
 {
     active = true;
     if (currentCam)
         currentCam->activate();
+    if (windows && screen == TacticalScreen::Main)
+        windows->showSheet(TacticalSheet::Main);
     setMouseModeGui();
 }
 

@@ -11,7 +11,7 @@
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs), and so does the yaw axis of
 # the joystick double that the game opened as its joystick, and so does the mouse that looks right in the
-# look-to-turn mode (M); the HUD comes back after
+# look-to-turn mode (M); the afterburner streaks the chase view with the speed effect; the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
 # mark sits above it until it is destroyed. The maneuver cursor (an amber ring, whose changes the test program
 # logs) shows at the centre in the maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that
@@ -27,6 +27,8 @@ source "$here/../support/shown_frames.sh"
 enter_flight_test_copy "$run_dir"
 # A right button still held when the test fails would stay pressed for the next one.
 trap 'xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
+# The speed effect's streaks, which the run copy turns off, are looked at below; idle, they cost no frame time.
+graphics_setting bShipModeSpeedEffect 1
 # Share (0 to 1) of a region's pixels in the loading screen's text colour (white, as of a lit hull or a
 # star, does not count), as brightest.
 loading_text() {
@@ -416,6 +418,21 @@ look_ahead() {
 turn=$(turn_while look_right look_ahead)
 echo "turn by looking right: rotation $turn"
 check_turn "looking right" 2 -1 "$turn"
+
+# The afterburner (Tab, held) switches on the speed effect in the chase view: pale streaks rush out from the
+# centre over the sky, where the view at rest (and the view flown by W alone) shows only the stars. They are
+# counted in the sky left and right of the HUD's panels, as pixels lighter than the blue sky. The burn lasts a
+# second and a half of the game's time, so screenshots are watched while it runs.
+pale() { count_where "$@" 'r>0.35' 'g>0.4' 'b>0.45'; }
+streaks() { echo $(($(pale "$1" 0.01 0.3 0.2 0.45) + $(pale "$1" 0.76 0.12 0.23 0.42))); }
+calm=$(shot calm)
+streaked() { echo $(($(streaks "$1") - $(streaks "$calm"))); }
+xdotool keydown --window "$window" Tab
+rushing=$(watch_shots "$build_dir/flight_e2e_afterburner.png" streaked 1200 40)
+xdotool keyup --window "$window" Tab
+echo "speed effect: streak pixels $(streaks "$calm") at rest, $(streaks "$flown") under W, $(streaks "$rushing") with the afterburner"
+[[ $(streaked "$rushing") -gt 1200 ]] || fail "no speed streaks with the afterburner"
+[[ $(streaks "$calm") -lt 1200 && $(streaks "$flown") -lt 1200 ]] || fail "speed streaks show without the afterburner"
 
 ship_panel() { brightest "$1" 0.74 0.9 0.24 0.03; }
 xdotool key --window "$window" Escape

@@ -4,7 +4,8 @@
 # which says that there are no saves yet; Escape goes back to the menu; Difficulty shows its screen, whose Back
 # leads to the menu; on Options, holding the field-of-view "-" button narrows the view of the paused game at once
 # (the scene beside the options frame changes while the screen is still open), its Default brings the view back,
-# and Confirm leads back to the menu; Resume closes the menu. The screenshots land in BUILD_DIR for a look.
+# the flat grid's box on the Ship tab, off by default, is ticked, and Confirm leads back to the menu; Resume closes
+# the menu, and the grid now shows below the horizon where the flight's HUD came up without it. The screenshots land in BUILD_DIR for a look.
 # Usage: ingame_menu_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -18,28 +19,38 @@ enter_flight_test_copy "$run_dir"
 mkdir -p Config
 printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>' > Config/gameplayConfig.cfg1
 # The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
-# the corner first, where the cursor stops too, then by the point's distance divided by that speed.
+# the corner first, where the cursor stops too, then by the point's distance divided by that speed. Each move is
+# seen by frames of its own: on a loaded machine a press in the frame of the motion lands where the cursor was.
 point_at() {
   xdotool mousemove --window "$window" 0 0
-  sleep 0.4
+  wait_shown_frames 2
   xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
-  sleep 0.4
+  wait_shown_frames 2
 }
 # Every click and key is followed by screenshots until what it leads to shows.
 press_at() {
   point_at "$1" "$2"
-  xdotool click 1
+  hold_button 1
 }
 escape() { xdotool key --window "$window" --clearmodifiers Escape; }
 # The load screen's notice line.
 load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
 options_frame() { lit "$1" 0.08 0.1 0.22 0.5; }
+# The Ship tab's General page (its page tab lit, where the Graphics page is black) and, on it, the flat grid's
+# box, which changes when ticked.
+grid_box_shown() { above "$(lit "$1" 0.092 0.155 0.05 0.02)" 0.1 && echo 1 || echo 0; }
+grid_box_ticked() { (($(changed "$ship_tab" "$1" 0.118 0.49 0.016 0.03) > 10)) && echo 1 || echo 0; }
+# The grid's lines (the blue of its major and minor lines) below the horizon of the cockpit view, between the
+# HUD's button column and its radar and above the cockpit's sill.
+grid_lines() { count_where "$1" 0.28 0.5 0.5 0.3 'b-r>0.2' 'g-r>0.1' 'b>0.35'; }
 # The paused scene left of the options frame, in pixels that differ from the screenshot $scene_before.
 scene_beside_options() { changed "$scene_before" "$1" 0 0.1 0.055 0.8; }
 
 start_flight_test duelSector
 flight=$(wait_shot flight message 0.5 40)
+# The flight's HUD up (the floor grid shows with it when its option is on).
+hud_up=$(space_shown flight_hud)
 # The menu shows: its column is lit well above the flight's, and no options frame covers the scene. The
 # difficulty screen shows: the menu's column is gone and its boxes are lit.
 menu_bound=$(awk -v f="$(menu_column "$flight")" 'BEGIN { print f + 0.04 }')
@@ -90,11 +101,22 @@ for ((try = 0; try < 3; try++)); do
 done
 echo "options: $(scene_beside_options "$restored") pixels differ with the default view again"
 above "$(scene_beside_options "$restored")" $((still + 300)) && fail "the default field of view did not come back"
+# The flat grid, off by default, is switched on on the Ship tab's General page (the page it opens at).
+press_at 0.223 0.118 # the Ship tab
+ship_tab=$(wait_shot options_ship_tab grid_box_shown 0 20)
+(($(grid_box_shown "$ship_tab"))) || fail "the Ship tab did not show its General page"
+press_at 0.2 0.507 # Flat tactical grid
+ticked=$(wait_shot options_grid_ticked grid_box_ticked 0 20)
+(($(grid_box_ticked "$ticked"))) || fail "the flat grid's box did not take the click"
 press_at 0.565 0.9 # Confirm
 confirmed=$(wait_shot confirmed menu_shown 0 20)
 (($(menu_shown "$confirmed"))) || fail "Confirm did not lead back to the menu"
 press_at 0.5 0.245 # Resume
-resumed=$(wait_shot resumed menu_column "$menu_bound" 20 below)
+gridded() { above "$(menu_column "$1")" "$menu_bound" && echo 0 || echo $(($(grid_lines "$1") - $(grid_lines "$hud_up"))); }
+resumed=$(wait_shot resumed gridded 1500 20)
 echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"
 above "$(menu_column "$menu")" "$(menu_column "$resumed")" || fail "Resume did not close the menu"
+echo "grid: $(grid_lines "$hud_up") grid pixels before the option, $(grid_lines "$resumed") after it"
+[[ $(grid_lines "$hud_up") -lt 300 ]] || fail "the flat grid shows while its option is off"
+[[ $(gridded "$resumed") -gt 1500 ]] || fail "the flat grid does not show once its option is on"
 echo "the in-game menu leads where it should"

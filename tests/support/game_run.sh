@@ -7,6 +7,7 @@ support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$support_dir/run_copy.sh"
 source "$support_dir/shown_frames.sh"
 source "$support_dir/screen_measures.sh"
+source "$support_dir/gui_pointer.sh"
 
 # enter_game_copy RUN_DIR BUILD_DIR: sets $run_dir and $build_dir and enters a run copy (see enter_run_copy) without
 # the intro screens, whose GUI cursor follows the mouse one to one (slow mode at full slider), so that it stays
@@ -41,25 +42,6 @@ shot() {
   echo "$file"
 }
 
-# px SHARE SIZE: the whole pixels of a share of a size.
-px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
-
-# point X Y: moves the pointer there. The game moves its GUI cursor on the frame after the motion, and a click
-# that comes in the same frame as the motion lands where the cursor was, so the pointer rests for two frames.
-point() {
-  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
-  wait_shown_frames 2
-}
-
-# click_at X Y [BUTTON]: a click (the left button unless told) at the point, held for two frames (hold_button).
-click_at() {
-  point "$1" "$2"
-  hold_button "${3:-1}"
-}
-
-# park: the pointer (and, a frame later, the GUI cursor) in the top right corner, off the GUI's buttons.
-park() { point 0.996 0.006; }
-
 # settled_shot NAME CHECK BOUND [below]: parks the pointer (park) and takes screenshots until the check on one
 # passes the bound (as wait_shot); prints the last, saved as NAME.
 settled_shot() {
@@ -80,17 +62,6 @@ click_until() {
     passes "$($check "$file")" "$bound" "$sense" && break
   done
   echo "$file"
-}
-
-# Every screen change puts the GUI cursor at the window's centre; sweeping the pointer to both far corners pins
-# both at the top left corner again, so the GUI cursor follows the pointer once more.
-resync_cursor() {
-  local corner
-  for corner in "0 0" "1279 799" "0 0"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $corner
-    wait_shown_frames 2
-  done
 }
 
 # logged TEXT: how many lines of the log hold the text.

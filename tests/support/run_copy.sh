@@ -27,6 +27,13 @@ make_run_copy() {
   echo "$work"
 }
 
+# graphics_setting KEY VALUE: sets one line of the run copy's graphics settings (in the current folder), for a
+# script that looks at one of the effects the copy turns off.
+graphics_setting() {
+  sed -i "s|<$1 attr1=\"[^\"]*\"/>|<$1 attr1=\"$2\"/>|" Config/graphicsConfig.cfg1
+  grep -qF "<$1 attr1=\"$2\"/>" Config/graphicsConfig.cfg1 || printf '<%s attr1="%s"/>\n' "$1" "$2" >> Config/graphicsConfig.cfg1
+}
+
 # wait_for_log FILE LINE SECONDS PID: waits until the log holds the line (as its own message);
 # fails early when the process has ended.
 wait_for_log() {

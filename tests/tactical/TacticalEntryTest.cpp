@@ -1,7 +1,12 @@
 // Entering and leaving the tactical view: the map's own scene fades in from black and starts its ambience
 // (faded out instead while the world's time runs slowed); the ship-scene view does neither and takes the
-// sector's dust along; leaving the mode or the own scene fades the ambience out.
+// sector's dust along; leaving the mode or the own scene fades the ambience out. Coming back from the in-game menu
+// shows the view's main sheet again.
 #include "TacticalFixture.h"
+#include "framework/GuiHelpers.h"
+#include "support/GuiTestSystem.h"
+
+#include <CEGUI/CEGUI.h>
 
 #include <algorithm>
 
@@ -83,6 +88,24 @@ TEST_F(TacticalEntryTest, TheShipSceneViewTakesTheDustAlong)
     host->dustRig = nullptr;
     tactical->enter(nullptr, false);
     EXPECT_EQ(host->dustRig, &tactical->currentCamera()) << "entered over the ship scene";
+}
+
+// The menu opened over the view takes the GUI's root; Resume must hand the main sheet back.
+class TacticalReentryTest : public TacticalFixture
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+};
+
+TEST_F(TacticalReentryTest, ComingBackFromTheMenuShowsTheMainSheetAgain)
+{
+    tactical->enter(nullptr, false);
+    ASSERT_EQ(guiContext().getRootWindow(), findLayoutRoot("Tactical"));
+    tactical->leave();
+    guiContext().setRootWindow(findLayoutRoot("HUD"));
+    tactical->enterFromOverworld();
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Tactical"));
 }
 
 } // namespace

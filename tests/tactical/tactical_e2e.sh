@@ -9,7 +9,8 @@
 # clears the selection and the key 2 brings it back (the marks show again). A click on the selection panel's
 # Hold button holds the wing and leaves it selected; Shift+H hides the interface and shows it again. A right
 # click on empty space starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
-# leaves the view's selection alone, and the tactical key goes back to ship mode.
+# leaves the view's selection alone; the edge glow, switched on in the in-game menu's Options, rims the view's lines
+# in cyan; and the tactical key goes back to ship mode.
 # The program logs, every frame, each ship's place on the screen, order, target, health and facing
 # (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts the ships.
 # Usage: tactical_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -20,6 +21,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
 source "$here/../support/frame_log.sh"
+source "$here/../support/shown_frames.sh"
+source "$here/../support/gui_pointer.sh"
 
 test_program=TacticalTest
 frame_log=tactical.log
@@ -303,6 +306,45 @@ for _ in $(seq 1 20); do
   [[ "$left_pixels" -lt "$cyan_pixels" ]] && break
 done
 [[ "$left_pixels" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
+
+# The edge glow, which the run copy turns off (it triples a tactical frame's cost on the software renderer), is
+# switched on from the in-game menu's Options: Escape opens the menu over the paused view, the Graphics page's
+# "Tactical glow" box is ticked and confirmed, and Resume shows the same view with a bright cyan rim along the
+# grid's lines and the ships' icons. The program logs the paused game's sheets; their buttons are clicked where
+# they lie, with the GUI cursor following the pointer from the corner.
+glow_rims() { count_where "$1" 0.05 0.15 0.6 0.4 'g>0.55' 'b>0.6' 'r<0.4'; }
+glowing() { echo $(($(glow_rims "$1") - $(glow_rims "$unlit"))); }
+glow_box() { changed "$unticked" "$1" 0.517 0.47 0.013 0.022; }
+menu_point() {
+  resync_cursor
+  click_at "$1" "$2"
+  park
+}
+# menu_click X Y SHEET: clicks the point until the program logs the sheet, at most three times (a click in the
+# frame of the pointer's motion is lost).
+menu_click() {
+  for _ in 1 2 3; do
+    menu_point "$1" "$2"
+    wait_for "$3" 20 sheet && return 0
+  done
+  return 1
+}
+unlit=$(shot glow_off)
+xdotool key Escape
+wait_for InGameMenu 20 sheet || fail "Escape on the tactical view did not open the in-game menu (sheet $(sheet))"
+menu_click 0.5 0.44 Options || fail "the in-game menu's Options did not open (sheet $(sheet))"
+# The box's label drawn (where the menu shows only the dark view) before the box is clicked.
+glow_label() { lit "$1" 0.527 0.47 0.08 0.022; }
+unticked=$(wait_shot glow_options glow_label 0.03 20)
+above "$(glow_label "$unticked")" 0.03 || fail "the Options screen shows no tactical glow box"
+menu_point 0.5625 0.481 # Tactical glow
+ticked=$(wait_shot glow_ticked glow_box 10 20)
+(($(glow_box "$ticked") > 10)) || fail "the tactical glow's box did not take the click"
+menu_click 0.565 0.9 InGameMenu || fail "Confirm did not lead back to the in-game menu (sheet $(sheet))"
+menu_click 0.5 0.245 Tactical || fail "Resume did not lead back to the tactical view (sheet $(sheet))"
+glow=$(wait_shot glow_on glowing 1500 20)
+echo "edge glow: $(glow_rims "$unlit") rim pixels without it, $(glow_rims "$glow") with it"
+(($(glowing "$glow") > 1500)) || fail "no edge glow on the tactical view once its option is on"
 
 # The tactical key goes back to ship mode.
 xdotool key space

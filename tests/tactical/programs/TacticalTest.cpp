@@ -21,7 +21,8 @@
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
 // way there ("-" for none), and "Station Dock x y" with the Dock's place on the screen. While the guide is open
 // (the game's frame stops, so a frame listener writes it) every frame gives "Frame N", "Sheet GuideMain" and
-// "Guide TOPIC" with the topic chosen in its list. With the first frame in space the player's bases are given the
+// "Guide TOPIC" with the topic chosen in its list; so, without the topic, does the in-game menu ("Sheet InGameMenu")
+// and its Options screen ("Sheet Options"). With the first frame in space the player's bases are given the
 // defence platform to build and the player the hornet research. While the build placeholder is in the shown scene, one
 // line
 //   Placeholder x y
@@ -115,12 +116,14 @@ public:
     bool frameRenderingQueued(const Ogre::FrameEvent&) override
     {
         const CEGUI::Window* root = guiContext().getRootWindow();
-        if (!root || root->getName() != "GuideMain")
+        if (!root || !isPausedScreen(root->getName()))
             return true;
-        const auto* topics = static_cast<const CEGUI::Listbox*>(findWindowByPath("GuideMain/TopicsList/listbox"));
-        const CEGUI::ListboxItem* chosen = topics ? topics->getFirstSelectedItem() : nullptr;
-        log << "Frame " << ++frames << "\nSheet GuideMain\nGuide " << (chosen ? chosen->getText().c_str() : "-")
-            << '\n';
+        log << "Frame " << ++frames << "\nSheet " << root->getName() << '\n';
+        if (root->getName() == "GuideMain") {
+            const auto* topics = static_cast<const CEGUI::Listbox*>(findWindowByPath("GuideMain/TopicsList/listbox"));
+            const CEGUI::ListboxItem* chosen = topics ? topics->getFirstSelectedItem() : nullptr;
+            log << "Guide " << (chosen ? chosen->getText().c_str() : "-") << '\n';
+        }
         log.flush();
         return true;
     }
@@ -131,6 +134,12 @@ public:
     }
 
 private:
+    // The screens over which the game's frame stops.
+    static bool isPausedScreen(const CEGUI::String& sheet)
+    {
+        return sheet == "GuideMain" || sheet == "InGameMenu" || sheet == "Options";
+    }
+
     void logShips(WorldFactory& world)
     {
         if (!researchGiven && world.getLibrary()) {
