@@ -103,6 +103,10 @@ void GameState::onFadeInFinished()
         shipController->resumeFlightView();
     if (mode == GameMode::Tactical && tactical)
         tactical->clearGuiHoverOrCancel();
+    // A cutscene shot's own fade-in hid the GUI sheet under it: the cutscene's panels show again, or its heading
+    // and body would be typed out of sight for the rest of the cutscene.
+    if (mode == GameMode::Cutscene)
+        shell.setGuiSheet(GuiSheet::Cutscene);
 }
 
 void GameState::onEnterFadeFinished()

@@ -1,5 +1,6 @@
 // The cutscene and comms modes over ship and tactical mode: the comms window over a cutscene returns to it, a
-// defeat deferred in a cutscene comes after the cutscene's own entry has gone, and nothing opens once lost.
+// defeat deferred in a cutscene comes after the cutscene's own entry has gone, a fade-in's end shows the
+// cutscene's panels again, and nothing opens once lost.
 #include "game/MissionDialog.h"
 #include "game/SectorFixture.h"
 
@@ -73,6 +74,26 @@ TEST_F(CutsceneModes, TheCutsceneCameraHasItsLightAndNoPointer)
     EXPECT_FALSE(logged("cutscenes: light off"));
     game.leaveCutsceneMode();
     EXPECT_TRUE(logged("cutscenes: light off"));
+    game.exit();
+}
+
+// A shot's fade-in hides the GUI sheet while it covers the screen; its end brings the cutscene's panels back (the
+// cutscene plays on) and, in ship mode, the flight view's own sheet rather than the cutscene's.
+TEST_F(CutsceneModes, TheEndOfAFadeInShowsTheCutscenePanelsAgain)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Ship);
+    game.ensureCutscenePlayer();
+    game.enterCutsceneMode();
+    shell.sheet = GuiSheet::None;
+    game.closeMenuToShipMode();
+    EXPECT_EQ(shell.sheet, GuiSheet::Cutscene);
+    EXPECT_EQ(game.getGameMode(), GameMode::Cutscene);
+    game.leaveCutsceneMode();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    shell.sheet = GuiSheet::None;
+    game.closeMenuToShipMode();
+    EXPECT_NE(shell.sheet, GuiSheet::Cutscene);
     game.exit();
 }
 
