@@ -4,9 +4,9 @@
 # sends the ship there, and it stops at the fort; the overworld key (shift+Return) builds space at the fort and the
 # ship's view shows; targeted with the next-target key, the fort takes the ship in as it flies on into the bay; the
 # docked screens show the base, its commerce and its missions board, and the launch button takes the ship out again,
-# where the HUD reads OVERWORLD - AVAILABLE and the overworld key takes it back to the map; a quick save keeps that map, and the in-game menu's Load Game and Continue
-# Last load it over the running game, which shows the loaded map with the ship where it was saved. Screenshots of
-# each step are checked and kept in BUILD_DIR.
+# where, once the HUD reads OVERWORLD - AVAILABLE, the overworld key takes it back to the map; a quick save keeps
+# that map, and the in-game menu's Load Game and Continue Last load it over the running game, which shows the loaded
+# map with the ship where it was saved. Screenshots of each step are checked and kept in BUILD_DIR.
 # Usage: firsthour_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -120,7 +120,10 @@ kill -0 "$game" 2>/dev/null || fail "loading over the running game ended the pro
 map_shown loaded $((shown + 1)) > /dev/null
 reloaded=$(last_logged "Overworld: player ship shown at ")
 echo "loaded: $(($(logged "Overworld: loaded, ") - loads)) load, the ship shown at $reloaded"
-[[ "$reloaded" == "$saved" ]] || fail "the loaded map shows the ship at $reloaded, not where it was saved ($saved)"
+# The save keeps six figures of the position and the log one decimal: rounded twice, it may differ by a tenth.
+awk -v a="$reloaded" -v b="$saved" \
+  'BEGIN { split(a, p, " "); split(b, q, " "); exit !((p[1] - q[1])^2 + (p[2] - q[2])^2 < 1) }' ||
+  fail "the loaded map shows the ship at $reloaded, not where it was saved ($saved)"
 kill -0 "$game" 2>/dev/null || fail "the game ended after the load"
 stop_game
 echo "first hour played: ordered onto Fort Halden, space at the fort, docked, commerce and the board, launched, back on the map, a save loaded in the game"
