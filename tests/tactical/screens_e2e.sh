@@ -96,15 +96,16 @@ placeholder_green() {
 # by what separates the logged game cursor from the place until the game's cursor is within two pixels of it,
 # so the click lands where the game sees it.
 cursor_px() { last Cursor | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+# The last move is checked too before giving up.
 point_at() {
-  local cx cy
-  for _ in 1 2 3 4 5; do
+  local cx cy try
+  for ((try = 0; ; try++)); do
     read -r cx cy <<< "$(cursor_px)"
     (( (cx - $1) * (cx - $1) + (cy - $2) * (cy - $2) <= 8 )) && return 0
+    ((try < 5)) || fail "the game's cursor did not reach $1 $2 (it is at $cx $cy)"
     xdotool mousemove_relative -- $(( $1 - cx )) $(( $2 - cy ))
     wait_frames 2
   done
-  fail "the game's cursor did not reach $1 $2 (it is at $(cursor_px))"
 }
 # click_window PATH [DOWN]: a left click on the window's middle, or DOWN pixels below its top edge.
 click_window() {
