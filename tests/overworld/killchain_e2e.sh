@@ -24,6 +24,11 @@ source "$here/../support/steering.sh"
 enter_game_copy "$1" "$2"
 trap 'xdotool mouseup 3 keyup Caps_Lock 2>/dev/null || true; leave_run_copy' EXIT
 docked_at_fort
+# The map's own ships stay out and its bases keep theirs in: flying their orders in space, a patrol's red marker
+# would pass for the wreck's.
+only_player_ship < Data/MainGame/00-overworld.xml > start.xml && rm -f Data/MainGame/00-overworld.xml &&
+  mv start.xml Data/MainGame/00-overworld.xml
+quiet_bases Data/MainGame/00-overworld.xml
 # As with the bounty mission's worn raider, the fight needs no piloting skill: the fort's side's corvette-size
 # wreck (the lowest difficulty's) has two points of hull, so that the first round that hits it ends it, and
 # the missile mines laid round it sense no ship, so that the ship may close in on it without care of distance;
