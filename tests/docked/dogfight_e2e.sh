@@ -15,6 +15,7 @@ source "$here/../support/game_run.sh"
 source "$here/../support/map_ships.sh"
 source "$here/../support/base_board.sh"
 source "$here/../support/mission_texts.sh"
+source "$here/../support/steering.sh"
 
 enter_game_copy "$1" "$2"
 trap 'xdotool mouseup 3 keyup x 2>/dev/null || true; leave_run_copy' EXIT
@@ -88,10 +89,14 @@ above "$(row_text "$listed")" 40 || fail "the simulator does not list the unlock
 simulator=$(click_until "$row_x" "$row_y" simulator description 100)
 above "$(description "$simulator")" 100 || fail "the dogfight's row shows no description"
 
+# The pointer's place is the steering cursor's in space: it goes to the centre at once, so that the ship holds the
+# heading it starts on, where the drones come from.
 click_logged "$start_battle_x" "$start_battle_y" "Docked: simulator battle "
+xdotool mousemove --window "$window" 640 400
 [[ $(last_logged "Docked: simulator battle ") == "$scenario from source 0" ]] ||
   fail "the start button started $(last_logged "Docked: simulator battle ")"
 space_shown battle > /dev/null
+recentre_steering
 mission_text() { hud_text "$1"; }
 briefed=$(wait_shot briefed mission_text 100 40)
 above "$(mission_text "$briefed")" 100 || fail "no mission text on the HUD in the dogfight"
@@ -99,14 +104,13 @@ above "$(mission_text "$briefed")" 100 || fail "no mission text on the HUD in th
 # fight_until_cleared: round after round, the enemy key locks the nearest drone, and for two seconds of the world's
 # time (a slow machine steps it behind the clock) the dart rack lets go at its own rate (each dart homes on the locked
 # drone) and the guns fire, their aim assist on it, until the mission logs the four drones down. The drones come at
-# the ship from behind and circle it, so the darts do most of the work; the fourth round's screenshot shows the fight.
+# the ship head-on and then circle it; the fourth round's screenshot shows the fight.
 # A round ends early once the drones are down, so that the range's last, short mission is still on when the watch
 # for its text starts.
 drones_down() { (($(logged "Missions: mission 6 done") > 0)); }
 fight_until_cleared() {
   local round mark
   last_round=$briefed
-  xdotool mousemove --window "$window" 640 400
   for ((round = 0; round < 150; round++)); do
     hold_keys t
     xdotool keydown --window "$window" x
