@@ -110,7 +110,6 @@ above "$(mission_text "$briefed")" 100 || fail "no mission text on the HUD in th
 drones_down() { (($(logged "Missions: mission 6 done") > 0)); }
 fight_until_cleared() {
   local round mark
-  last_round=$briefed
   for ((round = 0; round < 150; round++)); do
     hold_keys t
     xdotool keydown --window "$window" x
@@ -123,17 +122,19 @@ fight_until_cleared() {
     xdotool keyup --window "$window" x
     drones_down && return 0
     ((round == 3)) && shot fight > /dev/null
-    last_round=$(shot last_round)
   done
   shot unfinished_fight > /dev/null
   fail "the drones were not all destroyed in $round rounds"
 }
 fight_until_cleared
-# The range's last mission puts its own text up for a few seconds: the HUD's mission text lit, and not the briefing's
-# as the last whole round showed it (the briefing types itself out, so its first screenshot may hold only a part).
-end_text() { if above "$(mission_text "$1")" 100; then text_changed "$last_round" "$1" 0.72 0.16 0.26 0.08; else echo 0; fi; }
-cleared=$(watch_shots "$build_dir/dogfight_e2e_cleared.png" end_text 100 200)
-above "$(end_text "$cleared")" 100 || fail "the HUD showed no new mission text once the drones were down"
+# The range's last mission puts its own text up for a few seconds, one line where the briefing has two: the HUD's
+# first line of mission text lit and its second dark (1), which neither the briefing nor a drone's blast in front of
+# it shows.
+first_line() { bright_pixels "$1" 0.55 0.158 0.43 0.02; }
+second_line() { bright_pixels "$1" 0.55 0.178 0.43 0.022; }
+end_text() { above "$(first_line "$1")" 100 && below "$(second_line "$1")" 40 && echo 1 || echo 0; }
+cleared=$(watch_shots "$build_dir/dogfight_e2e_cleared.png" end_text 0 200)
+above "$(end_text "$cleared")" 0 || fail "the HUD showed no new mission text once the drones were down"
 wait_logged "Missions: mission 7 done" 1 120 || fail "the range's last mission did not end"
 
 above "$(menu_column "$(in_game_menu menu)")" 0.02 || fail "Escape did not open the in-game menu"
