@@ -31,7 +31,6 @@ public:
     bool contains(const TacticalObject* proxy) const;
 
     const std::vector<Item>& items() const { return list; }
-    bool isFrameShown() const { return !list.empty(); }
 
 private:
     std::vector<Item> list;

@@ -39,12 +39,9 @@ public:
     // Rebuilds the route markers and line now (after the controller changed the ship's route).
     void refreshRoute() { updateRoute(true); }
 
-    int getShownOrderType() const { return shownOrderType; }
-    std::size_t getRouteMarkerCount() const { return routeMarkers.size(); }
     Ogre::Billboard* getClassIcon() const { return classIcon; }
     Ogre::Billboard* getOwnShipMarker() const { return ownShipMarker; }
     Ogre::BillboardSet* getOwnShipMarkerSet() const { return ownShipMarkerSet; }
-    Ogre::SceneNode* getOrderMarkerNode() const { return orderMarkerNode; }
 
 private:
     void updateIcons(const Ogre::Matrix4& viewProjection);

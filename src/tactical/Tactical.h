@@ -225,9 +225,6 @@ public:
 
     // Runs a command of the tactical command set as if its key or button was pressed.
     void executeCommand(TacticalCommand command);
-    // The modifier the next commands see (processHeldKeys reads it from the keyboard).
-    void setModifier(TacticalModifier value) { modifier = value; }
-    void setCursor(const Ogre::Vector2& at) { cursor = at; }
     // A finished left-button rectangle from start to the cursor, as the release of the select button.
     void releaseSelection(const Ogre::Vector2& start);
     // The right button's click at the cursor (an order on what is there).
@@ -240,7 +237,6 @@ public:
     ShipActiveUpgradeHandler* getAbilityHandler() const { return abilityHandler; }
     TacticalObject* getHovered() const { return hovered; }
     const std::vector<std::string>& getHoverLines() const { return hoverLines; }
-    const Ogre::Vector2& getHoverPosition() const { return hoverAt; }
     const std::vector<Ogre::SceneNode*>& getWaypoints() const { return waypoints; }
     Ogre::ManualObject* getMoveRouteLine() const { return moveRouteLine; }
     Ogre::ManualObject* getMoveHeightLine() const { return moveHeightLine; }
@@ -283,11 +279,8 @@ public:
     // The follow request of a management screen: the camera goes to the object's proxy, or the refusal cue
     // without one or when the camera is there already.
     void followManaged(PhysicalObject* object);
-    BaseScreen* getBaseScreen() const { return baseScreen.get(); }
-    BuildScreen* getBuildScreen() const { return buildScreen.get(); }
     TacticalBuildHost* getBuildHost() const { return buildHost.get(); }
     TacticalBaseHost* getBaseHost() const { return baseHost.get(); }
-    SelectionPanel* getSelectionPanel() const { return selectionPanel.get(); }
     // The selection panel shows the selection: its name, its buttons and its preview; hidden for none. An own
     // ship or station selected shows all its turrets on the map; they go again with the next selection
     // (unless a turret of it is selected then).
@@ -349,9 +342,6 @@ public:
     CommandShipScreen* getCommandShipScreen() const { return commandShipScreen.get(); }
     HangarPanel* getHangarPanel() const { return hangarPanel.get(); }
     TacticalNavigation* getNavigation() const { return navigation.get(); }
-    ShipSwitchPanel* getShipSwitch() const { return shipSwitch; }
-    ResearchScreen* getResearchScreen() const { return researchScreen.get(); }
-    ObjectType getAssetListFilter() const { return assetListFilter; }
     // Lists the objects of the kind (ships, stations, asteroid bases, or every other kind); the current
     // filter again only plays the deny cue.
     void setAssetListFilter(ObjectType kind);

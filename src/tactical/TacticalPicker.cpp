@@ -146,11 +146,6 @@ TacticalObject* TacticalPicker::nearestToCentre(const Proxies& proxies)
     return nearest;
 }
 
-TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
-{
-    return rayPickAmong(candidates(), camera, cursor);
-}
-
 TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre::Camera& camera,
                                              const Ogre::Vector2& cursor) const
 {
@@ -207,11 +202,6 @@ TacticalPicker::Proxies TacticalPicker::inRectangleAmong(const Proxies& proxies,
             inside.push_back(proxy);
     }
     return inside;
-}
-
-TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre::Vector2& centre, float size) const
-{
-    return pickInBoxAmong(candidates(), camera, centre, size);
 }
 
 TacticalPicker::Proxies TacticalPicker::inBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,

@@ -42,8 +42,6 @@ public:
     TacticalPicker(Candidates candidates, HullRay hullRay, ProxyOf proxyOf);
 
     TacticalObject* pick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const;
-    TacticalObject* rayPick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const;
-    TacticalObject* pickInBox(const Ogre::Camera& camera, const Ogre::Vector2& centre, float size) const;
     Proxies inRectangle(const Ogre::Camera& camera, const Ogre::Vector2& a, const Ogre::Vector2& b) const;
 
     static bool isClickRectangle(const Ogre::Vector2& a, const Ogre::Vector2& b);

@@ -28,7 +28,6 @@ public:
     TacticalObject& getParent() const { return parent; }
     void resetTargets();
     void assignTarget(PhysicalObject* object, bool queue);
-    Ogre::ManualObject* getTargetLine() const { return targetLine; }
 
 private:
     void drawTargetQueue();

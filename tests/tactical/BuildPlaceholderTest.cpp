@@ -130,7 +130,7 @@ TEST_F(BuildPlaceholderTest, AClickOnThePlaceholderDragsItAndTheCancelTakesItAwa
     lookDown();
     tactical->update(0.1f);
 
-    tactical->setCursor(screenOf(placeholder().getPosition()));
+    pointAt(screenOf(placeholder().getPosition()));
     tactical->executeCommand(TacticalCommand::MouseSelect);
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Placement);
     EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Move);

@@ -66,7 +66,7 @@ TEST_F(FormationMarkerTest, AMemberOfACustomFormationShowsTheMarkerOnItsSlot)
 TEST_F(FormationMarkerTest, AnythingButAnOwnShipLeavesTheScreen)
 {
     Ship* raider = ship("Raider", "pirates", {600, 0, 0});
-    tactical->setCursor({0.5f, 0.5f});
+    pointAt({0.5f, 0.5f});
     tactical->createNavPoint();
     TacticalObject* nav = tactical->getNavPoints().front().get();
     const struct

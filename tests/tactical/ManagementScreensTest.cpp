@@ -145,11 +145,11 @@ TEST_F(ManagementScreensTest, ThePointerShowsItsHoverImageOverAnObjectWhileItIsF
         const CEGUI::Image* shown = guiContext().getMouseCursor().getImage();
         return shown ? std::string(shown->getName().c_str()) : std::string();
     };
-    tactical->setCursor(screenOf(own->getPosition()));
+    pointAt(screenOf(own->getPosition()));
     refresh();
     EXPECT_NE(image().find("mouseCursorOver"), std::string::npos) << image();
 
-    tactical->setCursor(screenOf({-800, 0, 800}));
+    pointAt(screenOf({-800, 0, 800}));
     refresh();
     EXPECT_EQ(image().find("mouseCursorOver"), std::string::npos) << image();
 }
@@ -576,7 +576,7 @@ TEST_F(ManagementScreensTest, AMarkerSelectedWhenAScreenOpensGoesAndTheScreensLi
     Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
     tactical->selection().select(proxyOf(yard), false);
     tactical->updateSelectionShipyard();
-    tactical->setCursor({0.5f, 0.5f});
+    pointAt({0.5f, 0.5f});
     tactical->createNavPoint();
     tactical->selectNavPoint(0);
     ASSERT_NE(tactical->selection().master(), nullptr);
@@ -588,7 +588,7 @@ TEST_F(ManagementScreensTest, AMarkerSelectedWhenAScreenOpensGoesAndTheScreensLi
 
 TEST_F(ManagementScreensTest, TheSelectionPreviewOfANavPointPicksItUpAndTheReleaseSetsItDown)
 {
-    tactical->setCursor({0.5f, 0.5f});
+    pointAt({0.5f, 0.5f});
     tactical->createNavPoint();
     tactical->selectNavPoint(0);
     auto* nav = dynamic_cast<NavTacticalObject*>(tactical->selection().master());

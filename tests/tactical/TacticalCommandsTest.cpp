@@ -110,7 +110,7 @@ TEST_F(TacticalCommandsTest, CrewControlAcknowledgesAndEscapeFromAPlacementAddsN
     EXPECT_EQ(host->lastCue(), "goToPoint00");
 
     tactical->selection().select(proxyOf(own), false);
-    tactical->setCursor({0.8f, 0.2f});
+    pointAt({0.8f, 0.2f});
     tactical->rightClick();
     ASSERT_EQ(tactical->getScreen(), TacticalScreen::MoveOrder);
     const std::size_t cues = host->cues.size();

@@ -2,6 +2,8 @@
 // A tactical controller over a combat world: the ship scene and the tactical scene are the headless
 // engine's one scene, the host records cues, and the camera looks straight down on the origin from 3000
 // above, so that a point (x, 0, z) lies on screen at about (0.5 + x / k, 0.5 + z / k).
+#include "frontend/FakeInput.h"
+#include "frontend/TacticalModeCommands.h"
 #include "support/CombatWorld.h"
 #include "support/RecordingSpaceHost.h"
 #include "tactical/Tactical.h"
@@ -28,7 +30,7 @@ protected:
                 Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
         Ogre::SceneManager* scene = combat::engine().ogre->sceneManager();
         host = std::make_unique<RecordingSpaceHost>(scene, scene);
-        tactical = std::make_unique<Tactical>(*host, *world, Tactical::Services{environment, nullptr, 1.0f});
+        tactical = std::make_unique<Tactical>(*host, *world, Tactical::Services{environment, &commands, 1.0f});
         lookDown();
     }
     ~TacticalFixture() override { tactical.reset(); }
@@ -78,23 +80,40 @@ protected:
     // A left click at the object (press and release on the spot).
     void clickOn(const Ogre::Vector3& point)
     {
-        tactical->setCursor(screenOf(point));
+        pointAt(screenOf(point));
         tactical->releaseSelection(screenOf(point));
     }
     // A rectangle dragged between two world points.
     void drag(const Ogre::Vector3& from, const Ogre::Vector3& to)
     {
-        tactical->setCursor(screenOf(to));
+        pointAt(screenOf(to));
         tactical->releaseSelection(screenOf(from));
     }
     void rightClickOn(const Ogre::Vector3& point)
     {
-        tactical->setCursor(screenOf(point));
+        pointAt(screenOf(point));
         tactical->rightClick();
         settle();
     }
 
+    // The pointer moves to the screen point (0 to 1 across and down), as the mouse reports it.
+    void pointAt(const Ogre::Vector2& at) { tactical->mouseMoved({at.x, at.y}); }
+    // The keyboard holds the modifier's key (none: no key), which the controller reads with its held keys.
+    void hold(TacticalModifier modifier)
+    {
+        input.keyboard.releaseAll();
+        if (modifier == TacticalModifier::Shift)
+            input.keyboard.press({OIS::KC_LSHIFT});
+        if (modifier == TacticalModifier::Ctrl)
+            input.keyboard.press({OIS::KC_LCONTROL});
+        if (modifier == TacticalModifier::Alt)
+            input.keyboard.press({OIS::KC_LMENU});
+        tactical->processHeldKeys();
+    }
+
     FixedCameraEnvironment environment;
+    FakeDevices input;
+    TacticalModeCommands commands{input.devices(false)};
     std::unique_ptr<RecordingSpaceHost> host;
     std::unique_ptr<Tactical> tactical;
 };

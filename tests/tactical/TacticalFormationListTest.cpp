@@ -25,7 +25,6 @@ TEST_F(TacticalFormationListTest, APlayerLeaderGetsAnItemNamedAfterItAndItsShape
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items().front().text, "Alpha - Wedge");
     EXPECT_EQ(items().front().leader, proxyOf(lead));
-    EXPECT_TRUE(tactical->formationList().isFrameShown());
 
     lead->formations().setFormationType(FormationType::Line);
     tactical->formationListUpdate(lead);
@@ -33,7 +32,6 @@ TEST_F(TacticalFormationListTest, APlayerLeaderGetsAnItemNamedAfterItAndItsShape
 
     tactical->formationListRemove(lead);
     EXPECT_TRUE(items().empty());
-    EXPECT_FALSE(tactical->formationList().isFrameShown());
 }
 
 TEST_F(TacticalFormationListTest, OtherFactionsLeadersAndShipsWithoutProxiesAreIgnored)

@@ -181,7 +181,7 @@ TEST_F(TacticalOrdersTest, AltGuardsOwnObjectsAndRefusesOthers)
 {
     Ship* escorted = ship("escorted", "player", {0, 0, 900});
     Ship* enemy = ship("enemy", "pirates", {0, 0, -900});
-    tactical->setModifier(TacticalModifier::Alt);
+    hold(TacticalModifier::Alt);
     rightClickOn(enemy->getPosition());
     EXPECT_EQ(host->lastCue(), "deny01");
     EXPECT_FALSE(first->isGuarding(enemy));

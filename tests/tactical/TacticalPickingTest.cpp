@@ -8,7 +8,12 @@
 #include "stations/Station.h"
 #include "tactical/TacticalPicker.h"
 
+#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreRay.h>
+#include <OGRE/OgreSphere.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,16 +77,20 @@ TEST_F(TacticalPickingTest, ALargeBodyIsPickedOnlyWhereItsHullIs)
     };
     Station* dock = station("Dock", {400, 0, 0});
     ASSERT_NE(dock, nullptr);
+    // Close above the station, so that the boxes around the cursor, which catch small proxies, stay clear of its
+    // middle and only the ray can take it.
+    tactical->currentCamera().placeAt(Ogre::Quaternion(Ogre::Degree(-90.0f), Ogre::Vector3::UNIT_X),
+                                      dock->getPosition() + Ogre::Vector3(0, 1000, 0));
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     const Ogre::AxisAlignedBox hull = proxyOf(dock)->getEntity()->getWorldBoundingBox(true);
     const Ogre::Vector3 corner = dock->getPosition() + Ogre::Vector3(hull.getHalfSize().x + 5.0f, 0.0f, 25.0f);
     ASSERT_LT(corner.distance(dock->getPosition()), hull.getHalfSize().length()) << "the corner should be in bounds";
 
-    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(dock->getPosition())), proxyOf(dock));
-    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(corner)), nullptr);
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(dock->getPosition())), proxyOf(dock));
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(corner)), nullptr);
 
     Station* below = station("Below", corner - Ogre::Vector3(0, 100, 0));
-    EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(corner)), proxyOf(below));
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(corner)), proxyOf(below));
 }
 
 TEST_F(TacticalPickingTest, ABoxBesideASmallShipStillCatchesIt)
@@ -89,7 +98,10 @@ TEST_F(TacticalPickingTest, ABoxBesideASmallShipStillCatchesIt)
     Ship* own = ship("own", "player", {0, 0, 0});
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     const Ogre::Vector2 beside = screenOf(own->getPosition()) + Ogre::Vector2(0.01f, 0.0f);
-    ASSERT_EQ(tactical->picker().rayPick(camera, beside), nullptr) << "the ray alone should miss";
+    const Ogre::Ray ray = camera.getCameraToViewportRay(beside.x, beside.y);
+    const float bounds = proxyOf(own)->getEntity()->getWorldBoundingBox(true).getHalfSize().length();
+    ASSERT_FALSE(ray.intersects(Ogre::Sphere(own->getPosition(), std::max(10.0f, bounds))).first)
+        << "the ray alone should miss";
     EXPECT_EQ(tactical->picker().pick(camera, beside), proxyOf(own));
 }
 
@@ -117,8 +129,8 @@ TEST_F(TacticalPickingTest, TheRayReachesAScaledTurnedProxyToTheEdgeOfItsWorldBo
     ASSERT_GT(reach, 30 * proxy->getEntity()->getBoundingBox().getHalfSize().length()) << "the turn should widen it";
     const Ogre::Camera& camera = *tactical->getCurrentCamera();
     for (const Ogre::Vector3& side : {Ogre::Vector3::UNIT_X, Ogre::Vector3::UNIT_Z}) {
-        EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(side * reach * 0.97f)), proxy) << side;
-        EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(side * reach * 1.03f)), nullptr) << side;
+        EXPECT_EQ(tactical->picker().pick(camera, screenOf(side * reach * 0.97f)), proxy) << side;
+        EXPECT_EQ(tactical->picker().pick(camera, screenOf(side * reach * 1.03f)), nullptr) << side;
     }
 }
 
@@ -149,12 +161,12 @@ TEST(TacticalPicker, TheHoverTextSitsBesideTheCursorOrFlipsNearTheEdges)
 TEST_F(TacticalPickingTest, TheHoverTestShowsTheLinesOfTheProxyUnderTheCursor)
 {
     Ship* own = ship("own", "player", {0, 0, 0});
-    tactical->setCursor(screenOf(own->getPosition()));
+    pointAt(screenOf(own->getPosition()));
     ASSERT_TRUE(tactical->updateHover());
     EXPECT_EQ(tactical->getHovered(), proxyOf(own));
     EXPECT_FALSE(tactical->getHoverLines().empty());
 
-    tactical->setCursor(screenOf({-800, 0, 800}));
+    pointAt(screenOf({-800, 0, 800}));
     EXPECT_FALSE(tactical->updateHover());
     EXPECT_EQ(tactical->getHovered(), nullptr);
     EXPECT_TRUE(tactical->getHoverLines().empty());
@@ -163,7 +175,7 @@ TEST_F(TacticalPickingTest, TheHoverTestShowsTheLinesOfTheProxyUnderTheCursor)
 TEST_F(TacticalPickingTest, AHoveredProxyThatGoesIsForgotten)
 {
     Ship* own = ship("own", "player", {0, 0, 0});
-    tactical->setCursor(screenOf(own->getPosition()));
+    pointAt(screenOf(own->getPosition()));
     ASSERT_TRUE(tactical->updateHover());
     tactical->removeObject(own);
     EXPECT_EQ(tactical->getHovered(), nullptr);

@@ -22,7 +22,7 @@ protected:
 
     void createNavAt(const Ogre::Vector2& cursor)
     {
-        tactical->setCursor(cursor);
+        pointAt(cursor);
         tactical->executeCommand(TacticalCommand::CreateNav);
     }
     int navIndex(std::size_t slot) const

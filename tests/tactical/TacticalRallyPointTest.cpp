@@ -54,7 +54,7 @@ protected:
     ShipyardRallyPointTacticalObject& marker() const { return *tactical->getRallyPoint(); }
     void pressSelectAt(const Ogre::Vector3& point)
     {
-        tactical->setCursor(screenOf(point));
+        pointAt(screenOf(point));
         tactical->executeCommand(TacticalCommand::MouseSelect);
     }
 

@@ -78,7 +78,7 @@ TEST_F(TacticalSelectionTest, ShiftClickAddsASecondShipAndTogglesItOutAgain)
     Ship* first = ship("first", "player", {-300, 0, 0});
     Ship* second = ship("second", "player", {300, 0, 0});
     clickOn(first->getPosition());
-    tactical->setModifier(TacticalModifier::Shift);
+    hold(TacticalModifier::Shift);
     clickOn(second->getPosition());
     EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
     host->cues.clear();
@@ -170,9 +170,9 @@ TEST_F(TacticalSelectionTest, ShiftClickOnTheSelectedOwnShipSelectsEveryOwnShipO
     };
     for (const Case& c : cases) {
         selection().clearSelection();
-        tactical->setModifier(TacticalModifier::None);
+        hold(TacticalModifier::None);
         clickOn(c.clicked->getPosition());
-        tactical->setModifier(TacticalModifier::Shift);
+        hold(TacticalModifier::Shift);
         clickOn(c.clicked->getPosition());
         EXPECT_EQ(selection().ships(), c.ships) << c.why;
         EXPECT_EQ(selection().master(), c.ships.empty() ? proxyOf(c.clicked) : nullptr) << c.why;
@@ -184,7 +184,7 @@ TEST_F(TacticalSelectionTest, ShiftClickOnASelectedForeignShipKeepsIt)
     Ship* hostile = ship("hostile", "pirates", {-300, 0, 0});
     ship("wing", "pirates", {300, 0, 0});
     clickOn(hostile->getPosition());
-    tactical->setModifier(TacticalModifier::Shift);
+    hold(TacticalModifier::Shift);
     clickOn(hostile->getPosition());
     EXPECT_EQ(selection().master(), proxyOf(hostile));
     EXPECT_TRUE(selection().ships().empty());
@@ -212,7 +212,7 @@ TEST_F(TacticalSelectionTest, ShiftClickTakesALoneObjectWithoutSelectingItButASh
         if (c.before)
             selection().select(proxyOf(c.before), false);
         host->cues.clear();
-        tactical->setModifier(TacticalModifier::Shift);
+        hold(TacticalModifier::Shift);
         clickOn(c.clicked->getPosition());
         EXPECT_EQ(selection().master(), c.after ? proxyOf(c.after) : nullptr) << c.why;
         EXPECT_TRUE(selection().ships().empty()) << c.why;

@@ -168,7 +168,7 @@ TEST_F(TacticalWindowsTest, TheHoverTextShowsTheObjectUnderTheCursorBesideIt)
     Ship* own = ship("Wasp", "player", {0, 0, 0});
     tactical->enter(nullptr, false);
     const Ogre::Vector2 at = screenOf(own->getPosition());
-    tactical->setCursor(at);
+    pointAt(at);
     tactical->update(0.02f); // the refresh runs in the first frame that finds its countdown below zero
     tactical->update(0.02f);
     tactical->update(0.02f);
@@ -177,7 +177,7 @@ TEST_F(TacticalWindowsTest, TheHoverTextShowsTheObjectUnderTheCursorBesideIt)
     EXPECT_NE(std::string(hover->getText().c_str()).find("Wasp"), std::string::npos);
     EXPECT_FLOAT_EQ(hover->getXPosition().d_scale, at.x + 0.02f);
 
-    tactical->setCursor({0.9f, 0.95f}); // empty space at the corner
+    pointAt({0.9f, 0.95f}); // empty space at the corner
     tactical->update(0.05f);
     tactical->update(0.05f);
     EXPECT_FALSE(hover->isVisible());
@@ -198,7 +198,7 @@ TEST_F(TacticalWindowsTest, TheResearchScreenShowsTheHoverTextInItsOwnWindow)
     tactical->enter(nullptr, false);
     tactical->openResearchScreen();
     ASSERT_EQ(tactical->getScreen(), TacticalScreen::Research);
-    tactical->setCursor(screenOf(own->getPosition()));
+    pointAt(screenOf(own->getPosition()));
     tactical->update(0.02f);
     tactical->update(0.02f);
     tactical->update(0.02f);
@@ -239,7 +239,7 @@ TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet
     const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 720.0f));
     Ship* own = ship("Wasp", "player", {0, 0, 0});
     tactical->enter(nullptr, false);
-    tactical->setCursor(screenOf(own->getPosition()));
+    pointAt(screenOf(own->getPosition()));
     const CEGUI::Rectf button = getWindow("Tactical/btnFormation")->getUnclippedOuterRect().get();
     guiContext().injectMousePosition(button.getPosition().d_x + button.getWidth() / 2,
                                      button.getPosition().d_y + button.getHeight() / 2);
@@ -261,7 +261,7 @@ TEST_F(TacticalWindowsTest, PressesOverAButtonStayWithThePanel)
     const CEGUI::Rectf button = getWindow("Tactical/btnFormation")->getUnclippedOuterRect().get();
     guiContext().injectMousePosition(button.getPosition().d_x + button.getWidth() / 2,
                                      button.getPosition().d_y + button.getHeight() / 2);
-    tactical->setCursor({0.9f, 0.95f}); // empty map under the button
+    pointAt({0.9f, 0.95f}); // empty map under the button
 
     tactical->executeCommand(TacticalCommand::MouseSelect);
     EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui) << "no selection rectangle starts under a panel";

@@ -90,7 +90,7 @@ TEST_F(TurretProxyTest, SelectedTurretsTakeTheClickedTargetAndATurretStandsForIt
     EXPECT_NE(second->getTurret().getTarget(), raider) << "only the selected turret";
     EXPECT_EQ(host->lastCue(), "confirm02");
 
-    tactical->setModifier(TacticalModifier::Shift);
+    hold(TacticalModifier::Shift);
     tactical->selection().clickSelect(second, TacticalModifier::Shift); // the master turret starts the group
     tactical->selection().clickSelect(second, TacticalModifier::Shift);
     ASSERT_EQ(tactical->selection().turrets().size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(TurretProxyTest, SelectedTurretsTakeTheClickedTargetAndATurretStandsForIt
     EXPECT_EQ(second->getTurret().getTarget(), other);
 
     // A fighter of the own side selected, the click lands on the hostile frigate's turret shown on the map.
-    tactical->setModifier(TacticalModifier::None);
+    hold(TacticalModifier::None);
     Ship* frigate = addShip("bastion01", "frigate", "pirates", {0, 0, -900});
     ScopedDefinition<Turret_LibraryObject> shown(
         const_cast<Turret_LibraryObject*>(armed(*frigate).front()->getDefinition()));
@@ -113,7 +113,7 @@ TEST_F(TurretProxyTest, SelectedTurretsTakeTheClickedTargetAndATurretStandsForIt
     // Turrets are picked only near the camera: it comes down over the turret.
     tactical->currentCamera().placeAt(Ogre::Quaternion(Ogre::Degree(-90.0f), Ogre::Vector3::UNIT_X),
                                       frigateTurret->getPosition() + Ogre::Vector3(0, 300, 0));
-    tactical->setCursor(screenOf(frigateTurret->getPosition()));
+    pointAt(screenOf(frigateTurret->getPosition()));
     ASSERT_EQ(tactical->picker().pick(*tactical->getCurrentCamera(), screenOf(frigateTurret->getPosition())),
               frigateTurret);
     tactical->rightClick();

@@ -3,16 +3,19 @@
 # over the sector "tacticalSector": the player's fighter Vanguard, the wing fighters Wing1 and Wing2, the pirate
 # Raider far ahead). From ship mode the tactical key opens the tactical view (the classic view over its own
 # scene, set in the gameplay settings): its message shows and the view changes, with the reference grid and
-# the ships' icons on the screenshot. A rectangle dragged around the two wing fighters selects them (their
-# selection marks show); a right click on the Raider orders the attack: both take the attack order on it,
+# the ships' icons on the screenshot. A click on Wing1 and the follow key bring the camera to it; a click on its
+# first turret selects the turret, the panel's Primary box gives it the parent's-target role, and a right click on
+# the Raider gives the turret (not Wing1) the Raider as its target. A rectangle dragged around the two wing
+# fighters selects them (their selection marks show); a right click on the Raider orders the attack: both take the attack order on it,
 # turn to face it and fire until its health drops. Ctrl+2 stores the wing as group 1, a click on empty space
 # clears the selection and the key 2 brings it back (the marks show again). A click on the selection panel's
 # Hold button holds the wing and leaves it selected; Shift+H hides the interface and shows it again. A right
 # click on empty space starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
 # leaves the view's selection alone; the edge glow, switched on in the in-game menu's Options, rims the view's lines
 # in cyan; and the tactical key goes back to ship mode.
-# The program logs, every frame, each ship's place on the screen, order, target, health and facing
-# (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts the ships.
+# The program logs, every frame, each ship's place on the screen, order, target, health and facing, and each of its
+# turrets' place, target and role (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts
+# them.
 # Usage: tactical_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -174,10 +177,43 @@ wait_for Tactical 60 sheet || fail "the tactical key did not bring the tactical 
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
-# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing: forty steps,
+# A left click on the window's middle, where the log puts it.
+click_window() {
+  local x y
+  [[ -n "$(window_line "$1")" ]] || fail "the window $1 is not shown"
+  read -r x y <<< "$(window_line "$1" | awk -v w="$width" -v h="$height" '{ printf "%d %d", ($1 + $3) / 2 * w, ($2 + $4) / 2 * h }')"
+  click 1 "$x" "$y"
+}
+
+# A turret of a wing ship takes a target from the map. A click on Wing1 selects it and puts its turrets on the map;
+# the follow key brings the camera to it, near enough for its turrets to be picked (the view opens close behind
+# the player's fighter, a little too far from the wing); a click on its first turret selects that turret (the
+# panel shows the turret's role box) and the panel's Primary box gives it the parent's-target role (it stood for
+# point defence, which takes nothing this far off), the turret staying selected.
+camera_still
+turret_px() { logged "Turret Wing1 0" | awk -v w="$width" -v h="$height" '{ printf "%d %d", $4 * w, $5 * h }'; }
+turret_aim() { logged "Turret Wing1 0" | awk '{ print $6 }'; }
+turret_role() { logged "Turret Wing1 0" | awk '{ print $7 }'; }
+[[ -n "$(logged "Turret Wing1 0")" ]] || fail "no log line for Wing1's first turret"
+[[ "$(turret_aim)" == - ]] || fail "Wing1's first turret had a target before any order ($(turret_aim))"
+selected_name() { logged Selected | cut -d' ' -f2-; }
+# shellcheck disable=SC2046
+click 1 $(pixels Wing1)
+wait_for "Wing One" 20 selected_name || fail "a click on Wing1 did not select it (selected '$(selected_name)')"
+xdotool key f
+camera_still
+# shellcheck disable=SC2046
+click 1 $(turret_px)
+wait_for yes 20 shown Tactical/MasterSelection/Turret/comRole ||
+  fail "a click on Wing1's turret did not select it (selected '$(selected_name)', turret at $(turret_px), camera $(logged Camera | cut -d' ' -f2-))"
+turret_selected=$(shot turret_selected)
+click_window Tactical/MasterSelection/Turret/chkPrimary
+wait_for 2 20 turret_role || fail "the Primary box did not give the turret the parent's-target role (role $(turret_role))"
+[[ "$(shown Tactical/MasterSelection/Turret/comRole)" == yes ]] || fail "the click on the Primary box cleared the turret's selection"
+
+# The wheel pulls the camera back over the whole wing, the Raider far ahead coming into the screen: forty steps,
 # each with the game's cursor on the map's middle (over a window the wheel would scroll that) and each seen by
 # frames of its own, then the view is let come to rest.
-camera_still
 for _ in $(seq 1 40); do
   point_at $(( width / 2 )) $(( height / 2 ))
   xdotool click 5
@@ -189,6 +225,17 @@ for name in Vanguard Wing1 Wing2 Raider; do
   [[ -n "$(logged "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
 done
+
+# A right click on the Raider gives the selected turret the Raider as its target, while Wing1 itself takes no order;
+# a click on empty space then clears the selection.
+# shellcheck disable=SC2046
+click 3 $(pixels Raider)
+wait_for Raider 20 turret_aim || fail "the selected turret did not take the Raider as its target (target $(turret_aim))"
+[[ "$(field Wing1 5)" == - ]] || fail "the order on the Raider went to Wing1 itself (target $(field Wing1 5))"
+turret_target=$(shot turret_target)
+echo "turret: Wing1's first turret took the Raider as its target"
+click 1 $(( width / 10 )) $(( height * 9 / 10 ))
+wait_for no 20 shown Tactical/MasterSelection || fail "the click on empty space did not clear the turret's selection"
 
 # A rectangle around the two wing fighters selects them.
 read -r x1 y1 <<< "$(pixels Wing1)"
@@ -224,12 +271,6 @@ above "$(marks_on_recalled "$recalled")" 20 || fail "the group key did not recal
 
 # A click on the selection panel's Hold button gives the wing the hold order and stays on the panel: the wing
 # is still selected afterwards (the panel still shows, the marks stay on Wing1).
-click_window() {
-  local x y
-  [[ -n "$(window_line "$1")" ]] || fail "the window $1 is not shown"
-  read -r x y <<< "$(window_line "$1" | awk -v w="$width" -v h="$height" '{ printf "%d %d", ($1 + $3) / 2 * w, ($2 + $4) / 2 * h }')"
-  click 1 "$x" "$y"
-}
 holding() { [[ "$(field Wing1 4)" == 2 && "$(field Wing2 4)" == 2 ]] && echo yes || echo no; }
 wait_for yes 20 shown Tactical/MasterSelection/shipFrame/btnHold || fail "the wing's panel shows no Hold button"
 click_window Tactical/MasterSelection/shipFrame/btnHold

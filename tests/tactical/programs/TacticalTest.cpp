@@ -8,8 +8,8 @@
 //   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
-// player controls), one line per turret of those ships that has a model,
-//   Turret NAME INDEX x y target
+// player controls), one line per turret of those ships that has a model (role: its control role's code),
+//   Turret NAME INDEX x y target role
 // then one line
 //   Cursor x y
 // with the GUI cursor as shares of the screen (the game moves it by the pointer's motion, so it can stray
@@ -90,7 +90,8 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "Research/btnBuild",
                                      "Research/btnHelp",
                                      "Tactical/MasterSelection/shipFrame/btnHold",
-                                     "Tactical/MasterSelection/Turret/comRole"};
+                                     "Tactical/MasterSelection/Turret/comRole",
+                                     "Tactical/MasterSelection/Turret/chkPrimary"};
 
 // Where a world point lies on the screen, "x y" in shares of it; "-1 -1" behind the camera.
 std::string screenPlace(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point)
@@ -178,7 +179,7 @@ private:
                 const PhysicalObject* aim = turrets[i]->getTarget();
                 log << "Turret " << name << ' ' << i << ' '
                     << screenPlace(viewProjection, turrets[i]->getWorldPosition()) << ' '
-                    << (aim ? aim->getName() : std::string("-")) << '\n';
+                    << (aim ? aim->getName() : std::string("-")) << ' ' << turrets[i]->getRole() << '\n';
             }
         }
         logScreens(world);
