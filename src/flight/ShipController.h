@@ -246,7 +246,6 @@ public:
     Ship* getShip() const { return ship; }
     Ogre::Vector3 getCameraPosition() const;
     Ogre::Vector3 getShipPosition() const;
-    bool wasPrimaryFiredThisFrame() const { return primaryFiredThisFrame; }
 
     // Options.
     void setCrewControlOverride(bool on) { crewControlOverride = on; }
