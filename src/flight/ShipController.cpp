@@ -372,6 +372,12 @@ void ShipController::hideHud()
         hud->hide();
 }
 
+void ShipController::hideHudParts()
+{
+    if (hud)
+        hud->hideAllParts();
+}
+
 void ShipController::refreshMissionHudText()
 {
     if (hud && world)
