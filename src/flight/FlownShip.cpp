@@ -69,6 +69,16 @@ Ogre::Vector3 FlownShip::localAngularVelocity() const
     return ship.getOrientation().Inverse() * ship.getAngularVelocity();
 }
 
+float FlownShip::deathTimer() const
+{
+    return ship.getDeathTimer();
+}
+
+void FlownShip::setDeathTimer(float seconds)
+{
+    ship.setDeathTimer(seconds);
+}
+
 Ogre::Vector3 FlownShip::turnRateLimits() const
 {
     const Ship_LibraryObject& record = definition();

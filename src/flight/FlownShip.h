@@ -27,8 +27,8 @@ public:
     bool isGravityDriveEngaged() const override { return false; }
     void clearBoost() override;
     Ogre::Vector3 localLinearVelocity() const override;
-    float deathTimer() const override { return death; }
-    void setDeathTimer(float seconds) override { death = seconds; }
+    float deathTimer() const override;
+    void setDeathTimer(float seconds) override;
     void setHullVisible(bool visible) override;
     void setWeaponEffectsVisible(bool visible) override;
     void setEngineEffectsVisible(bool visible) override;
@@ -43,5 +43,4 @@ public:
 private:
     Ship& ship;
     float timeStep = 1.0f / 60.0f;
-    float death = 0.0f;
 };

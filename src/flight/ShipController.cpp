@@ -221,8 +221,9 @@ void ShipController::updateFeedback()
         updateSpeedEffect();
         playHitSounds();
     }
+    // The camera swings out to watch the ship die; the transition holds the wreck back for it.
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
-        camera->enterDeathView();
+        camera->toDeathView();
         if (hud)
             hud->hide();
     }
@@ -369,6 +370,12 @@ void ShipController::hideHud()
 {
     if (hud)
         hud->hide();
+}
+
+void ShipController::hideHudParts()
+{
+    if (hud)
+        hud->hideAllParts();
 }
 
 void ShipController::refreshMissionHudText()

@@ -104,6 +104,8 @@ public:
     // HUD forwarders.
     void showHud();
     void hideHud();
+    // Every view's parts off the screen, the HUD's shown state kept (a cutscene's start).
+    void hideHudParts();
     // The HUD's mission text shows the map's status lines of the running missions.
     void refreshMissionHudText();
     bool isHudShown() const { return hud && hud->isShown(); }
@@ -246,7 +248,6 @@ public:
     Ship* getShip() const { return ship; }
     Ogre::Vector3 getCameraPosition() const;
     Ogre::Vector3 getShipPosition() const;
-    bool wasPrimaryFiredThisFrame() const { return primaryFiredThisFrame; }
 
     // Options.
     void setCrewControlOverride(bool on) { crewControlOverride = on; }

@@ -33,6 +33,7 @@ const float hudSwayShare = 0.25f;
 // The ability bar stays faint until the player uses it.
 const float abilitiesAlpha = 0.25f;
 const char* const orientationBarPath = "HUD/OrientationBar";
+const char* const centreWindowPath = "HUD/CenterParent";
 const float markerRefreshPeriod = 3.0f;
 // The floor grid keeps its distance below the ship, from no nearer bound.
 const float floorGridNearDistance = 0.0f;
@@ -58,6 +59,8 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
 {
     ::hideMouseCursor();
     bindTargetWindows();
+    if (cameraRig)
+        cameraRig->setHudCentreWindow(getWindow(centreWindowPath));
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
     hideWindow("HUD/txtMissionHUDText");

@@ -222,7 +222,6 @@ public:
     // the ship's order) in the command view, the ship's order in the flight view.
     void selectObject(PhysicalObject* object);
     void setSelectedTurretsTarget(PhysicalObject* object);
-    bool isTurretTargetOnly() const { return turretTargetOnly; }
 
     // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
     static std::string formatPercent(float fraction);

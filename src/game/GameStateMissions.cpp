@@ -211,7 +211,7 @@ void GameState::enterCutsceneMode()
         tactical->exit();
     if (shipController) {
         shipController->setCameraCockpit();
-        shipController->hideHud();
+        shipController->hideHudParts();
     }
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(true);

@@ -2,9 +2,12 @@
 
 #include <CEGUI/Window.h>
 
+// A window kept from an earlier flight may still carry that flight's last sway.
 void HudSway::setWindow(CEGUI::Window* centreWindow)
 {
     window = centreWindow;
+    applyPosition();
+    setRotation(rotation);
 }
 
 void HudSway::setXOffset(float pixels)

@@ -359,8 +359,3 @@ void MapCam::setMarkerVisible(bool visible)
     if (marker)
         marker->setVisible(visible);
 }
-
-bool MapCam::isMarkerVisible() const
-{
-    return marker && marker->getVisible();
-}

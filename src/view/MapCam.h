@@ -46,7 +46,6 @@ public:
     // Continues where other is: both in map mode, with other's place, distances and angles.
     void takeOverFrom(MapCam& other);
 
-    bool isMarkerVisible() const;
     float getMoveSoundTimer() const { return moveSoundTimer; }
 
 private:

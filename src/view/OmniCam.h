@@ -169,10 +169,7 @@ public:
     const Ogre::Vector3& getVelocity() const { return velocity; }
     // A cutscene shot drives the rig with a velocity of its own every frame.
     void setVelocity(const Ogre::Vector3& value) { velocity = value; }
-    float getForwardSpeed() const { return forwardSpeed; }
-    const Ogre::Vector3& getLookPoint() const { return lookPoint; }
     const Ogre::Vector3& getTransitionGoal() const { return transitionGoal; }
-    float getTransitionElapsed() const { return transitionElapsed; }
 
 protected:
     // Transition mode toward an orbit at radius + 200, from where the rig stands now.

@@ -23,6 +23,25 @@ TEST_F(FlightFeedback, HitFlagsAreTakenOncePerStrike)
     EXPECT_FALSE(player->isHardHit());
 }
 
+// A dying flown ship takes the camera out of the cockpit on a swing to the death view, once, with the wreck held
+// back 1.5 s longer for it; the HUD goes.
+TEST_F(FlightFeedback, ADyingShipSwingsTheCameraToTheDeathViewOnce)
+{
+    ShipCam* camera = controller->getCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(camera->getMode(), CameraMode::Cockpit);
+    player->setDeathTimer(3.0f);
+    player->startDying();
+    controller->update(1.0f / 60.0f);
+    EXPECT_EQ(camera->getMode(), CameraMode::Transition);
+    EXPECT_EQ(camera->getReturnMode(), CameraMode::Death);
+    EXPECT_FALSE(controller->getHud()->isShown());
+    controller->update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(player->getDeathTimer(), 4.5f);
+    settle();
+    EXPECT_EQ(camera->getMode(), CameraMode::Death);
+}
+
 // The joystick's pitch axis past the dead zone asks the ship to turn its nose; inside the zone it asks nothing,
 // and a switched-off joystick turns nothing.
 TEST_F(FlightFeedback, TheJoystickPitchAxisTurnsTheShip)

@@ -16,6 +16,7 @@
 #include "data/DataLibrary.h"
 #include "data/Hud_LibraryObject.h"
 #include "flight/ControllerFixture.h"
+#include "framework/GuiHelpers.h"
 #include "frontend/Options.h"
 #include "ships/ShipWeapons.h"
 #include "support/XmlRecord.h"
@@ -53,6 +54,24 @@ TEST_F(Controller, TheViewKeysMoveTheCameraAndSayWhichViewIsOn)
     game.getWorld()->getMessages().set(WorldFactory::GuiLine, "quiet", 5);
     press(OIS::KC_F3);
     EXPECT_EQ(guiLine(), "quiet");
+}
+
+// A cutscene started in flight takes the HUD and its cursors off the screen, though the cutscene's camera
+// command shows the flight parts again on its way; its end brings the HUD back.
+TEST_F(Controller, ACutsceneTakesTheHudOffAndItsEndBringsItBack)
+{
+    press(OIS::KC_F3);
+    settle();
+    game.setGameMode(GameMode::Ship);
+    ASSERT_TRUE(getWindow("HUD")->isVisible());
+    game.enterCutsceneMode();
+    EXPECT_FALSE(getWindow("HUD")->isVisible());
+    EXPECT_FALSE(controller->getHud()->getManeuverCursor().isShown());
+    EXPECT_FALSE(controller->getHud()->getCrosshair().isVisible());
+    game.leaveCutsceneMode();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_TRUE(getWindow("HUD")->isVisible());
+    EXPECT_TRUE(controller->isHudShown());
 }
 
 // Coming back from another camera (the tactical one), the chase views start where that camera was and fly

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Flies the duel sector in the test program FlightTest and checks the flight aids and marks on screenshots:
-# the crosshair (a white ring) over the aim point ahead, the floor grid's blue lines under the ship and the
-# momentum grid's brackets beside it, the orientation bar (cyan) at the bottom, the pirate ahead wearing the
+# the crosshair (a white ring) over the aim point ahead between the sight frame's two cyan arcs, the floor
+# grid's blue lines under the ship and the momentum grid's brackets beside it, the orientation bar (cyan) at the
+# bottom, the pirate ahead wearing the
 # relation mark of an enemy (red or orange corner brackets); then a click of the left button with the cursor
 # on the pirate makes it the target (its health bar on the target panel). Turning away to the right puts the
 # target off the screen to the left: the off-screen arrow (amber) sits on the left edge and points left,
@@ -31,6 +32,8 @@ orientation_bar() { count_where "$1" 0.39 0.9 0.22 0.03 "b>0.75" "g>0.7" "r<0.75
 # columns (where the aim point's own dot lies) left out.
 ring_part() { count_where "$1" "$2" 0.42 0.028 0.16 "r>0.55" "g>0.55" "b>0.55"; }
 crosshair() { echo $(($(ring_part "$1" 0.46) + $(ring_part "$1" 0.512))); }
+# The sight frame's cyan arcs left and right of the crosshair, at its height.
+sight_arc() { count_where "$1" "$2" 0.46 0.025 0.08 "b>0.4" "g>0.3" "r<0.35"; }
 # The floor grid's and the brackets' blue lines in the lower half, away from the hull.
 grid_lines() { count_where "$1" 0 0.55 1 0.3 "b>0.4" "b-r>0.2" "g>0.3"; }
 enemy_mark() { count_where "$1" 0.4 0.36 0.2 0.24 "r>0.6" "g<0.6" "b<0.25"; }
@@ -57,6 +60,8 @@ echo "space: orientation bar $(orientation_bar "$space"), crosshair $(crosshair 
 space=$(wait_shot space crosshair 30 20)
 [[ $(crosshair "$space") -gt 30 ]] || fail "no crosshair over the aim point"
 [[ $(grid_lines "$space") -gt 100 ]] || fail "no floor grid under the ship"
+echo "space: sight frame arcs $(sight_arc "$space" 0.385) and $(sight_arc "$space" 0.59)"
+[[ $(sight_arc "$space" 0.385) -gt 10 && $(sight_arc "$space" 0.59) -gt 10 ]] || fail "no sight frame round the crosshair"
 echo "space: panel health bar lit $(panel_health "$space")"
 above "$(panel_health "$space")" 0.3 || fail "no lit health bar on the status panel"
 echo "space: gravity drive bar $(drive_bar "$space"), hangar panel $(hangar_panel "$space")"

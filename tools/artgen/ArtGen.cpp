@@ -602,6 +602,20 @@ Rgba hudImages(float u, float v)
     return colour(1, 0.15f, 0.05f, glow * glow);
 }
 
+// The sight frame around the screen centre: two arcs left and right of the crosshair and a tick above and below
+// it, faint so that it frames the view without hiding it. The HUD sways it with the ship's turns.
+Rgba hudCentreFrame(float u, float v)
+{
+    const float dx = u - 0.5f;
+    const float dy = v - 0.5f;
+    const float d = std::sqrt(dx * dx + dy * dy) * 2;
+    const bool sideArc = std::abs(dy) < 0.65f * std::abs(dx);
+    const float arc = sideArc ? std::exp(-std::pow((d - 0.82f) * 60, 2.0f)) : 0.0f;
+    const bool tick = std::abs(dx) < 0.006f && d > 0.74f && d < 0.9f;
+    const float i = std::max(arc, tick ? 1.0f : 0.0f);
+    return colour(0.3f, 0.85f, 1.0f, 0.6f * i);
+}
+
 // The flight HUD's damage-direction images side by side: the hull's red hit glow (left) and the shield's blue one
 // (right); each damage imageset names one half.
 Rgba hudDamage(float u, float v)
@@ -888,6 +902,7 @@ std::vector<Asset> assets()
         {"spark.png", texture(64, spark)},
         {"hudImages.png", texture(128, hudImages)},
         {"hudControls.png", texture(64, hudControlsFrame)},
+        {"hudCentre.png", texture(256, hudCentreFrame)},
         {"hudDamage.png", texture(128, hudDamage)},
         {"orientationBar.png", texture(256, orientationBar)},
         {"abilityIcons.png", texture(256, abilityIcons)},
