@@ -326,6 +326,9 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     // A ship never docks at no base (a save naming a base that is gone).
     if (!base)
         return;
+    // A ship of the large bay comes out again where it lay in the bay.
+    if (getShipDefinition().bLargeDockOnly)
+        base->recordDockedShip(*this);
     setDocked(base);
     if (isPlayerSide())
         repairAtPlayersCost();
