@@ -378,7 +378,12 @@ TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDock
     ship.setPosition(Ogre::Vector3(-20, 5, 60));
     ship.setOrientation(bayTurn);
     player->setPhysicalObject(&ship);
-    base->recordDockedShip(*player);
+    player->dockAt(base);
+    EXPECT_EQ(base->findDockedShip(ship), nullptr) << "only a ship of the large bay is recorded";
+    player->undock();
+    fighter->bLargeDockOnly = true;
+    player->dockAt(base);
+    player->undock();
     ship.setPosition(Ogre::Vector3::ZERO);
     base->placeAtLaunchPoint(&ship, true);
     EXPECT_EQ(ship.getPosition(), Ogre::Vector3(-20, 5, 60));
