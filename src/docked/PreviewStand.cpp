@@ -159,11 +159,6 @@ void PreviewStand::showCargoPods(const Ship_LibraryObject& ship, const std::vect
         pods.addPods(*shipNode, ship, cargo);
 }
 
-void PreviewStand::clearCargoPods()
-{
-    pods.clear();
-}
-
 void PreviewStand::previewUpgrade(const ShipUpgrade_LibraryObject& upgrade)
 {
     setDockedSkybox(*sceneManager, upgrade.skyboxes);

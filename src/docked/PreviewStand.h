@@ -47,7 +47,6 @@ public:
     void buildPreviewParts(const std::vector<TurretMount>& mounts);
     void clearPreviewBodies();
     void showCargoPods(const Ship_LibraryObject& ship, const std::vector<CargoPodTerms>& pods);
-    void clearCargoPods();
     // An upgrade's look on the shown ship: its own weapon and turret models, and the shield model of a
     // front, right or rear shield ability at that side.
     void previewUpgrade(const ShipUpgrade_LibraryObject& upgrade);

@@ -64,7 +64,7 @@ void BaseMarket::readXml(const XmlNode* element)
         return;
     for (std::size_t slot = 0; slot < tradedCount; ++slot)
         if (const XmlNode* child = findChild(element, traded[slot].key))
-            roles[slot] = static_cast<TradeRole>(marketRoleFromText(readXmlString(child)));
+            setCostType(traded[slot].commodity, static_cast<TradeRole>(marketRoleFromText(readXmlString(child))));
 }
 
 void BaseMarket::writeXml(std::ostream& out, unsigned level) const

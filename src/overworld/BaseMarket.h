@@ -25,18 +25,11 @@ public:
     // "Producer (sold, not bought)" ... for the role; any other code reads as not traded.
     static std::string getCostTypeText(TradeRole role);
 
-    // The prices of one commodity at this base.
+    // The prices of one commodity at this base: its factors, what one unit costs here and what the base pays.
     CommercePrices prices(Commodity commodity) const { return CommercePrices(getCostType(commodity), pirateBase); }
-    float getPriceFactor(Commodity commodity) const { return prices(commodity).priceFactor(); }
-    float getSellPriceFactor(Commodity commodity) const { return prices(commodity).sellPriceFactor(); }
-    // What one unit costs here, and what the base pays for one.
-    float getUnitPrice(Commodity commodity) const { return prices(commodity).unitPrice(commodity); }
-    float getBuyPrice(Commodity commodity) const { return prices(commodity).buyPrice(commodity); }
 
     // Producers and bases that do not trade a commodity do not buy it.
     bool buysResource(Commodity commodity) const;
-    bool isProducerOf(Commodity commodity) const { return getCostType(commodity) == TradeRole::Producer; }
-    bool isRetailerOf(Commodity commodity) const { return getCostType(commodity) == TradeRole::Retailer; }
     // The traded commodities of that role, in code order.
     std::vector<Commodity> getResourcesWithCostType(TradeRole role) const;
     // The cargo of one load of the base's own freighter: a random produced commodity (ore first in the draw's

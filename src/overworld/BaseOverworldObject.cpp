@@ -14,6 +14,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "stations/AsteroidBase.h"
 
 #include <algorithm>
 
@@ -59,6 +60,20 @@ void BaseOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
 {
     storeTimes(frameDt, frameScaledDt);
     stepShipTimers();
+    launchQueuedShip();
+}
+
+void BaseOverworldObject::launchQueuedShip()
+{
+    PhysicalObject* inSpace = getPhysicalObject();
+    if (!inSpace || inSpace->getObjectType() != ObjectType::AsteroidBase)
+        return;
+    auto& station = static_cast<AsteroidBase&>(*inSpace);
+    ShipOverworldObject* ship = takeNextLaunch(getDt(), station.isIdle());
+    if (!ship || ship->getPhysicalObject())
+        return;
+    station.queueRelease(getOverworld().encounter().startEncounterAt(*ship, *this));
+    ship->undock();
 }
 
 void BaseOverworldObject::stepShipTimers()
@@ -367,9 +382,9 @@ void BaseOverworldObject::clearLaunchQueue()
     launchQueue.clear();
 }
 
-ShipOverworldObject* BaseOverworldObject::takeNextLaunch(float dt)
+ShipOverworldObject* BaseOverworldObject::takeNextLaunch(float dt, bool stationCanLaunch)
 {
-    if (!shipTimers.launchReady(dt) || launchQueue.empty())
+    if (!shipTimers.launchReady(dt) || launchQueue.empty() || !stationCanLaunch)
         return nullptr;
     shipTimers.startLaunchSpacing();
     ShipOverworldObject* ship = launchQueue.front();
@@ -425,10 +440,12 @@ void BaseOverworldObject::removeDockedShip(const ShipOverworldObject& ship)
         largeDockedShips.erase(found);
 }
 
-const LargeDockedShip* BaseOverworldObject::findDockedShip(const ShipOverworldObject& ship) const
+const LargeDockedShip* BaseOverworldObject::findDockedShip(const PhysicalObject& inSpace) const
 {
-    const auto found = std::find_if(largeDockedShips.begin(), largeDockedShips.end(),
-                                    [&ship](const LargeDockedShip& docked) { return docked.ship == &ship; });
+    const auto found =
+        std::find_if(largeDockedShips.begin(), largeDockedShips.end(), [&inSpace](const LargeDockedShip& docked) {
+            return docked.ship->getPhysicalObject() == &inSpace;
+        });
     return found != largeDockedShips.end() ? &*found : nullptr;
 }
 
@@ -438,6 +455,11 @@ void BaseOverworldObject::placeAtLaunchPoint(PhysicalObject* ship, bool largeDoc
     if (!station || !ship)
         return;
     if (largeDockOnly) {
+        if (const LargeDockedShip* docked = findDockedShip(*ship)) {
+            ship->setPosition(docked->position);
+            ship->setOrientation(docked->orientation);
+            return;
+        }
         ship->setPosition(station->getLaunchPoint(ship->getSize()));
         ship->setOrientation(station->getLaunchOrientation());
         return;

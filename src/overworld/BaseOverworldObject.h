@@ -63,8 +63,8 @@ public:
         return asteroidChildren;
     }
     // Puts a ship leaving the base in space at the station's launch place: the dock entry point for its length
-    // at the dock's orientation, or for a large-dock-only ship the station's launch point for its size at the
-    // launch orientation. Nothing while the station or the ship is not in space.
+    // at the dock's orientation, or for a large-dock-only ship where it lay when it docked (else the station's
+    // launch point for its size at the launch orientation). Nothing while the station or the ship is not in space.
     void placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const;
 
     // The difficulty the base gives the missions it generates (0 to 4); a courier or escort heading here is no
@@ -107,8 +107,9 @@ public:
     // Every queued ship is undocked from this base and the queue is empty.
     void clearLaunchQueue();
     const std::vector<ShipOverworldObject*>& getLaunchQueue() const { return launchQueue; }
-    // Takes the next queued ship when the launch spacing has run out; null otherwise or when none waits.
-    ShipOverworldObject* takeNextLaunch(float dt);
+    // Takes the next queued ship when the launch spacing has run out and the station can launch; null otherwise
+    // or when none waits. Runs the spacing down by dt while it lasts.
+    ShipOverworldObject* takeNextLaunch(float dt, bool stationCanLaunch);
 
     // Whether the base answers the ship's distress call; an answer makes the base deaf to calls for a while.
     bool onDistressSignal(ShipOverworldObject& ship);
@@ -146,10 +147,10 @@ public:
     // no crew ship is linked to it.
     ShipOverworldObject* releaseCrewShip(const PhysicalObject* object);
 
-    // A docked ship's place in space, kept only for a ship that is in space.
+    // A docked ship's place in space, kept only for a ship that is in space; found by its in-space object.
     void recordDockedShip(ShipOverworldObject& ship);
     void removeDockedShip(const ShipOverworldObject& ship);
-    const LargeDockedShip* findDockedShip(const ShipOverworldObject& ship) const;
+    const LargeDockedShip* findDockedShip(const PhysicalObject& inSpace) const;
 
 private:
     // How long a ship that docked in space waits before it takes off again.
@@ -157,6 +158,8 @@ private:
     // Places a nested child at the element's "reletivePosition" in this base's axes.
     void placeChild(MapOverworldObject& child, XmlNode* element);
     void stepShipTimers();
+    // While the base's station is in space, its queued ships come out of the docking arms one at a time.
+    void launchQueuedShip();
     void followSideInMarket();
     void writeShipsXml(std::ostream& out) const;
     void readShipsXml(const XmlNode* element);

@@ -16,7 +16,6 @@
 #include "objects/PhysicalObject.h"
 
 #include <OgreEntity.h>
-#include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreSceneManager.h>
@@ -192,11 +191,6 @@ int MapOverworldObject::getCreditValue() const
     return definition ? definition->creditsOnKill : 0;
 }
 
-int MapOverworldObject::getSellValue() const
-{
-    return static_cast<int>(static_cast<float>(getCreditValue()) * 0.75f);
-}
-
 void MapOverworldObject::readXmlAttributes(XmlNode* element)
 {
     readElement = element;
@@ -222,11 +216,6 @@ Ogre::Entity* MapOverworldObject::createModel(const std::string& entityName, con
     model->setCastShadows(false);
     MapSceneFlags::makePickable(*model);
     return model;
-}
-
-int MapOverworldObject::getInnerArrivalDistance() const
-{
-    return static_cast<int>(getArrivalDistance() * 0.75f);
 }
 
 FactionType MapOverworldObject::getFactionType() const
@@ -270,12 +259,6 @@ Ogre::Vector3 MapOverworldObject::getPhysicalObjectPosition() const
 {
     const PhysicalObject* object = getPhysicalObject();
     return object ? object->getPosition() : Ogre::Vector3::ZERO;
-}
-
-Ogre::Quaternion MapOverworldObject::getPhysicalObjectOrientation() const
-{
-    const PhysicalObject* object = getPhysicalObject();
-    return object ? object->getOrientation() : Ogre::Quaternion::IDENTITY;
 }
 
 void MapOverworldObject::createSceneObjects(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
@@ -406,13 +389,6 @@ void MapOverworldObject::readCommonXml()
         eventCheckTimer = readXmlReal(child);
     if (const XmlNode* child = findChild(readElement, "worldFile"))
         setWorldFile(readXmlString(child));
-}
-
-std::string MapOverworldObject::getUsableShipModeBackground(Ogre::MaterialManager& materials) const
-{
-    if (shipModeBackground.empty())
-        return "";
-    return materials.resourceExists(shipModeBackground) ? shipModeBackground : "";
 }
 
 void MapOverworldObject::setWorldFile(const std::string& fileName)

@@ -19,7 +19,6 @@ namespace Ogre {
 class Billboard;
 class BillboardSet;
 class ManualObject;
-class MaterialManager;
 class ParticleSystem;
 } // namespace Ogre
 class DustCloud_LibraryObject;
@@ -63,7 +62,6 @@ public:
     virtual std::string getKindName() const { return mapObjectKindName(kind); }
     virtual PhysicalObject* getPhysicalObject() const { return nullptr; }
     virtual int getCreditValue() const;
-    virtual int getSellValue() const;
     virtual const PhysicalObject_LibraryObject* getDefinition() const { return definition; }
     virtual void updateInSpace(float frameDt, float frameScaledDt) { storeTimes(frameDt, frameScaledDt); }
     // Keeps the element for the second pass and reads the common attributes.
@@ -78,7 +76,6 @@ public:
     MapObjectKind getKind() const { return kind; }
     float getRadius() const { return radius; }
     void setRadius(float value) { radius = value; }
-    int getInnerArrivalDistance() const;
     FactionType getFactionType() const;
     std::uint32_t getFactionHash() const;
     bool isDiscovered() const { return discovered; }
@@ -101,7 +98,6 @@ public:
     bool isInsideRadiusOf(const MapOverworldObject& other) const;
     bool isNearRadiusOf(const MapOverworldObject& other) const;
     Ogre::Vector3 getPhysicalObjectPosition() const;
-    Ogre::Quaternion getPhysicalObjectOrientation() const;
     void createSceneObjects(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     std::vector<Mission_LibraryObject*> getLocationMissions() const;
     std::vector<Mission_LibraryObject*> filterLocationMissions(const std::vector<Mission_LibraryObject*>& list) const;
@@ -115,10 +111,8 @@ public:
     int elementLevel() const { return attached ? 1 : 0; }
     XmlNode* getReadElement() const { return readElement; }
 
-    const std::string& getShipModeBackground() const { return shipModeBackground; }
+    // The sky of an encounter at this object, kept and saved with it.
     void setShipModeBackground(const std::string& material) { shipModeBackground = material; }
-    // The encounter's sky at this object: the stored one when the encounter's materials hold it, else empty.
-    std::string getUsableShipModeBackground(Ogre::MaterialManager& materials) const;
     const std::vector<const DustCloud_LibraryObject*>& getDustClouds() const { return dustClouds; }
     // The scripted sector file of an encounter here: always a plain file name, or empty.
     const std::string& getWorldFile() const { return worldFile; }
@@ -143,8 +137,6 @@ public:
     void updateNearRangeRing();
     void playDetectionPing();
     Ogre::Billboard* getMissionMarker() const { return missionMarker; }
-    Ogre::Billboard* getSelectionMarker() const { return selectionMarker; }
-    Ogre::Billboard* getKindMarker() const { return kindMarker; }
 
 protected:
     // Marks the object destroyed on the map; the controller removes it after its update.

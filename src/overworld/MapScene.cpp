@@ -215,19 +215,6 @@ void MapScene::startGoToMarker(const Ogre::Vector3& point)
         sceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(goToPath);
 }
 
-void MapScene::dragGoToMarker(float dx, float dz, const Ogre::Vector3& orderedShipPosition)
-{
-    if (goToMarkers.empty())
-        return;
-    Ogre::SceneNode* node = goToMarkers.back().first;
-    node->translate(rig->getYawNode()->_getDerivedOrientation() * Ogre::Vector3(dx, 0.0f, dz), Ogre::Node::TS_WORLD);
-    const Ogre::Vector3 toShip = orderedShipPosition - node->_getDerivedPosition();
-    if (toShip.isZeroLength())
-        return;
-    // Turns about the vertical axis only, its +z toward the ship.
-    node->setOrientation(Ogre::Quaternion(Ogre::Math::ATan2(toShip.x, toShip.z), Ogre::Vector3::UNIT_Y));
-}
-
 void MapScene::drawPlannedRoute(const Ogre::Vector3& orderedShipPosition)
 {
     if (!goToPath || goToMarkers.empty())

@@ -77,7 +77,6 @@ public:
 
     // Go-to circles of a planned route, the newest last.
     void startGoToMarker(const Ogre::Vector3& point);
-    void dragGoToMarker(float dx, float dz, const Ogre::Vector3& orderedShipPosition);
     void drawPlannedRoute(const Ogre::Vector3& orderedShipPosition);
     std::vector<Ogre::Vector3> getGoToPoints() const;
     void clearGoToMarkers();

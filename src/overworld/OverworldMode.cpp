@@ -372,8 +372,9 @@ void OverworldMode::prepareLaunchFromBase()
     PlayerOverworldObject* player = overworld->lists().playerShip;
     if (!player || !player->isDockedAtBase())
         return;
-    const BaseOverworldObject& base = *player->getDockedBase();
+    BaseOverworldObject& base = *player->getDockedBase();
     base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
+    base.removeDockedShip(*player);
     player->undock();
     overworld->missionLifeCycle().startDockedAcceptedMissions();
     overworld->log().line("player ship launched from " + base.getDisplayName());

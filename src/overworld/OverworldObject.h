@@ -57,7 +57,6 @@ public:
     Ogre::Quaternion getOrientation() const;
     bool isHidden() const { return hidden; }
     void setScale(float value);
-    bool getHasScale() const { return hasScale; }
     float getScale() const { return scale; }
     // Only the heading of the node's orientation remains.
     void levelOrientation();

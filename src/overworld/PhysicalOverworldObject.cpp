@@ -184,14 +184,6 @@ bool PhysicalOverworldObject::hasPendingAttack(const PhysicalOverworldObject* at
                        [attacker](const auto& attack) { return attack.first == attacker; });
 }
 
-void PhysicalOverworldObject::removePendingAttack(const PhysicalOverworldObject* attacker)
-{
-    auto found = std::find_if(pendingAttacks.begin(), pendingAttacks.end(),
-                              [attacker](const auto& attack) { return attack.first == attacker; });
-    if (found != pendingAttacks.end())
-        pendingAttacks.erase(found);
-}
-
 void PhysicalOverworldObject::forgetAttacker(const PhysicalOverworldObject* attacker)
 {
     pendingAttacks.erase(std::remove_if(pendingAttacks.begin(), pendingAttacks.end(),

@@ -42,7 +42,6 @@ public:
     void updateAttacks();
     bool isUnderAttack() const { return !pendingAttacks.empty(); }
     bool hasPendingAttack(const PhysicalOverworldObject* attacker) const;
-    void removePendingAttack(const PhysicalOverworldObject* attacker);
     // Every pending attack of that attacker goes (the attacker leaves the map).
     void forgetAttacker(const PhysicalOverworldObject* attacker);
     float getUnderAttackTimer() const { return underAttackTimer; }

@@ -78,11 +78,6 @@ void RadiationOverworldObject::setDiscovered(bool value)
     hideGravityCircle();
 }
 
-RadiationZone RadiationOverworldObject::zone()
-{
-    return {this, areaEffectDefinition, getPosition(), radius};
-}
-
 void RadiationOverworldObject::writeXml(std::ostream& out) const
 {
     const int level = elementLevel();

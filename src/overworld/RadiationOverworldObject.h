@@ -8,11 +8,11 @@
 // which is left out when the identifier named no definition; reading takes nothing more than the factory does.
 
 #include "overworld/MapOverworldObject.h"
-#include "overworld/RadiationZone.h"
 
 #include <cstdint>
 
 class AreaOfEffectObject;
+class AreaOfEffect_LibraryObject;
 
 namespace Ogre {
 class ParticleSystem;
@@ -36,7 +36,6 @@ public:
     void writeXml(std::ostream& out) const override;
 
     const AreaOfEffect_LibraryObject* getAreaEffectDefinition() const { return areaEffectDefinition; }
-    RadiationZone zone();
     AreaOfEffectObject* getAreaEffect() const { return areaEffect; }
     void setAreaEffect(AreaOfEffectObject* effect) { areaEffect = effect; }
     void clearAreaEffect() { areaEffect = nullptr; }

@@ -330,6 +330,10 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     if (isPlayerSide())
         repairAtPlayersCost();
     overworld.registry().unregisterObject(*this);
+    // A ship of the large bay comes out again where it lay in the bay; recorded once the map's objects have
+    // dropped theirs, which takes the old record too.
+    if (getShipDefinition().bLargeDockOnly)
+        base->recordDockedShip(*this);
     if (slots.current())
         slots.current()->onShipDocked(base);
     if (slots.stored())

@@ -232,7 +232,6 @@ public:
     void orderGuardObject(MapOverworldObject& target);
     // A primary order: the ship flies into the field and attacks its ships until none is left.
     void orderClearAsteroidField(FieldOverworldObject& field);
-    void orderPatrol();
     void orderPiratePatrol();
     void orderPiratePatrolObject(MapOverworldObject& object);
     // A primary order: the ship patrols its field and attacks what comes near it.
@@ -284,7 +283,6 @@ public:
     void clearDockedPlatform() { dockedPlatform = nullptr; }
     bool isDocked() const { return dockedBase || dockedPlatform; }
     bool isDockedAtBase() const { return dockedBase != nullptr; }
-    bool isDockedAtPlatform() const { return dockedPlatform != nullptr; }
 
     // Distress.
     void setDistressSignal(bool on);

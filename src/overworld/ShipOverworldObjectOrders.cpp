@@ -236,11 +236,6 @@ void ShipOverworldObject::orderClearAsteroidField(FieldOverworldObject& field)
     giveOrder(std::make_unique<ClearAsteroidFieldOverworldCommand>(overworld, *this, &field), false);
 }
 
-void ShipOverworldObject::orderPatrol()
-{
-    giveOrder(std::make_unique<PatrolOverworldCommand>(overworld, *this), false);
-}
-
 void ShipOverworldObject::orderPiratePatrol()
 {
     giveOrder(std::make_unique<PiratePatrolOverworldCommand>(overworld, *this), false);

@@ -189,4 +189,31 @@ TEST_F(BaseCrewTest, AnEncounterAtTheBasePlaysABaseMusicAtOnceEvenWithoutItsStat
     EXPECT_EQ(music.calls, std::vector<std::string>{"play outpostTheme"});
 }
 
+TEST_F(BaseCrewTest, ShipsQueuedWhileTheStationIsInSpaceComeOutOneAtATimeFiveSecondsApart)
+{
+    ASSERT_EQ(build(), base);
+    // No launches of the base's own while the queue is watched.
+    base->timers().setPrimary(1.0e6f);
+    base->timers().setSecondary(1.0e6f);
+    ShipOverworldObject* first = addShip("outpost trader 1", base->getPosition(), "civ", transport);
+    ShipOverworldObject* second = addShip("outpost trader 2", base->getPosition(), "civ", transport);
+    base->queueIfInSpace(*first);
+    base->queueIfInSpace(*second);
+    ASSERT_EQ(first->getDockedBase(), base);
+    ASSERT_EQ(first->getShip(), nullptr) << "a queued ship waits docked, not yet in space";
+
+    base->updateInSpace(0.1f, 0.1f);
+    ASSERT_NE(first->getShip(), nullptr);
+    EXPECT_EQ(first->getShip()->getName(), "outpost trader 1");
+    EXPECT_EQ(first->getDockedBase(), nullptr) << "it left the base";
+    EXPECT_TRUE(map->encounter().list().contains(first));
+    EXPECT_EQ(shipsNamed("outpost trader 1"), 1);
+
+    for (int step = 0; step < 49; ++step)
+        base->updateInSpace(0.1f, 0.1f);
+    EXPECT_EQ(second->getShip(), nullptr) << "the next one waits out the five seconds";
+    EXPECT_EQ(second->getDockedBase(), base);
+    EXPECT_EQ(base->getLaunchQueue().size(), 1u);
+}
+
 } // namespace

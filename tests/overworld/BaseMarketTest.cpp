@@ -38,8 +38,8 @@ TEST(BaseMarket, PricesFollowTheRoleAndTheBasePrice)
         market.setPirateBase(c.pirate);
         market.setCostType(c.commodity, c.role);
         SCOPED_TRACE(static_cast<int>(c.commodity));
-        EXPECT_FLOAT_EQ(market.getUnitPrice(c.commodity), c.unitPrice);
-        EXPECT_FLOAT_EQ(market.getBuyPrice(c.commodity), c.buyPrice);
+        EXPECT_FLOAT_EQ(market.prices(c.commodity).unitPrice(c.commodity), c.unitPrice);
+        EXPECT_FLOAT_EQ(market.prices(c.commodity).buyPrice(c.commodity), c.buyPrice);
         EXPECT_EQ(market.buysResource(c.commodity), c.buys);
     }
 }
@@ -49,10 +49,9 @@ TEST(BaseMarket, CrewIsNotTradedWhateverIsSet)
     BaseMarket market;
     market.setCostType(Commodity::Crew, TradeRole::Producer);
     EXPECT_EQ(market.getCostType(Commodity::Crew), TradeRole::NotTraded);
-    EXPECT_FLOAT_EQ(market.getPriceFactor(Commodity::Crew), 1.0f);
-    EXPECT_FLOAT_EQ(market.getUnitPrice(Commodity::Crew), 5.0f);
+    EXPECT_FLOAT_EQ(market.prices(Commodity::Crew).priceFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(market.prices(Commodity::Crew).unitPrice(Commodity::Crew), 5.0f);
     EXPECT_FALSE(market.buysResource(Commodity::Crew));
-    EXPECT_FALSE(market.isProducerOf(Commodity::Crew));
     EXPECT_EQ(BaseMarket::getCostTypeText(static_cast<TradeRole>(7)), "Not traded (not sold, not bought)");
     EXPECT_EQ(BaseMarket::getCostTypeText(TradeRole::Consumer), "Consumer (bought, not sold)");
 }

@@ -35,7 +35,6 @@ TEST_F(BaseShipsTest, AShipLeavingTheMapIsDroppedFromEveryListOfTheBase)
     }
     base->sendOldestGuard();
     base->recordDockedShip(*gone); // not in space: nothing recorded
-    EXPECT_EQ(base->findDockedShip(*gone), nullptr);
 
     removeFromMap(gone);
     const std::vector<ShipOverworldObject*> onlyKept = {kept};
@@ -55,12 +54,14 @@ TEST_F(BaseShipsTest, QueuedShipsWaitDockedAndLeaveOneByOneFiveSecondsApart)
     base->queueForLaunch(*second);
     EXPECT_EQ(first->getDockedBase(), base);
 
-    EXPECT_EQ(base->takeNextLaunch(0.1f), first);
-    EXPECT_EQ(base->takeNextLaunch(4.0f), nullptr);
-    EXPECT_EQ(base->takeNextLaunch(1.0f), nullptr); // runs the spacing down to zero
-    EXPECT_EQ(base->takeNextLaunch(0.1f), second);
-    EXPECT_EQ(base->takeNextLaunch(10.0f), nullptr);
-    EXPECT_EQ(base->takeNextLaunch(0.1f), nullptr); // nothing left
+    EXPECT_EQ(base->takeNextLaunch(0.1f, false), nullptr) << "a busy station launches nothing";
+    EXPECT_EQ(base->takeNextLaunch(0.1f, true), first);
+    EXPECT_EQ(base->takeNextLaunch(4.0f, true), nullptr);
+    EXPECT_EQ(base->takeNextLaunch(1.0f, true), nullptr); // runs the spacing down to zero
+    EXPECT_EQ(base->takeNextLaunch(0.1f, false), nullptr);
+    EXPECT_EQ(base->takeNextLaunch(0.1f, true), second);
+    EXPECT_EQ(base->takeNextLaunch(10.0f, true), nullptr);
+    EXPECT_EQ(base->takeNextLaunch(0.1f, true), nullptr); // nothing left
 
     base->queueForLaunch(*first);
     base->clearLaunchQueue();

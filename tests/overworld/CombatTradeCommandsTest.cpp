@@ -167,7 +167,7 @@ TEST_F(CombatTradeCommandsTest, APatrolWithCountFiveVisitsSixPointsAndSearchesIn
     raider->markRemoved();
     stepMap(0.0f, 1);
 
-    patrol->orderPatrol();
+    patrol->giveOrder(std::make_unique<PatrolOverworldCommand>(*map, *patrol), false);
     const auto* run = static_cast<const PatrolOverworldCommand*>(patrol->commands().current());
     const int count = run->getPatrolCount();
     EXPECT_GE(count, 5);

@@ -357,7 +357,7 @@ TEST_F(MapDockedLinkTest, ThePlayerDocksFromSpaceAtTheMapBaseOfTheStationUnlessI
     base->clearPhysicalObject();
 }
 
-TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDockShipAtTheLaunchPoint)
+TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDockShipWhereItLayOrAtTheLaunchPoint)
 {
     LaunchingStation station(fighter);
     PlacedShip ship(fighter, ogre.sceneManager());
@@ -372,6 +372,28 @@ TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDock
     EXPECT_EQ(ship.getPosition(), Ogre::Vector3(300, 50, 0));
     EXPECT_TRUE(ship.getOrientation().equals(station.launchTurn, Ogre::Degree(0.1f)));
     base->placeAtLaunchPoint(nullptr, true);
+
+    // A large ship that docked in space leaves from where it lay in the bay, until that record is dropped.
+    const Ogre::Quaternion bayTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_Y);
+    ship.setPosition(Ogre::Vector3(-20, 5, 60));
+    ship.setOrientation(bayTurn);
+    player->setPhysicalObject(&ship);
+    player->dockAt(base);
+    EXPECT_EQ(base->findDockedShip(ship), nullptr) << "only a ship of the large bay is recorded";
+    player->undock();
+    fighter->bLargeDockOnly = true;
+    player->dockAt(base);
+    player->undock();
+    ship.setPosition(Ogre::Vector3::ZERO);
+    base->placeAtLaunchPoint(&ship, true);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(-20, 5, 60));
+    EXPECT_TRUE(ship.getOrientation().equals(bayTurn, Ogre::Degree(0.1f)));
+    base->placeAtLaunchPoint(&ship, false);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(10, 0, -40)) << "the record is for the large bay only";
+    base->removeDockedShip(*player);
+    base->placeAtLaunchPoint(&ship, true);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(300, 50, 0));
+    player->clearPhysicalObject();
     base->clearPhysicalObject();
 }
 
@@ -400,9 +422,9 @@ TEST_F(MapDockedLinkTest, TheHangarAndShipsForSaleAreTheDockedBasesAndLeavingEnd
 
 TEST_F(MapDockedLinkTest, ABaseTakenByPiratesPaysPiratePrices)
 {
-    EXPECT_FLOAT_EQ(base->market().getUnitPrice(Commodity::Weapons), 15.75f);
+    EXPECT_FLOAT_EQ(base->market().prices(Commodity::Weapons).unitPrice(Commodity::Weapons), 15.75f);
     base->setFaction(faction("pirates"));
-    EXPECT_FLOAT_EQ(base->market().getUnitPrice(Commodity::Weapons), 18.9f);
+    EXPECT_FLOAT_EQ(base->market().prices(Commodity::Weapons).unitPrice(Commodity::Weapons), 18.9f);
 }
 
 } // namespace

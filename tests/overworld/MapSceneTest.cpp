@@ -105,13 +105,4 @@ TEST_F(MapSceneTest, GoToCirclesKeepTheirPointsInOrderAndGoTogether)
     EXPECT_FALSE(scene.hasGoToMarkers());
 }
 
-TEST_F(MapSceneTest, ADraggedCircleTurnsOnlyAboutTheVerticalWithItsZTowardTheShip)
-{
-    scene.startGoToMarker(Vector3(0, 0, 0));
-    scene.dragGoToMarker(0.0f, 0.0f, Vector3(100, 50, 0));
-    const Ogre::Quaternion turn = scene.getGoToMarkers().back().first->getOrientation();
-    EXPECT_TRUE((turn * Vector3::UNIT_Z).positionEquals(Vector3::UNIT_X, 1e-4f));
-    EXPECT_TRUE((turn * Vector3::UNIT_Y).positionEquals(Vector3::UNIT_Y, 1e-4f));
-}
-
 } // namespace

@@ -13,6 +13,7 @@
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MissionEncounters.h"
+#include "overworld/PatrolOverworldCommand.h"
 #include "overworld/PlayerMissions.h"
 #include "ships/Ship.h"
 
@@ -136,7 +137,11 @@ TEST_F(OrdersInSpaceTest, PatrolsTradersAndShuttlesFlyTheirMapOrderInSpace)
         std::function<void(ShipOverworldObject&)> order;
         AINodeType inSpace;
     } cases[] = {
-        {"patrol", "civ", [](ShipOverworldObject& ship) { ship.orderPatrol(); }, AINodeType::GoToPosition},
+        {"patrol", "civ",
+         [this](ShipOverworldObject& ship) {
+             ship.giveOrder(std::make_unique<PatrolOverworldCommand>(*map, ship), false);
+         },
+         AINodeType::GoToPosition},
         {"pirate patrol", "pirates", [](ShipOverworldObject& ship) { ship.orderPiratePatrol(); },
          AINodeType::GoToPosition},
         {"trader", "civ", [base](ShipOverworldObject& ship) { ship.orderPlayerTradingShip(base); },

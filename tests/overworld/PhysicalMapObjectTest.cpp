@@ -152,7 +152,6 @@ TEST_F(PhysicalMapObjectTest, ArrivalDistancesFollowTheKind)
     ASSERT_NE(base, nullptr);
     base->setRadius(20.0f);
     EXPECT_FLOAT_EQ(base->getArrivalDistance(), 10.0f);
-    EXPECT_EQ(base->getInnerArrivalDistance(), 7);
     auto* field = map->factories().createAsteroidField(record("Belt", "", "", Ogre::Vector3::ZERO), {30, 600, 400, {}});
     EXPECT_FLOAT_EQ(field->getArrivalDistance(), 100.0f);
     auto* sun = map->factories().createSunFromRecord(record("Sol", "sunPhysical01", "tsf", Ogre::Vector3::ZERO));
@@ -186,15 +185,11 @@ TEST_F(PhysicalMapObjectTest, AWorldFileFromASaveIsKeptOnlyAsAPlainFileName)
     }
 }
 
-TEST_F(PhysicalMapObjectTest, TheEncounterSkyIsUsedOnlyWhenItsMaterialExists)
+TEST_F(PhysicalMapObjectTest, TheEncounterSkyIsSavedWithTheObject)
 {
     DebrisOverworldObject& piece = debris();
     piece.setShipModeBackground("Test/NoSuchSky");
-    EXPECT_EQ(piece.getUsableShipModeBackground(Ogre::MaterialManager::getSingleton()), "");
     EXPECT_NE(written(piece).find("<shipModeBackground attr1=\"Test/NoSuchSky\"/>"), std::string::npos);
-    Ogre::MaterialManager::getSingleton().create("Test/Sky", "General");
-    piece.setShipModeBackground("Test/Sky");
-    EXPECT_EQ(piece.getUsableShipModeBackground(Ogre::MaterialManager::getSingleton()), "Test/Sky");
 }
 
 TEST_F(PhysicalMapObjectTest, SettingTheFactionItAlreadyHasTellsNoOne)

@@ -1,5 +1,5 @@
 // Radiation zones nested in fields: read from and written into the field's element, placed by the field, shown
-// with it, and found by the points they cover.
+// with it.
 #include "MapShipFixture.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
@@ -55,8 +55,8 @@ TEST_F(RadiationZoneTest, AFieldsZonesAreReadPlacedByTheFieldAndWrittenBack)
     EXPECT_FLOAT_EQ(hot.getRadius(), 100.0f);
     EXPECT_FLOAT_EQ(hot.getArrivalDistance(), 75.0f);
     ASSERT_NE(hot.getAreaEffectDefinition(), nullptr);
-    EXPECT_TRUE(hot.zone().hasEffect());
-    EXPECT_FALSE(belt.getRadiationChildren()[1]->zone().hasEffect()) << "an unknown definition has no effect";
+    EXPECT_EQ(belt.getRadiationChildren()[1]->getAreaEffectDefinition(), nullptr)
+        << "an unknown definition has no effect";
     EXPECT_EQ(map->registry().findObjectByName("Hot"), nullptr) << "zones stand in no list of the map";
 
     std::ostringstream out;
@@ -84,34 +84,10 @@ TEST_F(RadiationZoneTest, AZoneOutsideAnyFieldIsNotMade)
     readMap(zoneElement("Loose", "glow", "x=\"0\" y=\"0\" z=\"0\"") + "<debrisField_Object><name attr1=\"Scrap\"/>" +
             zoneElement("Wreck glow", "glow", "x=\"5\" y=\"0\" z=\"0\"") + "</debrisField_Object>");
     ASSERT_EQ(map->lists().debrisFields.size(), 1u);
-    const std::vector<RadiationZone> zones = RadiationZone::collect(map->lists());
+    const std::vector<RadiationOverworldObject*>& zones = map->lists().debrisFields.front()->getRadiationChildren();
     ASSERT_EQ(zones.size(), 1u);
-    EXPECT_EQ(zones.front().mapObject->getName(), "Wreck glow");
-}
-
-TEST_F(RadiationZoneTest, APointIsInsideAZoneBelowItsRadius)
-{
-    readMap("<asteroidField_Object><name attr1=\"Belt\"/>" + zoneElement("West", "glow", "x=\"-500\" y=\"0\" z=\"0\"") +
-            zoneElement("East", "glow", "x=\"500\" y=\"0\" z=\"0\"") + "</asteroidField_Object>");
-    struct Case
-    {
-        Ogre::Vector3 point;
-        const char* inside;
-    };
-    const Case cases[] = {
-        {{500.0f, 0.0f, 0.0f}, "East"},  {{500.0f, 0.0f, 99.9f}, "East"}, {{500.0f, 0.0f, 100.0f}, nullptr},
-        {{-401.0f, 0.0f, 0.0f}, "West"}, {{0.0f, 0.0f, 0.0f}, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.point);
-        const std::vector<RadiationZone> found = RadiationZone::containing(map->lists(), c.point);
-        if (!c.inside) {
-            EXPECT_TRUE(found.empty());
-            continue;
-        }
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found.front().mapObject->getName(), c.inside);
-    }
+    EXPECT_EQ(zones.front()->getName(), "Wreck glow");
+    EXPECT_TRUE(map->lists().asteroidFields.empty());
 }
 
 TEST_F(RadiationZoneTest, ZonesShowWithTheirFieldAndKeepTheirOwnDiscovery)

@@ -326,7 +326,7 @@ TEST_F(ShipOrdersTest, DistressFollowsDangerHealthAndShipClass)
     EXPECT_TRUE(wreck.checkAutoDistress());
     EXPECT_EQ(wreck.getDistressType(), DistressType::Repair);
 
-    trader.removePendingAttack(raider);
+    trader.forgetAttacker(raider);
     trader.update(1.0f, 1.0f, Ogre::Matrix4::IDENTITY);
     const float timer = trader.getDistressTimer();
     EXPECT_FLOAT_EQ(timer, 4.0f) << "out of danger the 5 s signal counts down";
