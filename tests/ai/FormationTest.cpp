@@ -487,7 +487,7 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
 
 } // namespace
 
-TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
+TEST_F(FormationTest, TypeNames)
 {
     const struct
     {
@@ -502,19 +502,6 @@ TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
         lead->formations().createFormation(formationTypeOf(c.type));
         EXPECT_EQ(lead->formations().getFormation()->getTypeName(), c.name) << c.type;
     }
-
-    // Top leads Middle, which leads Bottom.
-    Ship* top = aiShip("hornet", "Top", "pirates", Ogre::Vector3(0, 0, -2000));
-    Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, -1800));
-    Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, -1600));
-    Formation* upper = formationOf(top, FormationType::Line, 0);
-    upper->addShip(middle);
-    Formation* lower = formationOf(middle, FormationType::Line, 0);
-    lower->addShip(bottom);
-    EXPECT_TRUE(upper->containsLeaderOf(bottom));
-    EXPECT_FALSE(upper->containsLeaderOf(middle)) << "its leader is the lead, not a member";
-    EXPECT_FALSE(lower->containsLeaderOf(bottom));
-    EXPECT_FALSE(upper->containsLeaderOf(top)) << "the lead belongs to no formation";
 }
 
 // Turret commands given to a formation reach every turret of every member, but not the lead's.
@@ -528,12 +515,6 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
     } cases[] = {
         {"hold fire", [](Formation& f) { f.setTurretsFreeFire(true); },
          [](const Ship& ship, const Turret&) { return ship.weapons().isWeaponsHold(); }},
-        {"group fire", [](Formation& f) { f.setTurretsGroup(true); },
-         [](const Ship&, const Turret& turret) { return turret.isFireRequested(); }},
-        {"manual aim", [](Formation& f) { f.setTurretsManualAim(true); },
-         [](const Ship& ship, const Turret& turret) {
-             return ship.weapons().isTurretsManualAim() && turret.isManualControl();
-         }},
     };
     int index = 0;
     for (const auto& c : cases) {

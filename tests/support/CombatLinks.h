@@ -133,8 +133,6 @@ public:
         calls.push_back("play " + std::to_string(soundId) + " " + name);
     }
     void fadeObjectSound(const std::string& name, float) override { calls.push_back("fade " + name); }
-    void stopObjectSound(const std::string& name) override { calls.push_back("stop " + name); }
-    void moveObjectSound(const std::string& name, Ogre::SceneNode*) override { calls.push_back("move " + name); }
     void switchObjectSoundVariant(const std::string& name) override { calls.push_back("variant " + name); }
     void releaseObjectSound(const std::string& name) override { calls.push_back("release " + name); }
 
