@@ -122,12 +122,6 @@ bool Formation::contains(const Ship* ship) const
     return ship && findMember(ship) != nullptr;
 }
 
-bool Formation::containsLeaderOf(const Ship* ship) const
-{
-    const Ship* leader = ship ? ship->formations().getFormationLeader() : nullptr;
-    return leader && contains(leader);
-}
-
 FormationMember* Formation::findMember(const Ship* ship) const
 {
     FormationMember* record = ship ? ship->formations().getFormationMember() : nullptr;
@@ -508,24 +502,6 @@ void Formation::setTurretsFreeFire(bool hold)
 {
     for (Ship* ship : getMemberShips())
         ship->weapons().setTurretsFreeFire(hold);
-}
-
-void Formation::aimTurretsAt(const Ogre::Vector3& point)
-{
-    for (Ship* ship : getMemberShips())
-        ship->weapons().aimTurretsAt(point);
-}
-
-void Formation::setTurretsGroup(bool grouped)
-{
-    for (Ship* ship : getMemberShips())
-        ship->weapons().setTurretsGroup(grouped);
-}
-
-void Formation::setTurretsManualAim(bool manual)
-{
-    for (Ship* ship : getMemberShips())
-        ship->weapons().setTurretsManualAim(manual);
 }
 
 void Formation::gravityDriveTo(PhysicalObject* object)

@@ -35,11 +35,8 @@ public:
     FormationType getFormationType() const { return type; }
     // The display name of the type; "N/A" for a code outside the table.
     std::string getTypeName() const;
-    bool isLead(const Ship* ship) const { return ship && ship == lead; }
     // A member record of either list holds the ship.
     bool contains(const Ship* ship) const;
-    // Some member ship of either list leads the formation the given ship is a member of.
-    bool containsLeaderOf(const Ship* ship) const;
     // Member ships of the primary list, then of the second list.
     std::vector<Ship*> getMemberShips() const;
     const std::vector<std::unique_ptr<FormationMember>>& getMembers() const { return members; }
@@ -70,9 +67,6 @@ public:
     bool getFlag() const { return commandFlag; }
     bool getOption() const { return commandOption; }
     void setTurretsFreeFire(bool hold);
-    void aimTurretsAt(const Ogre::Vector3& point);
-    void setTurretsGroup(bool grouped);
-    void setTurretsManualAim(bool manual);
     // Every member whose formation order is settled hops to the object with its gravity drive.
     void gravityDriveTo(PhysicalObject* object);
     void update(float) {}

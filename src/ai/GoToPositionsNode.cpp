@@ -52,13 +52,6 @@ bool GoToPositionsNode::forgetObject(PhysicalObject* object)
     return AINode::forgetObject(object);
 }
 
-void GoToPositionsNode::setPositions(const std::vector<Ogre::Vector3>& positions)
-{
-    route.assign(positions.begin(), positions.end());
-    if (!route.empty())
-        goToNode->setTargetPosition(route.front());
-}
-
 void GoToPositionsNode::saveKeys(std::ostream& stream, bool) const
 {
     for (const Ogre::Vector3& point : route)

@@ -25,7 +25,6 @@ public:
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
 
-    void setPositions(const std::vector<Ogre::Vector3>& positions);
     std::vector<Ogre::Vector3> getPositions() const { return {route.begin(), route.end()}; }
 
 protected:

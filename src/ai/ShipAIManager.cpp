@@ -277,12 +277,6 @@ void ShipAIManager::dropTemporary(bool allowAutoDeactivate)
     removeNodesWhere([](const AINode& node) { return node.isTemporary(); }, allowAutoDeactivate);
 }
 
-void ShipAIManager::removeAt(size_t index)
-{
-    if (index < orders.size())
-        orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
 AINode* ShipAIManager::findNodeOfType(AINodeType type) const
 {
     if (activeNode && activeNode->getType() == type)
@@ -423,11 +417,6 @@ Ogre::Vector3 ShipAIManager::getHoldPosition() const
     return hold ? hold->getTargetPosition() : ship->getPosition();
 }
 
-bool ShipAIManager::hasHoldOrder() const
-{
-    return findNodeOfType(AINodeType::HoldPosition) != nullptr;
-}
-
 bool ShipAIManager::hasDirectHoldOrder() const
 {
     const AINode* hold = findNodeOfType(AINodeType::HoldPosition);
@@ -524,12 +513,6 @@ Ogre::Vector3 ShipAIManager::getRallyPosition() const
 {
     const AINode* rally = findNodeOfType(AINodeType::Rally);
     return rally ? static_cast<const RallyNode*>(rally)->getRallyPosition() : ship->getPosition();
-}
-
-Ogre::Vector3 ShipAIManager::getThrustTarget() const
-{
-    const AINode* thrust = activeNodeOfType(AINodeType::ThrustToPosition);
-    return thrust ? thrust->getTargetPosition() : Ogre::Vector3::ZERO;
 }
 
 Ogre::Vector3 ShipAIManager::getTurnTarget() const

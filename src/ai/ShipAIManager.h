@@ -8,7 +8,6 @@
 //   each attacking ship has done (acted on at the 1.5 s target recheck of the combat managers).
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
-// - Path requests have no behaviour yet: they are written to the log once.
 
 #include "ai/AINodeType.h"
 #include "ai/AttackNodeKind.h"
@@ -69,7 +68,7 @@ public:
     // as one "aiManager" element at depth 1.
     void save(std::ostream& stream) const;
 
-    // Motion controls: a plain recorder until a mover or a test double is handed over.
+    // Motion controls: the ship's own mover, until a test or benchmark double is handed over.
     ShipMotion& getMotion() const { return *motion; }
     void setMotion(std::unique_ptr<ShipMotion> controls);
 
@@ -109,14 +108,12 @@ public:
     void discardOrders();
     void dropNonPersistent(bool allowAutoDeactivate);
     void dropTemporary(bool allowAutoDeactivate);
-    void removeAt(size_t index);
     AINode* findNodeOfType(AINodeType type) const;
     bool hasOrder(const PhysicalObject* object, AINodeType type) const;
     bool isOrderedOn(const PhysicalObject* object) const;
     // The first pick-up order (active first, then the queue) aims at the object.
     bool isPickingUp(const PhysicalObject* object) const;
     bool isUsingRepairPlatform(const PhysicalObject* object) const;
-    bool hasDeliverCargoOrder() const { return findNodeOfType(AINodeType::DeliverCargo) != nullptr; }
 
     // Removal of orders.
     void removeOrdersTargeting(PhysicalObject* object, bool allowAutoDeactivate = false);
@@ -237,7 +234,6 @@ public:
     bool isDeactivateOnComplete() const { return deactivateOnComplete; }
     bool hasOrders() const { return activeNode || !orders.empty(); }
     Ogre::Vector3 getHoldPosition() const;
-    bool hasHoldOrder() const;
     bool hasDirectHoldOrder() const;
     float getWaitTimeLeft() const;
     // The route of an active go-to-positions order, or the destination of an active go-to order; else empty.
@@ -247,8 +243,7 @@ public:
     float getPatrolRadius() const;
     // The first rally order's point, else the ship's position.
     Ogre::Vector3 getRallyPosition() const;
-    // The point of an active thrust or turn order; else zero.
-    Ogre::Vector3 getThrustTarget() const;
+    // The point of an active turn order; else zero.
     Ogre::Vector3 getTurnTarget() const;
     // While the AI is active, of an active travel order; else empty, null or zero.
     std::vector<Ogre::Vector3> getTravelPath() const;

@@ -85,8 +85,7 @@ bool ThrustToPositionNode::update(float seconds)
     controls.setReverseSpeed(0);
     controls.levelRoll();
     controls.levelPitch();
-    if (pathCheckOn)
-        obstacleStep();
+    obstacleStep();
     const Ogre::Vector3 offset = localOffset();
     const Ogre::Vector3 velocity = ship->getLocalLinearVelocity();
     if (const int y = axisCommand(offset.y, velocity.y)) {

@@ -26,7 +26,6 @@ public:
     void setArrivalTolerance(float tolerance) override;
     bool forgetObject(PhysicalObject* object) override;
     void setOvershootFactor(float factor) { overshootFactor = factor; }
-    void setPathCheckOn(bool on) { pathCheckOn = on; }
     // The obstacle check never counts that object as an obstacle.
     void setIgnoredObject(PhysicalObject* object);
     float getArrivalTolerance() const { return arrivalTolerance; }
@@ -48,5 +47,4 @@ protected:
     float overshootFactor = 1.0f;
     float arrivalTolerance;
     std::unique_ptr<PathCheckNode> pathCheck;
-    bool pathCheckOn = true;
 };

@@ -159,7 +159,7 @@ void TransportShipAIManager::seekWork()
 {
     if (ship->hasPodDocks() && ship->hasEmptyPodDock()) {
         PhysicalObject* pod = world ? world->getQueries().getNearestCargoPodFor(ship) : nullptr;
-        if (pod && !hasOrder(pod, AINodeType::PickUpObject))
+        if (pod && !isPickingUp(pod))
             orderOnCargoPod(pod, false);
         return;
     }

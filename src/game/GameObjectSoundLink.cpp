@@ -33,18 +33,6 @@ void GameObjectSoundLink::fadeObjectSound(const std::string& name, float seconds
         sound->fadeOut(seconds);
 }
 
-void GameObjectSoundLink::stopObjectSound(const std::string& name)
-{
-    if (SoundObject* sound = findSound(name))
-        sound->stop();
-}
-
-void GameObjectSoundLink::moveObjectSound(const std::string& name, Ogre::SceneNode* node)
-{
-    if (SoundObject* sound = findSound(name))
-        sound->attachToNode(node);
-}
-
 void GameObjectSoundLink::switchObjectSoundVariant(const std::string& name)
 {
     if (SoundObject* sound = findSound(name))

@@ -1,7 +1,7 @@
 #pragma once
 // The game state's side of the objects' own sounds: each sound object made from its sound definition on its
-// first play (only while the sound switch answers on), kept under its name, played, faded, stopped, moved
-// and varied on request, and deleted when its object releases it or the world goes (clear).
+// first play (only while the sound switch answers on), kept under its name, played, faded and varied on
+// request, and deleted when its object releases it or the world goes (clear).
 
 #include "world/ObjectSoundLink.h"
 
@@ -32,8 +32,6 @@ public:
 
     void playObjectSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) override;
     void fadeObjectSound(const std::string& name, float seconds) override;
-    void stopObjectSound(const std::string& name) override;
-    void moveObjectSound(const std::string& name, Ogre::SceneNode* node) override;
     void switchObjectSoundVariant(const std::string& name) override;
     void releaseObjectSound(const std::string& name) override;
     // Deletes every sound; called before the world's scene nodes go.

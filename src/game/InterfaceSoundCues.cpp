@@ -108,9 +108,3 @@ void InterfaceSoundCues::fadeOut(Cue cue, float seconds)
     if (const std::unique_ptr<SoundObject>& sound = sounds[static_cast<int>(cue)])
         sound->fadeOut(seconds);
 }
-
-void InterfaceSoundCues::fadeOutTextSounds()
-{
-    for (Cue cue : {Cue::TextSound00, Cue::TextSound01, Cue::TextSound02})
-        fadeOut(cue, 0.2f);
-}

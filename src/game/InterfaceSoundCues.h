@@ -1,9 +1,9 @@
 #pragma once
-// The interface and event sounds of the whole game: one play operation per cue (clicks, confirmations
-// and refusals, windows, dialog typing, time dilation, ambiences, and jingles for game events). Each cue
-// is the sound definition named like the cue; its sound object is made on first play and kept, so the
-// definition decides how repeated plays behave. Created by the main menu, or by the game state when none
-// exists, and kept by the framework, which hands them on.
+// The interface and event sounds of the whole game, played by kind (clicks, confirmations and refusals,
+// windows, dialog typing, time dilation, ambiences, and jingles for game events); the named plays serve the
+// callers that hold a cue as an operation. Each cue is the sound definition named like the cue; its sound
+// object is made on first play and kept, so the definition decides how repeated plays behave. Created by the
+// main menu, or by the game state when none exists, and kept by the framework, which hands them on.
 // Promises: nothing plays and nothing is made while the cues are off or the sound system has not
 // started; the event cues stay silent while muted (cutscenes); a cue without a definition is tried again
 // on its next play. The cue objects are destroyed with the cues.
@@ -52,62 +52,35 @@ public:
     void play(Cue cue) override;
     // Fades the cue's sound out when it was ever played; neither the switch nor the muting matters.
     void fadeOut(Cue cue, float seconds);
-    const SoundObject* soundOf(Cue cue) const { return sounds[static_cast<int>(cue)].get(); }
 
-    void playWinOn() { play(Cue::WinOn); }
-    void playWinOff() { play(Cue::WinOff); }
-    void playWindowOpen() { play(Cue::WinOn); }
-    void playWindowClose() { play(Cue::WinOff); }
     void playCommsOn() { play(Cue::CommsOn); }
     void playCommsOff() { play(Cue::CommsOff); }
-    void playCommsDying() { play(Cue::CommsDying); }
-    void playTextSound00() { play(Cue::TextSound00); }
-    void playTextSound01() { play(Cue::TextSound01); }
-    void playTextSound02() { play(Cue::TextSound02); }
     void playTimeSlow() { play(Cue::TimeSlow); }
     void playTimeSlowed() { play(Cue::TimeSlowed); }
     void playTimeResume() { play(Cue::TimeResume); }
-    void playTacticalAmbient() { play(Cue::TacticalAmbient); }
     void playSelect() { play(Cue::Select); }
-    void playDeselect() { play(Cue::Deselect); }
     void playGoToPoint() { play(Cue::GoToPoint); }
     void playTacticalMenuEnter() { play(Cue::TacticalMenuEnter); }
     void playTacticalReturn() { play(Cue::TacticalReturn); }
-    void playScroll() { play(Cue::Scroll); }
     void playCamMove() { play(Cue::CamMove); }
     void playConfirm00() { play(Cue::Confirm00); }
-    void playConfirm01() { play(Cue::Confirm01); }
-    void playConfirm02() { play(Cue::Confirm02); }
     void playDeny00() { play(Cue::Deny00); }
-    void playDeny01() { play(Cue::Deny01); }
-    void playListBoxItemSelect() { play(Cue::ListBoxItemSelect); }
     void playShipSwitch() { play(Cue::ShipSwitch); }
     void playNewGame() { play(Cue::NewGame); }
-    void playPlayerShipDestroyed() { play(Cue::PlayerShipDestroyed); }
     void playGameSave() { play(Cue::GameSave); }
-    void playHangarAmbient() { play(Cue::HangarAmbient); }
-    void playInteriorFootstep() { play(Cue::InteriorFootstep); }
     void playShipBuilt() { play(Cue::ShipBuilt); }
     void playPlatformBuilt() { play(Cue::PlatformBuilt); }
-    void playPlatformBuiltForward() { play(Cue::PlatformBuilt); }
     void playResearchComplete() { play(Cue::ResearchComplete); }
     void playBaseCaptured00() { play(Cue::BaseCaptured00); }
-    void playUpgradeCompleted() { play(Cue::UpgradeCompleted); }
-    void playUpgradeCompletedForward() { play(Cue::UpgradeCompleted); }
     void playMissionCompleted() { play(Cue::MissionCompleted); }
     void playMissionFailed() { play(Cue::MissionFailed); }
-    void playBounty() { play(Cue::Bounty); }
-    void playMissionAccepted() { play(Cue::MissionAccepted); }
     void playRepair() { play(Cue::Repair); }
     void playRaceGatePass() { play(Cue::RaceGatePass); }
 
-    void fadeOutHangarAmbient() { fadeOut(Cue::HangarAmbient, 0.5f); }
-    void fadeOutTacticalAmbient() { fadeOut(Cue::TacticalAmbient, 0.5f); }
     void fadeOutCamMove() { fadeOut(Cue::CamMove, 0.2f); }
     // The map cameras' movement sound.
     void start() override { playCamMove(); }
     void fadeOut() override { fadeOutCamMove(); }
-    void fadeOutTextSounds();
     void fadeOutTimeResume() { fadeOut(Cue::TimeResume, 0.5f); }
     void fadeOutTimeSlow() { fadeOut(Cue::TimeSlow, 0.5f); }
     void fadeOutTimeSlowed() { fadeOut(Cue::TimeSlowed, 0.5f); }

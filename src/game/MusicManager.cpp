@@ -21,7 +21,6 @@ const float shortestDelay = 0.1f;
 const std::array<const char*, 7> randomTracks = {
     "pressure", "oneLeftStanding", "earlyDays", "kv1-combat01", "kv1-combat03", "kv1-combat09", "kv1-hopefull00",
 };
-const std::array<const char*, 2> randomCombatTracks = {"raceForYourLife", "kv1-combat05-seg2"};
 
 } // namespace
 
@@ -223,13 +222,6 @@ void MusicManager::playRandomTrack(bool restart, float delay)
         return;
     }
     play(track);
-}
-
-void MusicManager::playRandomCombatTrack()
-{
-    if (isActive())
-        stop();
-    play(hashString(randomCombatTracks[randomInt(static_cast<int>(randomCombatTracks.size()))]));
 }
 
 bool MusicManager::isActive() const

@@ -54,7 +54,6 @@ public:
     // A random track of the seven, at once or after the delay; without restart nothing changes while
     // a track is active.
     void playRandomTrack(bool restart, float delay) override;
-    void playRandomCombatTrack();
 
     bool isEnabled() const { return enabled; }
     // Enabled, a stream exists and no fade-out stop is pending.

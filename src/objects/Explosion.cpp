@@ -3,7 +3,6 @@
 #include "data/Explosion_LibraryObject.h"
 #include "objects/ExplosionLink.h"
 #include "platform/ParticleSystemManager.h"
-#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
 #include <OgreParticleSystem.h>
@@ -56,8 +55,7 @@ void Explosion::createEffect()
 
 float Explosion::cameraDistance(const Ogre::Vector3& position) const
 {
-    const GameStateLink* game = world ? world->getGameState() : nullptr;
-    return position.distance(game ? game->getCameraPosition() : Ogre::Vector3::ZERO);
+    return world ? world->distanceFromCamera(position) : position.length();
 }
 
 void Explosion::start(const Ogre::Vector3& position, const Ogre::Quaternion& orientation,

@@ -5,6 +5,7 @@
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "stations/RepairStation.h"
 
 namespace {
 
@@ -106,8 +107,13 @@ void GoToRepairOverworldCommand::applyInSpace(bool entering)
         return;
     }
     Ship* inSpace = ship.getShip();
-    if (PhysicalObject* station = platform->getPhysicalObject(); inSpace && station)
-        inSpace->orderOnObject(station, false, false);
+    PhysicalObject* station = platform->getPhysicalObject();
+    if (!inSpace || !station)
+        return;
+    inSpace->orderOnObject(station, false, false);
+    // A ship the platform has room for is already at its dock, not still flying in.
+    if (const auto* repair = dynamic_cast<const RepairStation*>(station); repair && repair->canRepair(inSpace))
+        inSpace->stopUsingRepairPlatform();
 }
 
 void GoToRepairOverworldCommand::updateInSpace(float frameTime)

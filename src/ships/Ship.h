@@ -396,7 +396,6 @@ public:
     Ogre::Vector3 getPatrolCentre() const;
     float getPatrolRadius() const;
     Ogre::Vector3 getRallyPosition() const;
-    Ogre::Vector3 getThrustTarget() const;
     Ogre::Vector3 getTurnTarget() const;
     std::vector<Ogre::Vector3> getTravelPath() const;
     PhysicalObject* getTravelTargetObject() const;

@@ -203,11 +203,6 @@ Ogre::Vector3 Ship::getRallyPosition() const
     return aiManager->getRallyPosition();
 }
 
-Ogre::Vector3 Ship::getThrustTarget() const
-{
-    return aiManager->getThrustTarget();
-}
-
 Ogre::Vector3 Ship::getTurnTarget() const
 {
     return aiManager->getTurnTarget();

@@ -3,6 +3,7 @@
 #include "tactical/Tactical.h"
 
 #include "ai/Formation.h"
+#include "ai/FormationMember.h"
 #include "data/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/MathHelpers.h"
@@ -406,11 +407,10 @@ void Tactical::formationAction(FormationAction action)
 
 bool Tactical::takeFormationLead(Ship& ship)
 {
-    Formation* formation = ship.formations().getMemberFormation();
-    if (!formation || ship.formations().hasFormation())
+    if (!ship.formations().isFormationMember() || ship.formations().hasFormation())
         return false;
     // The former leader forms up on the new one, which carries on with its order.
-    formation->setLead(&ship, true, true);
+    ship.formations().getFormationMember()->makeLead();
     return true;
 }
 

@@ -21,10 +21,6 @@ public:
     virtual void playObjectSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) = 0;
     // Fades the named sound out over the seconds; nothing when it was never made.
     virtual void fadeObjectSound(const std::string& name, float seconds) = 0;
-    // Stops the named sound at once; nothing when it was never made.
-    virtual void stopObjectSound(const std::string& name) = 0;
-    // Moves the named sound to the node (stopping it); nothing when it was never made.
-    virtual void moveObjectSound(const std::string& name, Ogre::SceneNode* node) = 0;
     // Swaps the named running sound for another file of its set; nothing when never made or the set has one.
     virtual void switchObjectSoundVariant(const std::string& name) = 0;
     // The object is going: its sound goes too, before the object's node does.

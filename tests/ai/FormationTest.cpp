@@ -11,9 +11,6 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipFormations.h"
 #include "ships/ShipWeapons.h"
-#include "weapons/Turret.h"
-
-#include <functional>
 
 namespace {
 
@@ -487,7 +484,7 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
 
 } // namespace
 
-TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
+TEST_F(FormationTest, TypeNames)
 {
     const struct
     {
@@ -502,57 +499,23 @@ TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
         lead->formations().createFormation(formationTypeOf(c.type));
         EXPECT_EQ(lead->formations().getFormation()->getTypeName(), c.name) << c.type;
     }
-
-    // Top leads Middle, which leads Bottom.
-    Ship* top = aiShip("hornet", "Top", "pirates", Ogre::Vector3(0, 0, -2000));
-    Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, -1800));
-    Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, -1600));
-    Formation* upper = formationOf(top, FormationType::Line, 0);
-    upper->addShip(middle);
-    Formation* lower = formationOf(middle, FormationType::Line, 0);
-    lower->addShip(bottom);
-    EXPECT_TRUE(upper->containsLeaderOf(bottom));
-    EXPECT_FALSE(upper->containsLeaderOf(middle)) << "its leader is the lead, not a member";
-    EXPECT_FALSE(lower->containsLeaderOf(bottom));
-    EXPECT_FALSE(upper->containsLeaderOf(top)) << "the lead belongs to no formation";
 }
 
-// Turret commands given to a formation reach every turret of every member, but not the lead's.
-TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
+// Hold fire given to a formation reaches every member, but not the lead.
+TEST_F(FormationTest, HoldFireGivenToAFormationReachesEveryMemberButNotTheLead)
 {
-    const struct
-    {
-        const char* command;
-        std::function<void(Formation&)> give;
-        std::function<bool(const Ship&, const Turret&)> took;
-    } cases[] = {
-        {"hold fire", [](Formation& f) { f.setTurretsFreeFire(true); },
-         [](const Ship& ship, const Turret&) { return ship.weapons().isWeaponsHold(); }},
-        {"group fire", [](Formation& f) { f.setTurretsGroup(true); },
-         [](const Ship&, const Turret& turret) { return turret.isFireRequested(); }},
-        {"manual aim", [](Formation& f) { f.setTurretsManualAim(true); },
-         [](const Ship& ship, const Turret& turret) {
-             return ship.weapons().isTurretsManualAim() && turret.isManualControl();
-         }},
-    };
-    int index = 0;
-    for (const auto& c : cases) {
-        const Ogre::Vector3 place(20000.0f * static_cast<float>(++index), 0, 0);
-        Ship* lead = aiShip("monarch01", std::string("Lead ") + c.command, "pirates", place);
-        lead->formations().createFormation(FormationType::Line);
-        Formation* formation = lead->formations().getFormation();
-        for (int i = 0; i < 2; ++i)
-            formation->addShip(aiShip("monarch01", c.command + std::to_string(i), "pirates",
-                                      place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
-        c.give(*formation);
-        for (Ship* member : formation->getMemberShips()) {
-            ASSERT_FALSE(member->weapons().getTurrets().empty());
-            for (const Turret* turret : member->weapons().getTurrets())
-                EXPECT_TRUE(c.took(*member, *turret)) << c.command << ": " << member->getName();
-        }
-        ASSERT_FALSE(lead->weapons().getTurrets().empty());
-        EXPECT_FALSE(c.took(*lead, *lead->weapons().getTurrets().front())) << c.command << ": the lead";
-    }
+    const Ogre::Vector3 place(20000, 0, 0);
+    Ship* lead = aiShip("monarch01", "Lead", "pirates", place);
+    lead->formations().createFormation(FormationType::Line);
+    Formation* formation = lead->formations().getFormation();
+    for (int i = 0; i < 2; ++i)
+        formation->addShip(aiShip("monarch01", "Member " + std::to_string(i), "pirates",
+                                  place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
+    formation->setTurretsFreeFire(true);
+    ASSERT_EQ(formation->getMemberShips().size(), 2u);
+    for (Ship* member : formation->getMemberShips())
+        EXPECT_TRUE(member->weapons().isWeaponsHold()) << member->getName();
+    EXPECT_FALSE(lead->weapons().isWeaponsHold());
 }
 
 // A lead told to hold fire passes it to its formation, and the members' own formations after them.

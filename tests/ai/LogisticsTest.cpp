@@ -299,6 +299,27 @@ TEST_F(LogisticsTest, APickUpEndsOnceTheShipHasTouchedThePodAfterItsApproach)
     EXPECT_NE(hauler->getAIManager()->getActiveNodeType(), AINodeType::PickUpObject);
 }
 
+// An idle transport with an empty pod dock goes for the nearest loose pod, once, and brings it aboard.
+TEST_F(LogisticsTest, AnIdleTransportWithRoomFetchesTheNearestLoosePod)
+{
+    CargoPod* far = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -1200),
+                                                         hashString("foodPod"), hashString("neutral"));
+    CargoPod* near = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -700),
+                                                          hashString("foodPod"), hashString("neutral"));
+    for (CargoPod* pod : {far, near}) {
+        int amount = 5;
+        pod->addCargo(food, amount, 1);
+    }
+    ShipAIManager& ai = *hauler->getAIManager();
+    ai.activate();
+    ASSERT_TRUE(runUntil([&] { return ai.getActiveNodeType() == AINodeType::PickUpObject; }, 5));
+    EXPECT_EQ(ai.getActiveNode()->getTargetObject(), near);
+    frames(10);
+    EXPECT_EQ(ai.getActiveNode()->getTargetObject(), near) << "still after the same pod";
+    EXPECT_TRUE(ai.getQueue().empty()) << "the pod it is fetching is not ordered again";
+    ASSERT_TRUE(runUntil([&] { return isAboard(near); }, 3000));
+}
+
 TEST_F(LogisticsTest, APositionDeliveryComesToRestAndDropsThePods)
 {
     CargoPod* pod = carry(hauler, "foodPod");

@@ -427,14 +427,12 @@ TEST_F(MovementNodeTest, TheSingleAxisThrusterActsOnOneAxisAndWaitsBelowItsToler
 {
     Ship* ship = aiShip("hornet", "Thruster", "pirates");
     ThrustToPositionNode node(world.get(), ship, Ogre::Vector3(20, 30, -40));
-    node.setPathCheckOn(false);
     EXPECT_FALSE(node.update(frameTime));
     EXPECT_EQ(controls(ship).lastStep, Ogre::Vector3::UNIT_Y) << "height first";
     EXPECT_EQ(controls(ship).steps, 1);
 
     // Offsets under the tolerance on every axis, yet farther than the arrival distance: nothing happens.
     ThrustToPositionNode still(world.get(), ship, ship->getPosition() + Ogre::Vector3(1.5f, 1.5f, 1.5f));
-    still.setPathCheckOn(false);
     still.setArrivalTolerance(2);
     still.setArrivalDistance(1);
     const int before = controls(ship).steps;

@@ -45,8 +45,6 @@ TEST_F(ObjectSounds, TheFirstPlayMakesTheSoundAtTheNodeAndLaterPlaysReuseIt)
     EXPECT_TRUE(playing("ship1engineSound"));
     EXPECT_EQ(sound("ship1engineSound")->getParentSceneNode(), node);
 
-    link.stopObjectSound("ship1engineSound");
-    EXPECT_FALSE(playing("ship1engineSound"));
     link.playObjectSound(hashString("engine"), "ship1engineSound", node);
     EXPECT_EQ(link.findSound("ship1engineSound"), made);
     EXPECT_TRUE(playing("ship1engineSound"));
@@ -74,19 +72,14 @@ TEST_F(ObjectSounds, AnUnknownSoundIsTriedOnceAndEveryOtherCallOnItDoesNothing)
     link.playObjectSound(hashString("no such sound"), "x", node);
     EXPECT_EQ(link.findSound("x"), nullptr);
     link.fadeObjectSound("x", 0.2f);
-    link.stopObjectSound("x");
-    link.moveObjectSound("x", node);
     link.switchObjectSoundVariant("x");
     link.fadeObjectSound("never made", 0.2f);
     link.releaseObjectSound("never made");
 }
 
-TEST_F(ObjectSounds, MovingVaryingAndClearing)
+TEST_F(ObjectSounds, VaryingAndClearing)
 {
     link.playObjectSound(hashString("engine"), "s", node);
-    Ogre::SceneNode* other = engine.sceneManager()->getRootSceneNode()->createChildSceneNode();
-    link.moveObjectSound("s", other);
-    EXPECT_EQ(sound("s")->getParentSceneNode(), other);
 
     // The variant switch retires the running file and starts the other file of the set.
     link.switchObjectSoundVariant("s");

@@ -48,74 +48,71 @@ TEST_F(Cues, EventCuesAreMutedDuringCutscenesAndOthersStillPlay)
     EXPECT_TRUE(playing("missionCompleted00"));
 }
 
-// Every play operation and forwarder with its cue and whether it is an event cue: muted, only the others play.
+// Every cue with its sound's name and whether it is an event cue: muted, only the others play.
 TEST_F(Cues, EachCueHasItsOwnName)
 {
     struct CueCase
     {
-        void (InterfaceSoundCues::*play)();
+        InterfaceCue cue;
         const char* name;
         bool eventCue;
     };
     const CueCase table[] = {
-        {&InterfaceSoundCues::playWinOn, "winOn00", false},
-        {&InterfaceSoundCues::playWinOff, "winOff00", false},
-        {&InterfaceSoundCues::playCommsOn, "commsOn00", false},
-        {&InterfaceSoundCues::playCommsOff, "commsOff00", false},
-        {&InterfaceSoundCues::playCommsDying, "commsDying00", false},
-        {&InterfaceSoundCues::playTextSound00, "textSound00", false},
-        {&InterfaceSoundCues::playTextSound01, "textSound01", false},
-        {&InterfaceSoundCues::playTextSound02, "textSound02", false},
-        {&InterfaceSoundCues::playTimeSlow, "timeSlow00", false},
-        {&InterfaceSoundCues::playTimeSlowed, "timeSlowed00", false},
-        {&InterfaceSoundCues::playTimeResume, "timeResume00", false},
-        {&InterfaceSoundCues::playTacticalAmbient, "tacticalAmbient00", false},
-        {&InterfaceSoundCues::playSelect, "selectCommon00", false},
-        {&InterfaceSoundCues::playDeselect, "deSelectCommon00", false},
-        {&InterfaceSoundCues::playGoToPoint, "goToPoint00", false},
-        {&InterfaceSoundCues::playTacticalMenuEnter, "tacticalMenuEnter00", false},
-        {&InterfaceSoundCues::playTacticalReturn, "tacticalReturn00", false},
-        {&InterfaceSoundCues::playScroll, "scrollSound00", false},
-        {&InterfaceSoundCues::playCamMove, "camMove00", false},
-        {&InterfaceSoundCues::playConfirm00, "confirm00", false},
-        {&InterfaceSoundCues::playConfirm01, "confirm01", false},
-        {&InterfaceSoundCues::playConfirm02, "confirm02", false},
-        {&InterfaceSoundCues::playDeny00, "deny00", false},
-        {&InterfaceSoundCues::playDeny01, "deny01", false},
-        {&InterfaceSoundCues::playListBoxItemSelect, "listBoxItemSelect00", false},
-        {&InterfaceSoundCues::playShipSwitch, "shipSwitch00", true},
-        {&InterfaceSoundCues::playNewGame, "newGame00", false},
-        {&InterfaceSoundCues::playPlayerShipDestroyed, "playerShipDestroyed00", true},
-        {&InterfaceSoundCues::playGameSave, "gameSave00", false},
-        {&InterfaceSoundCues::playHangarAmbient, "hangarAmbient00", false},
-        {&InterfaceSoundCues::playInteriorFootstep, "interiorFootstep00", false},
-        {&InterfaceSoundCues::playShipBuilt, "shipBuilt00", true},
-        {&InterfaceSoundCues::playPlatformBuilt, "platformBuilt00", true},
-        {&InterfaceSoundCues::playResearchComplete, "researchComplete00", true},
-        {&InterfaceSoundCues::playBaseCaptured00, "baseCaptured00", true},
-        {&InterfaceSoundCues::playUpgradeCompleted, "upgradeCompleted00", true},
-        {&InterfaceSoundCues::playMissionCompleted, "missionCompleted00", true},
-        {&InterfaceSoundCues::playMissionFailed, "missionFailed00", true},
-        {&InterfaceSoundCues::playBounty, "bounty00", true},
-        {&InterfaceSoundCues::playMissionAccepted, "missionAccepted00", true},
-        {&InterfaceSoundCues::playRepair, "repairSound00", true},
-        {&InterfaceSoundCues::playRaceGatePass, "raceGatePassSound00", true},
-        {&InterfaceSoundCues::playWindowOpen, "winOn00", false},
-        {&InterfaceSoundCues::playWindowClose, "winOff00", false},
-        {&InterfaceSoundCues::playPlatformBuiltForward, "platformBuilt00", true},
-        {&InterfaceSoundCues::playUpgradeCompletedForward, "upgradeCompleted00", true},
+        {InterfaceCue::WinOn, "winOn00", false},
+        {InterfaceCue::WinOff, "winOff00", false},
+        {InterfaceCue::CommsOn, "commsOn00", false},
+        {InterfaceCue::CommsOff, "commsOff00", false},
+        {InterfaceCue::CommsDying, "commsDying00", false},
+        {InterfaceCue::TextSound00, "textSound00", false},
+        {InterfaceCue::TextSound01, "textSound01", false},
+        {InterfaceCue::TextSound02, "textSound02", false},
+        {InterfaceCue::TimeSlow, "timeSlow00", false},
+        {InterfaceCue::TimeSlowed, "timeSlowed00", false},
+        {InterfaceCue::TimeResume, "timeResume00", false},
+        {InterfaceCue::TacticalAmbient, "tacticalAmbient00", false},
+        {InterfaceCue::Select, "selectCommon00", false},
+        {InterfaceCue::Deselect, "deSelectCommon00", false},
+        {InterfaceCue::GoToPoint, "goToPoint00", false},
+        {InterfaceCue::TacticalMenuEnter, "tacticalMenuEnter00", false},
+        {InterfaceCue::TacticalReturn, "tacticalReturn00", false},
+        {InterfaceCue::Scroll, "scrollSound00", false},
+        {InterfaceCue::CamMove, "camMove00", false},
+        {InterfaceCue::Confirm00, "confirm00", false},
+        {InterfaceCue::Confirm01, "confirm01", false},
+        {InterfaceCue::Confirm02, "confirm02", false},
+        {InterfaceCue::Deny00, "deny00", false},
+        {InterfaceCue::Deny01, "deny01", false},
+        {InterfaceCue::ListBoxItemSelect, "listBoxItemSelect00", false},
+        {InterfaceCue::ShipSwitch, "shipSwitch00", true},
+        {InterfaceCue::NewGame, "newGame00", false},
+        {InterfaceCue::PlayerShipDestroyed, "playerShipDestroyed00", true},
+        {InterfaceCue::GameSave, "gameSave00", false},
+        {InterfaceCue::HangarAmbient, "hangarAmbient00", false},
+        {InterfaceCue::InteriorFootstep, "interiorFootstep00", false},
+        {InterfaceCue::ShipBuilt, "shipBuilt00", true},
+        {InterfaceCue::PlatformBuilt, "platformBuilt00", true},
+        {InterfaceCue::ResearchComplete, "researchComplete00", true},
+        {InterfaceCue::BaseCaptured00, "baseCaptured00", true},
+        {InterfaceCue::UpgradeCompleted, "upgradeCompleted00", true},
+        {InterfaceCue::MissionCompleted, "missionCompleted00", true},
+        {InterfaceCue::MissionFailed, "missionFailed00", true},
+        {InterfaceCue::Bounty, "bounty00", true},
+        {InterfaceCue::MissionAccepted, "missionAccepted00", true},
+        {InterfaceCue::Repair, "repairSound00", true},
+        {InterfaceCue::RaceGatePass, "raceGatePassSound00", true},
     };
+    ASSERT_EQ(std::size(table), static_cast<std::size_t>(InterfaceCue::Count));
     {
         InterfaceSoundCues muted(maker("basic"), true);
         muted.setEventCuesMuted(true);
         for (const CueCase& cue : table) {
-            (muted.*cue.play)();
+            muted.play(cue.cue);
             EXPECT_EQ(made.count(cue.name) != 0, !cue.eventCue) << cue.name;
         }
     }
     InterfaceSoundCues cues(maker("basic"), true);
     for (const CueCase& cue : table) {
-        (cues.*cue.play)();
+        cues.play(cue.cue);
         EXPECT_TRUE(playing(cue.name)) << cue.name;
     }
 }
@@ -134,9 +131,9 @@ TEST_F(Cues, ACueWithoutADefinitionIsTriedAgain)
 TEST_F(Cues, FadeOutsReachOnlyCuesThatWerePlayed)
 {
     InterfaceSoundCues cues(maker("looping"), true);
-    cues.playHangarAmbient();
-    cues.fadeOutHangarAmbient();
-    cues.fadeOutTacticalAmbient();
+    cues.play(InterfaceCue::HangarAmbient);
+    cues.fadeOut(InterfaceCue::HangarAmbient, 0.5f);
+    cues.fadeOut(InterfaceCue::TacticalAmbient, 0.5f);
     EXPECT_TRUE(sound("hangarAmbient00")->isFading());
     EXPECT_EQ(made.count("tacticalAmbient00"), 0u);
 }

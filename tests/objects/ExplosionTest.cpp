@@ -118,6 +118,20 @@ TEST_F(ExplosionTest, ParticlesStartOnlyNearTheCameraButTheLifeRunsAnyway)
     EXPECT_EQ(pool(hash).free.front()->getNode()->getParent(), nullptr) << "a finished explosion leaves the scene";
 }
 
+// The distance that counts is the ship controller's camera's, wherever the game's own camera is.
+TEST_F(ExplosionTest, TheDistanceIsTheShipCamerasDistance)
+{
+    const std::uint32_t hash =
+        explosion("testAway", "<life attr1=\"0.5\"/><bCausesShake attr1=\"1\"/><shakeDistance attr1=\"300\"/>");
+    gameState.camera = Ogre::Vector3(3000, 0, 100);
+    play(hash, Ogre::Vector3(3000, 0, 0));
+    EXPECT_TRUE(pool(hash).active.back()->isEffectRunning());
+    EXPECT_EQ(link.shakes, 1);
+    play(hash, Ogre::Vector3(100, 0, 0));
+    EXPECT_FALSE(pool(hash).active.back()->isEffectRunning()) << "near the origin, far from the ship camera";
+    EXPECT_EQ(link.shakes, 1);
+}
+
 TEST_F(ExplosionTest, FinishedExplosionsAreReusedAndDrift)
 {
     const std::uint32_t hash = explosion("testFlash", "<life attr1=\"0\"/>");

@@ -1,13 +1,17 @@
 // A repair platform that stands in the encounter: a call for repair from space (by the sector world or the comms
 // dialog, through the map's world link) makes repair ships that wait docked at the platform, and the platform lets
-// them out one at a time into the encounter, each handed to the in-space repair station's bay while it is idle.
+// them out one at a time into the encounter, each handed to the in-space repair station's bay while it is idle; a
+// ship already under repair there waits at the bay.
 #include "EncounterWorldFixture.h"
 
 #include "support/CombatLinks.h"
 #include "support/XmlRecord.h"
 
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
+#include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
@@ -167,4 +171,37 @@ TEST_F(PlatformRepairInSpaceTest, ARepairRequestIsRefusedWithoutAShipAndARepairP
     EXPECT_FALSE(map->worldLink().requestRepairInSpace(caller, station));
     EXPECT_EQ(map->lists().ships.size(), shipsBefore);
     EXPECT_TRUE(yard->getLaunchQueue().empty());
+}
+
+// A ship already under repair at a platform when space is entered waits at the platform's repair point, facing
+// its way, once the platform takes ships of its size; before that it is only sent to the platform.
+TEST_F(PlatformRepairInSpaceTest, AShipUnderRepairAtThePlatformIsPutAtItsRepairPointWhenThePlatformTakesItsSize)
+{
+    PlatformOverworldObject* yard = addYardInSpace("yard");
+    yard->setRadius(500.0f);
+    station->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+    // Beside the platform on the map, so that its trip there is over.
+    ShipOverworldObject* onMap = addShip("hurt", Ogre::Vector3(1, 0, 0));
+    Ship* hurt = map->encounter().placeShipInSpace(*onMap, *yard);
+    ASSERT_NE(hurt, nullptr);
+    hurt->setHealthFraction(0.5f);
+    onMap->orderGoToRepair(*yard);
+    auto& trip = dynamic_cast<GoToRepairOverworldCommand&>(*onMap->commands().current());
+    trip.update(0.5f);
+    trip.update(0.5f);
+    ASSERT_TRUE(trip.isBeingRepaired());
+    const Ogre::Vector3 repairPoint = Ogre::Vector3(-30, 0, 0);
+    ASSERT_GT(hurt->getPosition().distance(repairPoint), 10.0f);
+
+    yardDefinition->maxRepairClass = hurt->getSizeClass() - 1;
+    trip.applyInSpace(true);
+    EXPECT_NE(hurt->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
+    EXPECT_GT(hurt->getPosition().distance(repairPoint), 10.0f) << "too big for the platform: it flies there";
+
+    yardDefinition->maxRepairClass = hurt->getSizeClass();
+    trip.applyInSpace(true);
+    EXPECT_NE(hurt->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
+    EXPECT_LT(hurt->getPosition().distance(repairPoint), 0.01f);
+    EXPECT_TRUE(hurt->getOrientation().equals(station->getOrientation(), Ogre::Degree(0.01f)));
+    EXPECT_EQ(hurt->getLinearVelocity(), Ogre::Vector3::ZERO);
 }

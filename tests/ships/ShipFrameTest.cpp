@@ -37,8 +37,6 @@ public:
         line << "fade " << name << " " << seconds;
         log.push_back(line.str());
     }
-    void stopObjectSound(const std::string& name) override { log.push_back("stop " + name); }
-    void moveObjectSound(const std::string& name, Ogre::SceneNode*) override { log.push_back("move " + name); }
     void switchObjectSoundVariant(const std::string& name) override { log.push_back("switch " + name); }
     void releaseObjectSound(const std::string& name) override { log.push_back("release " + name); }
 

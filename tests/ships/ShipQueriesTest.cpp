@@ -219,8 +219,6 @@ public:
         line << "fade " << name << " " << seconds;
         lines.push_back(line.str());
     }
-    void stopObjectSound(const std::string&) override {}
-    void moveObjectSound(const std::string&, Ogre::SceneNode*) override {}
     void switchObjectSoundVariant(const std::string&) override {}
     void releaseObjectSound(const std::string&) override {}
 

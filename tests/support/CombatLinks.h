@@ -76,7 +76,7 @@ public:
     void playPlatformBuiltCue() override { ++platformBuiltCues; }
     void requestDockedMode() override { ++dockedModeRequests; }
     // Everything else is heard and answered as a game with no modes, cues or research would.
-    float distanceFromCamera(const Ogre::Vector3& point) const override { return point.length(); }
+    float distanceFromCamera(const Ogre::Vector3& point) const override { return point.distance(camera); }
     void playMusic(int, int, float) override {}
     void advanceLoadingBar(float) override {}
     void ensureTacticalObject(PhysicalObject*) override {}
@@ -118,6 +118,8 @@ public:
     int dockedModeRequests = 0;
     // The comms lines, as "sender kind".
     std::vector<std::string> comms;
+    // Where the ship controller's camera is; the game's camera position stays at the origin.
+    Ogre::Vector3 camera = Ogre::Vector3::ZERO;
     int raceGateCues = 0;
     int playerShipLosses = 0;
     int shipBuiltCues = 0;
@@ -133,8 +135,6 @@ public:
         calls.push_back("play " + std::to_string(soundId) + " " + name);
     }
     void fadeObjectSound(const std::string& name, float) override { calls.push_back("fade " + name); }
-    void stopObjectSound(const std::string& name) override { calls.push_back("stop " + name); }
-    void moveObjectSound(const std::string& name, Ogre::SceneNode*) override { calls.push_back("move " + name); }
     void switchObjectSoundVariant(const std::string& name) override { calls.push_back("variant " + name); }
     void releaseObjectSound(const std::string& name) override { calls.push_back("release " + name); }
 
