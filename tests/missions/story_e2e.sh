@@ -5,9 +5,9 @@
 # holds it among the player's missions, and the map ship flies to the Halden Belt, where space built there starts
 # it: the marshal's dialog shows in the comms window, and once closed the Lantern's green mark on the HUD, which the
 # steering mouse and bursts of thrust fly the ship to. Within reach of it the ambush cutscene shows its heading and
-# body over the scene; Escape skips it, and the two cutters (the run copy's worn test hull: no guns or shields, two
-# points of hull, slow) are marked: locked, steered onto and fired at until the mission logs them driven off. The
-# Lantern's thanks show in the comms window, and the HUD's credits box shows the mission's reward in the purse.
+# body over the scene; Escape skips it, and the two cutter drones of the shipped mission are marked: locked with the
+# enemy key, steered onto and fired at with darts and guns until the mission logs them driven off. The Lantern's thanks show in the comms
+# window; the quick saves before the fight and after it hold the purse, which grew by the mission's reward.
 # Usage: story_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,19 +21,13 @@ source "$here/../support/steering.sh"
 mission_file=Data/MainGame/Missions/02-fields001AMission.xml
 
 # lantern_map: the start map docked at the fort with the flight school done, as a save keeps a done story mission in
-# the player's ship element; the mission's cutters fly the worn test hull (the mission file is a link into the run
-# folder, so replaced, never written through).
+# the player's ship element.
 lantern_map() {
   docked_at_fort
   sed -i 's|^     <dockedBase attr1="Fort Halden"/>|     <completedMissionID attr1="tutorial"/>\n&|' \
     Data/MainGame/00-overworld.xml
   grep -qF '<completedMissionID attr1="tutorial"/>' Data/MainGame/00-overworld.xml ||
     fail "the start map does not hold the flight school done"
-  worn_hull hornet wornCutter
-  perl -0pe 's/<shipID attr1="hornet"\/>(\s*<shipName attr1="Cutter1"\/>)/<shipID attr1="wornCutter"\/>$1/' \
-    "$run_dir/$mission_file" > mission.xml
-  rm -f "$mission_file" && mv mission.xml "$mission_file"
-  grep -qF '<shipID attr1="wornCutter"/>' "$mission_file" || fail "the cutters were not given the worn hull"
 }
 
 # The comms window's Close button.
@@ -63,18 +57,21 @@ mission_done() {
 }
 lantern_reached() { mission_done 200; }
 cutters_gone() { mission_done 201; }
+# saved_purse: the player's credits in the log's line of the last save.
+saved_purse() { last_logged "Overworld: saved, " | sed -E 's/.*, ([0-9]+) credits, .*/\1/'; }
 
-# fire_burst: the enemy key locks the nearest enemy, and the guns fire for a second of the time space steps.
+# fire_burst: the enemy key locks the nearest enemy, and the secondary key (darts, which home on the lock, as the
+# mission's text tells) and the guns fire for a second of the time space steps.
 fire_burst() {
   hold_keys t
-  xdotool mousedown --window "$window" 3
+  xdotool keydown --window "$window" x mousedown --window "$window" 3
   wait_space_seconds 1
-  xdotool mouseup --window "$window" 3
+  xdotool mouseup --window "$window" 3 keyup --window "$window" x
 }
 
 enter_game_copy "$1" "$2"
 steady_cutscene lanternAmbush.xml
-trap 'xdotool mouseup 3 keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
+trap 'xdotool mouseup 3 keyup w keyup x 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 lantern_map
 
 start_game
@@ -88,6 +85,9 @@ held_missions_listed
 undock_from_fort
 map=$(back_on_map map)
 save=$(quick_save) || fail "the quick save did not save the map"
+purse_before=$(saved_purse)
+echo "the purse before the mission: $purse_before credits"
+[[ $purse_before =~ ^[0-9]+$ ]] || fail "the save on the map holds no purse"
 grep -qF '<scriptedMissionID attr1="02-fields001AMission"/>' "$save" || fail "the player does not hold the Lantern Run"
 
 # Space built at the belt starts the mission with the marshal's dialog.
@@ -109,20 +109,25 @@ echo "ambush: heading $(heading "$ambush"), body $(body "$ambush")"
 above "$(heading "$ambush")" 100 || fail "no cutscene heading"
 above "$(body "$ambush")" 150 || fail "no cutscene body text"
 skip_cutscene ambush_armed
-purse_before=$(shot purse_before)
+hud_before=$(shot hud_before)
 
-# The cutters wear the red marks of enemies: locked, steered onto and fired at until both are gone (on their worn
-# hulls a knock on a rock may finish them first).
+# The drones wear the red marks of enemies: locked, steered onto and fired at until both are gone.
 mark_colour=("r>0.7" "g<0.3" "b<0.3")
 steer_rounds 150 cutters_gone fire_burst
 echo "fought the cutters: last aim ${aim:-none}, $rounds rounds"
 cutters_gone || fail "the cutters were not driven off"
 dialog_shown thanks 1500
 
-# The reward is in the purse: the credits box of the HUD (top right) changed from its 1500 before the fight. The
-# overworld key leaves the belt only far out (the HUD counts the distance still required), so the purse is read
-# where the player sees it in space.
-purse_changed() { changed "$purse_before" "$1" 0.88 0.025 0.095 0.03; }
+# The reward is in the purse: a quick save in space holds the player's credits, grown from those of the save on the
+# map by the credits the mission file pays; and the HUD's credits box (top right) shows the change.
+save=$(quick_save) || fail "the quick save in space did not save"
+reward=$(sed -n 's/.*<credits attr1="\([0-9]*\)".*/\1/p' "$run_dir/$mission_file")
+purse_after=$(saved_purse)
+echo "the purse after the fight: $purse_after credits, the mission pays $reward"
+[[ $reward =~ ^[0-9]+$ && $purse_after =~ ^[0-9]+$ ]] || fail "no reward in the mission file or no purse in the save"
+((purse_after == purse_before + reward)) || fail "the purse holds $purse_after credits, not $((purse_before + reward))"
+grep -qF "<credits attr1=\"$purse_after\"/>" "$save" || fail "the save file does not hold the purse"
+purse_changed() { changed "$hud_before" "$1" 0.88 0.025 0.095 0.03; }
 purse=$(wait_shot purse purse_changed 30 20)
 echo "the HUD's credits: $(purse_changed "$purse") pixels changed"
 above "$(purse_changed "$purse")" 30 || fail "the HUD's credits did not change with the reward"
