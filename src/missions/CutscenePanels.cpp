@@ -78,12 +78,6 @@ void CutscenePanels::showEscape(bool shown)
     setShown("Cutscene/txtEscape", shown);
 }
 
-bool CutscenePanels::isEscapeShown()
-{
-    const CEGUI::Window* window = findWindowByPath("Cutscene/txtEscape");
-    return window && window->isVisible();
-}
-
 void CutscenePanels::blank()
 {
     for (const Panel panel : {Panel::Heading, Panel::Body, Panel::Footer})

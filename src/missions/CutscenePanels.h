@@ -18,7 +18,6 @@ public:
     static std::string image();
     static void showPaused(bool shown);
     static void showEscape(bool shown);
-    static bool isEscapeShown();
     // The three panels hold a single blank and the image is removed.
     static void blank();
 };

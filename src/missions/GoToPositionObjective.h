@@ -17,8 +17,6 @@ public:
     bool references(const PhysicalObject* object) const override { return travellers.holds(object); }
     void shiftOrigin(const Ogre::Vector3& offset) override { goToPosition += offset; }
 
-    const Ogre::Vector3& getGoToPosition() const { return goToPosition; }
-
 private:
     std::vector<std::string> travellerNames;
     Ogre::Vector3 goToPosition;

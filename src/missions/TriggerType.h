@@ -117,8 +117,3 @@ enum class TriggerType : int {
     CreateTutorialListener = 111,
     None = 112,
 };
-
-constexpr int triggerTypeCode(TriggerType type)
-{
-    return static_cast<int>(type);
-}

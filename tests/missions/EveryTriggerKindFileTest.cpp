@@ -65,10 +65,10 @@ TEST_F(EveryTriggerKindFileTest, TheFileHoldsEveryKindOnceAndEachRunsInTheSector
     std::vector<std::unique_ptr<Trigger>> triggers = readPreTriggers();
     std::set<int> codes;
     for (const auto& trigger : triggers)
-        codes.insert(triggerTypeCode(trigger->getType()));
+        codes.insert(static_cast<int>(trigger->getType()));
     EXPECT_EQ(codes.size(), static_cast<std::size_t>(triggerTypeNames.size()));
     for (const auto& trigger : triggers) {
-        SCOPED_TRACE(triggerTypeNames.textOf(triggerTypeCode(trigger->getType())));
+        SCOPED_TRACE(triggerTypeNames.textOf(static_cast<int>(trigger->getType())));
         trigger->execute();
     }
     for (int frame = 0; frame < 3; ++frame)

@@ -4,7 +4,6 @@
 #include "data/ObjectType.h"
 #include "framework/NameTablesControls.h"
 #include "framework/NameTablesObjects.h"
-#include "missions/GoToPositionObjective.h"
 #include "missions/MissionFixture.h"
 #include "missions/ObjectiveFactory.h"
 #include "world/WorldFactory.h"
@@ -111,15 +110,12 @@ TEST_F(ObjectiveTypesTest, GoToPositionRelativeToAnObjectFollowsOriginShifts)
 {
     ship("anchor", {1000, 0, 0});
     ship("pilot", {0, 0, 0});
-    auto* objective = static_cast<GoToPositionObjective*>(
+    std::unique_ptr<Objective> objective =
         activated("go_to_position", "<traveler attr1=\"pilot\"/><reletiveObject attr1=\"anchor\"/>"
-                                    "<goToPosition attr1=\"0\" attr2=\"50\" attr3=\"0\"/>")
-            .release());
-    std::unique_ptr<Objective> owned(objective);
-    EXPECT_EQ(objective->getGoToPosition(), Ogre::Vector3(1000, 50, 0));
+                                    "<goToPosition attr1=\"0\" attr2=\"50\" attr3=\"0\"/>");
+    EXPECT_FALSE(objective->check(0.5f)) << "the place is beside the anchor, far from the pilot";
     objective->shiftOrigin({-1000, 0, 0});
-    EXPECT_EQ(objective->getGoToPosition(), Ogre::Vector3(0, 50, 0));
-    EXPECT_TRUE(objective->check(0.5f));
+    EXPECT_TRUE(objective->check(0.5f)) << "the shift brings the place beside the pilot";
 }
 
 TEST_F(ObjectiveTypesTest, GoToObjectMeasuresToItsMarkedTargetAndFailsWhenTheTargetGoes)

@@ -304,8 +304,8 @@ void lanternRunSector(ShippedContentTest& t)
 {
     t.placePlayer({0, 0, 0});
     t.standIn("Lantern", {0, 0, -900}, "neutral");
-    t.standIn("Cutter1", {400, 0, -1400});
-    t.standIn("Cutter2", {400, 0, -1400});
+    t.standIn("Cutter1", {150, 0, -1300});
+    t.standIn("Cutter2", {150, 0, -1300});
 }
 
 void hammerSector(ShippedContentTest& t)

@@ -13,7 +13,7 @@ TEST_F(TriggerFactoryTest, EveryKindWordBuildsItsOwnKind)
         SCOPED_TRACE(word);
         std::unique_ptr<Trigger> trigger = build(triggerXml(word));
         ASSERT_NE(trigger, nullptr);
-        EXPECT_EQ(triggerTypeCode(trigger->getType()), code);
+        EXPECT_EQ(static_cast<int>(trigger->getType()), code);
     }
 }
 

@@ -15,14 +15,64 @@ cutscene_text() { if above "$(heading "$1")" 100; then body "$1"; else echo 0; f
 # The mission screen's frame with its text.
 screen_text() { bright_pixels "$1" 0.22 0.2 0.56 0.12; }
 
-# steady_intro: in the run copy, the flight school intro's shots last 120 s instead of 8, so that a loaded
-# machine's slow screenshots still see each shot and only Escape ends one; and the display repeats no key
-# while the test runs (a loaded machine may hold a key long enough for the X server to repeat it, and every
+# steady_cutscene FILE: in the run copy, every shot of the cutscene FILE (under Data/MainGame/Cutscenes) that lasts
+# whole seconds lasts 120 s instead, so that a loaded machine's slow screenshots still see each shot and only
+# Escape ends one (a shot run by its trigger alone, or a short fade, keeps its time); and the display repeats no
+# key while the test runs (a loaded machine may hold a key long enough for the X server to repeat it, and every
 # repeat of Escape skips a shot). The script's exit trap runs "$work/key_repeat" on.
-steady_intro() {
-  local intro=Data/MainGame/Cutscenes/tutorialIntro.xml
-  sed -i 's/<duration attr1="8"\/>/<duration attr1="120"\/>/' "$intro"
-  grep -q 'attr1="120"' "$intro" || fail "the intro's shots were not lengthened"
-  cc -o "$work/key_repeat" "$(dirname "${BASH_SOURCE[0]}")/key_repeat.c" -lX11
+steady_cutscene() {
+  local cutscene=Data/MainGame/Cutscenes/$1
+  sed -i 's/<duration attr1="[1-9][0-9]*"\/>/<duration attr1="120"\/>/' "$cutscene"
+  grep -q 'attr1="120"' "$cutscene" || fail "the shots of $1 were not lengthened"
+  [[ -x "$work/key_repeat" ]] || cc -o "$work/key_repeat" "$(dirname "${BASH_SOURCE[0]}")/key_repeat.c" -lX11
   "$work/key_repeat" off
+}
+
+# steady_intro: steady_cutscene for the flight school's intro, whose shots last 8 s.
+steady_intro() { steady_cutscene tutorialIntro.xml; }
+
+# skip_cutscene NAME: Escape skips the running cutscene to its end. The cutscene logs each Escape it takes: the
+# first press on a shot arms the skip (its note shows, in the screenshot saved as NAME), the second ends the shot,
+# and the next shot starts or the cutscene ends. A cutscene whose last shot fades into the cockpit ends with that
+# fade instead, with the HUD back and nothing logged. Each press waits for the one before to be taken: on a loaded
+# machine two presses can land in one frame, where the second falls between shots and skips nothing. Counts of
+# earlier cutscenes (a launch plays one of its own) are taken before the first press.
+skip_cutscene() {
+  local armed press
+  ended_before=$(logged "Cutscene: ended")
+  armed_before=$(logged "Cutscene: skip armed")
+  skip_press
+  logged_at_least "Cutscene: skip armed" $((armed_before + 1)) || fail "the first Escape did not arm the skip"
+  armed=$(wait_shot "$1" skip_note 100 10)
+  above "$(skip_note "$armed")" 100 || fail "Escape shows no skip note"
+  for ((press = 0; press < 12; press++)); do
+    cutscene_over && return 0
+    skip_press
+  done
+  cutscene_over || fail "Escape did not end the cutscene"
+}
+cutscene_steps() {
+  echo $(($(logged "Cutscene: skip armed") + $(logged "Cutscene: shot started") + $(logged "Cutscene: ended")))
+}
+# The contact's yellow text typed in the comms window.
+dialog_text() { count_where "$1" 0.23 0.6 0.5 0.12 "r>0.7" "g>0.6" "b<0.3"; }
+# cutscene_over: whether the cutscene logged its end since skip_cutscene began, or the HUD shows a mission's text
+# again, or a mission's dialog came at once after it.
+cutscene_over() {
+  local file
+  logged_at_least "Cutscene: ended" $((ended_before + 1)) && return 0
+  file=$(shot skipping)
+  above "$(hud_text "$file")" 300 || above "$(dialog_text "$file")" 100
+}
+# step_taken STEPS: whether the cutscene logged a step beyond the count STEPS, or is over.
+step_taken() { (($(cutscene_steps) > $1)) || cutscene_over; }
+# skip_press: one Escape, made again (three times at most) until the cutscene takes a step.
+skip_press() {
+  local before press
+  before=$(cutscene_steps)
+  for ((press = 0; press < 3; press++)); do
+    xdotool key --window "$window" Escape
+    wait_until 20 step_taken "$before" && return 0
+  done
+  fail "the cutscene took no Escape"
 }

@@ -1,6 +1,15 @@
 # Helpers for end-to-end trips from the strategic map into space and back (sourced after game_run.sh and
 # map_ships.sh; they press keys in $window and read the game's log).
 
+# worn_hull FIGHTER WORN: the test's own fighter hull WORN in the run copy, the shipped FIGHTER without shields,
+# guns or afterburner, with a hull of two points and a cruise of 20.
+worn_hull() {
+  sed -e "s/\"$1\"/\"$2\"/" -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
+    -e 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="20"\/>/' -e '/<afterburner>/,/<\/afterburner>/d' \
+    -e 's/^<health attr1="[0-9.]*"\/>/<health attr1="2"\/>/' \
+    "$run_dir/Data/Ships/Fighters/$1.xml" > "Data/Ships/Fighters/$2.xml"
+}
+
 # worn_raider_map [PLAYER_XML]: the test's own hull for a pirate, the shipped raider without shields or guns, with
 # a hull of two points (the map mends its ships while the script works there, so only a small hull stays worn),
 # slowed to a cruise of 20 without its afterburner (a worn raider flees: at its own 170 it outran the wingmen's 160
@@ -12,10 +21,7 @@
 # encounter changes the map's ships.
 worn_raider_map() {
   local start_map=Data/MainGame/00-overworld.xml wingmen='' number
-  sed -e 's/"jackal01"/"wornRaider"/' -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
-    -e 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="20"\/>/' -e '/<afterburner>/,/<\/afterburner>/d' \
-    -e 's/^<health attr1="[0-9.]*"\/>/<health attr1="2"\/>/' \
-    "$run_dir/Data/Ships/Fighters/jackal01.xml" > Data/Ships/Fighters/wornRaider.xml
+  worn_hull jackal01 wornRaider
   echo '<creditsOnKill attr1="150"/>' >> Data/Ships/Fighters/wornRaider.xml
   for number in 1 2; do
     wingmen+="\\n     <ship_Object>\\n          <objectID attr1=\"hornet\"/>\\n          <name attr1=\"Wing $number\"/>"
@@ -172,4 +178,47 @@ kill_and_fold_back() {
   saved=$(last_logged "Overworld: saved, ")
   echo "saved: $saved"
   [[ "$saved" == *", $credits credits, 2 in its fleet, $others other ships" ]] || fail "the save lost the encounter's outcome"
+}
+
+# belt_clear: whether the map logged the Halden Belt in view, clear of the bottom edge.
+belt_clear() {
+  local belt="Overworld: field Halden Belt in view at "
+  logged_at_least "$belt" 1 && last_logged "$belt" | awk '{ exit !($2 < 0.9) }'
+}
+
+# fly_to_halden_belt: on the map after the launch from Fort Halden, sends the map ship to the Halden Belt beside the
+# fort, where the map builds space; sets $built, the log's line of that encounter (after "encounter built at ").
+# The belt lies beyond the bottom of the first view: the wheel zooms out until the map logs it in view. The straight
+# course from the launch to the belt passes within the fort's arrival distance, where the fort starts an encounter
+# of its own: the map ship flies first to a point south-west of the fort, well clear of every base, and on to the
+# belt once the view that follows it has settled there.
+fly_to_halden_belt() {
+  local try views via_x via_y via_z belt_x belt_y builds
+  resync_cursor
+  point 0.5 0.5
+  for ((try = 0; try < 20; try++)); do
+    xdotool click --repeat 5 --delay 40 5
+    wait_until 2 belt_clear && break
+  done
+  shot zoomed > /dev/null
+  belt_clear || fail "the Halden Belt is not in view on the map"
+  views=$(logged "Overworld: view settled")
+  read -r via_x via_y <<<"$(map_point_on_screen 1080 450)" || fail "the waypoint could not be placed on the map"
+  echo "the waypoint on the map at $via_x $via_y"
+  order_map_ship "$via_x" "$via_y"
+  read -r via_x via_z <<<"$(last_logged "Overworld: player ship ordered to ")"
+  echo "the map ship flew by $via_x $via_z"
+  clear_of_places "$via_x" "$via_z" 70 || fail "the waypoint $via_x $via_z is not clear of the map's places"
+  wait_logged "Overworld: view settled" $((views + 1)) 60 || fail "the view did not settle at the waypoint"
+  read -r belt_x belt_y <<<"$(in_settled_view "field Halden Belt")"
+  [[ -n $belt_x ]] || fail "the Halden Belt is not in view from the waypoint"
+  echo "the Halden Belt on the map at $belt_x $belt_y"
+  # Within the belt's arrival distance the map builds space there: the belt's own encounter, not any other.
+  builds=$(logged "Overworld: encounter built at Halden Belt ")
+  order_map_ship "$belt_x" "$belt_y"
+  wait_logged "Overworld: encounter built at Halden Belt " $((builds + 1)) 120 ||
+    fail "space was not built at the Halden Belt: $(last_logged "Overworld: encounter built at ")"
+  built=$(last_logged "Overworld: encounter built at ")
+  echo "encounter: $built"
+  [[ "$built" == "Halden Belt with "* ]] || fail "space was not built at the Halden Belt: $built"
 }

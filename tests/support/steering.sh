@@ -68,3 +68,47 @@ turn_towards_edge() {
   echo "turned towards the marker: ${marker:-no marker} after $try nudges, the last of $reach pixels"
   recentre_steering
 }
+
+# The colour of the mark steered for: the green objective mark unless a script sets another.
+mark_colour=("g>0.6" "r<0.4" "b<0.4")
+# aim_error FILE: how far the mark stands from the screen's centre. The mark is a solid patch of some 500 pixels; a
+# smaller green patch is a glyph of the ship panel's green figures, which a script once steered for, round after
+# round, with the mark gone.
+aim_error() {
+  local marker
+  marker=$(largest_patch "$1" "${mark_colour[@]}")
+  [[ $marker == none ]] && return 1
+  awk -v m="$marker" 'BEGIN { split(m, a, " "); if (a[3] < 200) exit 1; printf "%.4f %.4f\n", a[1] - 0.5, a[2] - 0.5 }'
+}
+
+# thrust_burst: thrust for half a second of the time space steps.
+thrust_burst() {
+  xdotool keydown --window "$window" w
+  wait_space_seconds 0.5
+  xdotool keyup --window "$window" w
+}
+
+# steer_rounds ROUNDS DONE BURST: round after round (ROUNDS at most), a screenshot that the command DONE is asked
+# about (with the screenshot's path), the nose kept on the mark (aim_error), and the command BURST. Without a
+# mark (between two objectives it goes with their text) the round looks again. After a nudge the steering cursor
+# goes back to the centre before the burst. Sets $round_shot (the last screenshot), $aim (the last aim error) and
+# $rounds.
+steer_rounds() {
+  local most=$1 done=$2 burst=$3
+  aim=
+  recentre_steering
+  for ((rounds = 0; rounds < most; rounds++)); do
+    round_shot=$(shot round)
+    "$done" "$round_shot" && return 0
+    aim=$(aim_error "$round_shot") || continue
+    # shellcheck disable=SC2086
+    if pinned $aim; then
+      turn_towards_edge $aim
+      recentre_steering
+    elif awk -v e="$aim" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 > 0.01) }'; then
+      steer $aim
+      recentre_steering
+    fi
+    "$burst"
+  done
+}
