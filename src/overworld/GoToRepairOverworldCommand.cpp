@@ -5,6 +5,7 @@
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "stations/RepairStation.h"
 
 namespace {
 
@@ -106,8 +107,13 @@ void GoToRepairOverworldCommand::applyInSpace(bool entering)
         return;
     }
     Ship* inSpace = ship.getShip();
-    if (PhysicalObject* station = platform->getPhysicalObject(); inSpace && station)
-        inSpace->orderOnObject(station, false, false);
+    PhysicalObject* station = platform->getPhysicalObject();
+    if (!inSpace || !station)
+        return;
+    inSpace->orderOnObject(station, false, false);
+    // The map already has the ship in the bay: one that fits is put there at once rather than flown through.
+    if (const auto* bay = dynamic_cast<const RepairStation*>(station); bay && bay->canRepair(inSpace))
+        inSpace->stopUsingRepairPlatform();
 }
 
 void GoToRepairOverworldCommand::updateInSpace(float frameTime)

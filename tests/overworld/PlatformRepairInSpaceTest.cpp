@@ -6,12 +6,18 @@
 #include "support/CombatLinks.h"
 #include "support/XmlRecord.h"
 
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
+#include "data/ShipClass.h"
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
+#include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/RepairStation.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -167,4 +173,40 @@ TEST_F(PlatformRepairInSpaceTest, ARepairRequestIsRefusedWithoutAShipAndARepairP
     EXPECT_FALSE(map->worldLink().requestRepairInSpace(caller, station));
     EXPECT_EQ(map->lists().ships.size(), shipsBefore);
     EXPECT_TRUE(yard->getLaunchQueue().empty());
+}
+
+// A ship the map already repairs at the platform enters space in the repair bay when the bay fits it; a ship too
+// large for the bay is left to the platform's own handling of large ships.
+TEST_F(PlatformRepairInSpaceTest, AShipBeingRepairedAtThePlatformIsPutInTheBayWhenItFits)
+{
+    Ship_LibraryObject* cruiser = addShipDefinition("cruiser", shipClassCode(ShipClass::Cruiser));
+    cruiser->meshName = "Prefab_Cube";
+    const struct
+    {
+        const char* name;
+        const Ship_LibraryObject* definition;
+        bool inBay;
+    } cases[] = {{"fighter", fighter, true}, {"cruiser", cruiser, false}};
+    PlatformOverworldObject* yard = addYardInSpace("yard");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipOverworldObject* patient = addShip(c.name, Ogre::Vector3::ZERO, "civ", c.definition);
+        patient->setHealthFraction(0.5f);
+        patient->orderGoToRepair(*yard);
+        auto& order = static_cast<GoToRepairOverworldCommand&>(*patient->commands().current());
+        // A second at the platform: the ship stands first in the platform's queue and is being repaired.
+        for (int frame = 0; frame < 11; ++frame)
+            order.update(0.1f);
+        ASSERT_TRUE(order.isBeingRepaired());
+        Ship* inSpace = map->encounter().placeShipInSpace(*patient, *yard);
+        ASSERT_NE(inSpace, nullptr);
+        map->encounter().addShipToEncounter(*patient);
+
+        patient->applyOrdersInSpace();
+        EXPECT_NE(inSpace->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
+        const std::vector<Ship*>& bay = station->getRepairQueue();
+        EXPECT_EQ(std::find(bay.begin(), bay.end(), inSpace) != bay.end(), c.inBay);
+        EXPECT_EQ(inSpace->getPosition().distance(station->getRepairPoint()) < 0.01f, c.inBay);
+        yard->removeFromRepairQueue(*patient);
+    }
 }
