@@ -142,7 +142,6 @@ public:
     void hideNearRangeRing();
     void updateNearRangeRing();
     void playDetectionPing();
-    Ogre::Billboard* getMissionMarker() const { return missionMarker; }
     Ogre::Billboard* getSelectionMarker() const { return selectionMarker; }
     Ogre::Billboard* getKindMarker() const { return kindMarker; }
 
