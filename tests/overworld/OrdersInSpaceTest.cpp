@@ -457,8 +457,10 @@ TEST_F(OrdersInSpaceTest, AMinerReachingTheEncountersFieldMinesThereAndOneThatTo
     ASSERT_EQ(arriving->getEncounterLink(), belt);
     addRockInSpace("rock", {0, 0, 600});
 
-    // Heading for the field the encounter is at: the next encounter step picks a spot and mines.
+    // Heading for the field the encounter is at, its AI busy on the way in: the next encounter step picks a spot and
+    // mines.
     miningOrderOf(*arriving).setField(belt);
+    arriving->getShip()->orderGoToPosition(Ogre::Vector3(5000, 0, 0), true, false, false);
     Asteroid* caught = addRockInSpace("caught", loaded->getShip()->getPosition());
     ASSERT_TRUE(loaded->getShip()->getDocks().tryCollectOre(caught, false));
     map->frame().updateInSpace(0.1f, 0.1f);
