@@ -70,7 +70,6 @@ public:
     // The difficulty the base gives the missions it generates (0 to 4); a courier or escort heading here is no
     // harder than it.
     int getMissionDifficulty() const { return missionDifficulty; }
-    void setMissionDifficulty(int difficulty) { missionDifficulty = difficulty; }
     // The missions on the base's board during the player's stay (not owned, not saved): built at the first look
     // (BaseMissionBoard) and emptied when the player launches, so every visit gets a new board.
     const std::vector<Mission_LibraryObject*>& getListedMissions() const { return missions; }

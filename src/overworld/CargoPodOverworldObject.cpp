@@ -68,11 +68,6 @@ void CargoPodOverworldObject::addCargo(int amount, float priceFactor)
     refreshInfoText();
 }
 
-void CargoPodOverworldObject::fillRandom(float priceFactor)
-{
-    addCargo(randomLoadAmount(getMaxAmount()), priceFactor);
-}
-
 void CargoPodOverworldObject::refreshInfoText()
 {
     MapOverworldObject::refreshInfoText();

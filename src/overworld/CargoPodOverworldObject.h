@@ -31,8 +31,6 @@ public:
     // Adds up to the free room; the multiplier becomes the average over the units held, the added units at the
     // price factor, so it stays between the old multiplier and the factor.
     void addCargo(int amount, float priceFactor);
-    // Adds 1 to 4 per cent of the capacity at the price factor (what a miner or a collector brings in one go).
-    void fillRandom(float priceFactor);
     // The in-space pod holds what this pod holds, at its price multiplier (what it held before is emptied).
     void pushCargoToSpace();
     // This pod takes back the amount its in-space pod holds.

@@ -29,7 +29,6 @@ public:
 
     void setPlace(MapOverworldObject* newPlace) { place = newPlace; }
     MapOverworldObject* getPlace() const { return place; }
-    bool isEmptySpace() const { return place == nullptr; }
 
     void add(MapOverworldObject& object, PhysicalObject* physical, bool nearPlace);
     bool contains(const MapOverworldObject* object) const;

@@ -47,7 +47,6 @@ public:
     const std::vector<std::unique_ptr<Mission_LibraryObject>>& missions() const { return generated; }
     bool holds(const Mission_LibraryObject* mission) const;
     int nextMissionId();
-    MissionDescriptions& descriptions() { return writer; }
 
     // Factories (each returns the new mission, already listed, or null).
     Mission_LibraryObject* createBountyCivilianMission(const std::string& target, const BaseOverworldObject* base,

@@ -1,11 +1,13 @@
 #include "overworld/GetAsteroidOverworldCommand.h"
 
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/EncounterBuilder.h"
 #include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -106,6 +108,21 @@ void GetAsteroidOverworldCommand::clearTarget()
 {
     if (leg)
         leg->clearTarget();
+}
+
+void GetAsteroidOverworldCommand::applyInSpace(bool entering)
+{
+    if (leg) {
+        leg->applyInSpace(entering);
+        return;
+    }
+    Ship* inSpace = ship.getShip();
+    if (!pointLeg || !inSpace)
+        return;
+    inSpace->orderMineAllowedAsteroid();
+    // Queued behind the pick-up, which a replacing order would drop before it starts.
+    if (returnBase)
+        inSpace->orderGoToPositions({overworld.encounter().toSpacePosition(*returnBase, ship)}, false, true, true);
 }
 
 void GetAsteroidOverworldCommand::writeOwnXml(std::ostream& out) const

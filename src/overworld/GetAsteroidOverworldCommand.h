@@ -3,6 +3,10 @@
 // random), then to a random point within half the field's radius, waits a second there, loads a rock, flies back
 // to the return base and, on arrival, delivers the rock (it is deleted) and the command ends.
 //
+// In space the leg gives the order while there is one. At the loading point the in-space ship goes for the nearest
+// rock of its ore dock's kind and then towards where the return base stands; the map's own step loads the rock once
+// the encounter is over.
+//
 // Edge cases: without a cleared field the command has no leg and does nothing (it never ends by itself); a
 // ship that already carries a rock when its leg arrives delivers it there. The element names the return base
 // ("goToObject"), which the reader needs to make the command again.
@@ -24,6 +28,7 @@ public:
     bool onObjectRemoved(const MapOverworldObject& object) override;
     MapOverworldObject* getTargetObject() const override;
     void clearTarget() override;
+    void applyInSpace(bool entering) override;
 
     MapOverworldObject* getReturnBase() const { return returnBase; }
     const GoToObjectOverworldCommand* getLeg() const { return leg.get(); }

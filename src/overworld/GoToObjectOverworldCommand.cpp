@@ -1,6 +1,5 @@
 #include "overworld/GoToObjectOverworldCommand.h"
 
-#include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
 
@@ -53,8 +52,7 @@ void GoToObjectOverworldCommand::applyInSpace(bool /*entering*/)
         return;
     PhysicalObject* targetInSpace = overworld.queries().getPhysicalObjectOf(*target);
     if (!targetInSpace) {
-        inSpace->orderGoToPositions({(target->getPosition() - ship.getPosition()) * MapUnits::unitScale}, false, false,
-                                    false);
+        inSpace->orderGoToPositions({overworld.queries().getSpaceOffsetBetween(*target, ship)}, false, false, false);
         return;
     }
     if (targetInSpace->getObjectType() == ObjectType::AsteroidBase) {

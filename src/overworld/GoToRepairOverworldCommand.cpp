@@ -111,8 +111,8 @@ void GoToRepairOverworldCommand::applyInSpace(bool entering)
     if (!inSpace || !station)
         return;
     inSpace->orderOnObject(station, false, false);
-    // A ship the platform has room for is already at its dock, not still flying in.
-    if (const auto* repair = dynamic_cast<const RepairStation*>(station); repair && repair->canRepair(inSpace))
+    // The map already has the ship in the bay: one that fits is put there at once rather than flown through.
+    if (const auto* bay = dynamic_cast<const RepairStation*>(station); bay && bay->canRepair(inSpace))
         inSpace->stopUsingRepairPlatform();
 }
 

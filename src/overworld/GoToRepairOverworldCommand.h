@@ -26,7 +26,8 @@ public:
     bool onObjectRemoved(const MapOverworldObject& object) override;
     MapOverworldObject* getTargetObject() const override { return leg ? leg->getTargetObject() : nullptr; }
     void clearTarget() override;
-    // Being repaired at a platform, an order on the platform's in-space station; otherwise the leg's order.
+    // Being repaired at a platform, an order on the platform's in-space station, and a ship the station's bay fits
+    // is put at its dock at once; otherwise the leg's order.
     void applyInSpace(bool entering) override;
     // Ends the command once there is nothing to go to or the in-space ship is repaired.
     void updateInSpace(float frameTime) override;

@@ -88,11 +88,9 @@ ShipOverworldObject* MapObjectRegistry::findShipByName(const std::string& name) 
 {
     if (ShipOverworldObject* found = findNamed(lists.ships, name))
         return found;
-    for (ShipOverworldObject* ship : lists.ships) {
-        for (const auto& group : ship->getFleetGroups()) {
-            if (ShipOverworldObject* member = findNamed(group.members, name))
-                return member;
-        }
+    for (const ShipOverworldObject* ship : lists.ships) {
+        if (ShipOverworldObject* member = ship->findFleetMemberByName(name))
+            return member;
     }
     return nullptr;
 }

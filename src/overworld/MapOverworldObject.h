@@ -136,7 +136,6 @@ public:
     void hideNearRangeRing();
     void updateNearRangeRing();
     void playDetectionPing();
-    Ogre::Billboard* getMissionMarker() const { return missionMarker; }
 
 protected:
     // Marks the object destroyed on the map; the controller removes it after its update.

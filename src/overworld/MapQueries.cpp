@@ -491,13 +491,6 @@ std::vector<ShipOverworldObject*> MapQueries::getShipsInDistressNear(const ShipO
     });
 }
 
-std::vector<ShipOverworldObject*> MapQueries::getShipsNear(const MapOverworldObject& object) const
-{
-    return filter(lists.ships, [&object](const ShipOverworldObject* ship) {
-        return !ship->isDocked() && ship != &object && object.isInDiscoveryRangeOf(*ship);
-    });
-}
-
 ShipOverworldObject* MapQueries::findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const
 {
     return nearestOf(

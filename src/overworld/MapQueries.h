@@ -116,7 +116,6 @@ public:
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
     std::vector<ShipOverworldObject*> getDetectedHostileShips(const MapOverworldObject& object) const;
-    std::vector<ShipOverworldObject*> getShipsNear(const MapOverworldObject& object) const;
     ShipOverworldObject* findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const;
     CargoPodOverworldObject* findNearestCargoPod(const MapOverworldObject& object) const;
     int getCargoPodCount() const;

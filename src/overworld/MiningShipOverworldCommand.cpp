@@ -6,9 +6,12 @@
 #include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
 
+#include "data/CargoType.h"
 #include "data/Faction.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 
 namespace {
 
@@ -146,6 +149,54 @@ void MiningShipOverworldCommand::onShipDocked(BaseOverworldObject* base)
     sellOre();
     if (base)
         base->relaunchIfInSpace(ship);
+}
+
+void MiningShipOverworldCommand::applyInSpace(bool entering)
+{
+    if (baseLeg) {
+        baseLeg->applyInSpace(entering);
+        return;
+    }
+    if (fieldLeg) {
+        const MapOverworldObject* field = fieldLeg->getTargetObject();
+        if (!field || !overworld.queries().isInsideRadiusOfTarget(ship, *field)) {
+            fieldLeg->applyInSpace(entering);
+            return;
+        }
+        pickMiningSpot();
+    }
+    if (!spotLeg) {
+        chooseField();
+        return;
+    }
+    if (Ship* inSpace = ship.getShip())
+        inSpace->orderMine();
+}
+
+void MiningShipOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    const Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    checkMissionGreeting();
+    if (fieldLeg && fieldLeg->getTargetObject() && fieldLeg->getTargetObject() == ship.getEncounterLink()) {
+        pickMiningSpot();
+        applyInSpace(false);
+        return;
+    }
+    if (spotLeg && isLoadedInSpace(*inSpace)) {
+        goSellOre();
+        applyInSpace(false);
+        return;
+    }
+    reapplyWhenIdleInSpace();
+}
+
+bool MiningShipOverworldCommand::isLoadedInSpace(const Ship& inSpace) const
+{
+    return inSpace.isCarryingOre() ||
+           (inSpace.hasCargoCapacity() && inSpace.getDocks().arePodDocksFull(cargoCode(CargoType::Ore)));
 }
 
 const GoToPositionOverworldCommand* MiningShipOverworldCommand::runningLeg() const

@@ -9,6 +9,11 @@
 // than the player's ends it on arrival (and leaves the map unless hired); the player's own ships sell their ore
 // and go mining again.
 //
+// In space: a ship heading for a base flies the base leg's order; one on its way to the field flies the field leg's
+// until it stands inside the field's radius, where it picks its spot; at the spot it is ordered to mine. A ship
+// that reaches the field the encounter is at picks its spot and mines there; one whose in-space ship carries a rock
+// or has filled its pod docks with ore goes to sell. An AI that runs out of orders is given the order again.
+//
 // Edge cases: without any field the ship asks the map for one every step. A field or base that leaves the map is
 // dropped and the ship asks again; the command itself is never dropped for it. The element holds the mining field
 // ("miningAsteroidField"), the field leg's target ("goToAsteroidField"), the spot ("mineAsteroidFieldPosition")
@@ -19,6 +24,7 @@
 #include <memory>
 
 class AsteroidFieldOverworldObject;
+class Ship;
 
 class MiningShipOverworldCommand : public OverworldCommand
 {
@@ -38,6 +44,8 @@ public:
     MapOverworldObject* getTargetObject() const override;
     void clearTarget() override;
     void onShipDocked(BaseOverworldObject* base) override;
+    void applyInSpace(bool entering) override;
+    void updateInSpace(float frameTime) override;
 
     void chooseField();
     void setField(AsteroidFieldOverworldObject* field);
@@ -63,6 +71,8 @@ private:
     const GoToPositionOverworldCommand* runningLeg() const;
     // The mining timer ran out at the spot.
     void workSpot();
+    // The in-space ship holds a rock, or its pod docks have no room left for ore.
+    bool isLoadedInSpace(const Ship& inSpace) const;
 
     std::unique_ptr<GoToObjectOverworldCommand> fieldLeg;
     std::unique_ptr<GoToPositionOverworldCommand> spotLeg;

@@ -4,6 +4,7 @@
 #include "data/DataTables.h"
 #include "data/Faction.h"
 #include "data/MissionDifficulty.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/StationType.h"
@@ -20,6 +21,7 @@
 #include "overworld/MissionRaces.h"
 #include "overworld/MissionSpawner.h"
 #include "overworld/Overworld.h"
+#include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
@@ -375,9 +377,12 @@ void MissionEncounters::setUpClearFieldMissions(const MapOverworldObject& place)
 
 void MissionEncounters::setUpArenaMissions(const MapOverworldObject* place)
 {
-    for (Mission_LibraryObject* mission : map.getPlayerShip()->missions().getMissions()) {
-        if (!isArenaMissionType(missionTypeOf(*mission)))
-            continue;
+    // The duels first, then the free-for-alls.
+    const PlayerMissions& held = map.getPlayerShip()->missions();
+    std::vector<Mission_LibraryObject*> arena = held.getVersusMissions();
+    const std::vector<Mission_LibraryObject*> freeForAll = held.getMissionsOfType(MissionType::FreeForAll);
+    arena.insert(arena.end(), freeForAll.begin(), freeForAll.end());
+    for (Mission_LibraryObject* mission : arena) {
         const MapOverworldObject* target = map.missionLifeCycle().findMissionTarget(*mission);
         if (target != place)
             continue;

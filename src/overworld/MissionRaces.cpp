@@ -175,8 +175,8 @@ std::vector<Mission_LibraryObject*> MissionRaces::racesAt(const std::string& pla
     const PlayerOverworldObject* player = map.getPlayerShip();
     if (!player)
         return races;
-    for (Mission_LibraryObject* mission : player->missions().getMissions()) {
-        if (isRaceMissionType(missionTypeOf(*mission)) && mission->missionLocation == place)
+    for (Mission_LibraryObject* mission : player->missions().getRaceMissions()) {
+        if (mission->missionLocation == place)
             races.push_back(mission);
     }
     return races;

@@ -1,7 +1,6 @@
 #include "MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
-#include "framework/Random.h"
 #include "overworld/CargoPodOverworldObject.h"
 
 namespace {
@@ -73,19 +72,6 @@ TEST_F(CargoPodTest, FillingReachesTheCapacity)
     EXPECT_EQ(pod->getCargoAmount(), 200);
     pod->setCargoCreditCost(0);
     EXPECT_EQ(pod->getCargoCreditCost(), 0);
-}
-
-TEST_F(CargoPodTest, ARandomFillAddsOneToFourPerCentOfTheCapacity)
-{
-    seedRandom(5);
-    podDefinition->cargoBay.maxAmount = 1000;
-    for (int draw = 0; draw < 50; ++draw) {
-        const auto pod = makePod(0, 1.0f);
-        pod->fillRandom(1.3f);
-        EXPECT_GE(pod->getCargoAmount(), 10);
-        EXPECT_LE(pod->getCargoAmount(), 40);
-        EXPECT_FLOAT_EQ(pod->getPriceMultiplier(), 1.3f);
-    }
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
     // Against the player's ship the offset is plain: 1000 space units per map unit.
     ASSERT_NE(raider->getShip(), nullptr);
     EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(3000, 4000));
-    EXPECT_TRUE(map->encounter().list().isEmptySpace());
+    EXPECT_EQ(map->encounter().list().getPlace(), nullptr);
     EXPECT_TRUE(world->getDistantSuns().empty()) << "no map sun, no distant sun";
 }
 

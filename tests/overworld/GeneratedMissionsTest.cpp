@@ -1,6 +1,7 @@
 #include "MissionFixture.h"
 
 #include "framework/NameTablesMissions.h"
+#include "framework/XmlDocument.h"
 #include "overworld/EscortShipOverworldCommand.h"
 #include "overworld/GoToObjectOverworldCommand.h"
 
@@ -118,9 +119,17 @@ TEST_F(MissionFixture, MissionsAreNumberedOneAfterTheOther)
 
 TEST_F(MissionFixture, DifficultyIsBoundedByDestinationTypeAndFaction)
 {
-    far->setMissionDifficulty(1);
+    // The base's difficulty as its world-file element gives it.
+    const auto readDifficulty = [this](XmlDocument& document, const char* difficulty) {
+        document.parse(std::string("<base_Object><missionDifficulty attr1=\"") + difficulty + "\"/></base_Object>",
+                       "base element");
+        far->readXmlAttributes(document.document().first_node());
+    };
+    XmlDocument easy;
+    readDifficulty(easy, "easy");
     EXPECT_EQ(generated().createCourierMission(far, home, 4)->missionDifficulty, 1);
-    far->setMissionDifficulty(4);
+    XmlDocument hardest;
+    readDifficulty(hardest, "very_hard");
     EXPECT_EQ(generated().createCourierMission(far, home, 3)->missionDifficulty, 2);
     allowDifficulty("civ", "very_easy");
     EXPECT_EQ(generated().createClearFieldMission(field, home, 4)->missionDifficulty, 0);

@@ -5,17 +5,29 @@
 
 #include "ai/AINode.h"
 #include "ai/AINodeType.h"
+#include "ai/GoToPositionsNode.h"
 #include "ai/ShipAIManager.h"
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DefinitionSubRecords.h"
 #include "data/ObjectiveType.h"
+#include "data/ShipClass.h"
+#include "framework/Random.h"
+#include "objects/Asteroid.h"
+#include "objects/Dock.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/GeneratedMissions.h"
+#include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectFactories.h"
+#include "overworld/MapUnits.h"
+#include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/MissionEncounters.h"
 #include "overworld/PatrolOverworldCommand.h"
 #include "overworld/PlayerMissions.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "world/ObjectFactories.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +61,50 @@ protected:
         return targets;
     }
 
+    // A work ship of that class with one ore dock for the ore rocks.
+    Ship_LibraryObject* workShip(const std::string& id, ShipClass shipClass)
+    {
+        if (!oreRock) {
+            library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+            oreRock = library.asteroids.back().get();
+            oreRock->objectID = "ore rock";
+            oreRock->objectIDHash = hashString("ore rock");
+            oreRock->meshName = "Prefab_Cube";
+        }
+        Ship_LibraryObject* definition = addShipDefinition(id, shipClassCode(shipClass));
+        definition->meshName = "Prefab_Cube";
+        DockRecord dock;
+        dock.dockType = static_cast<int>(DockType::Ore);
+        dock.objectIDs = {oreRock->objectIDHash};
+        definition->docks = {dock};
+        return definition;
+    }
+
+    Asteroid* addRockInSpace(const std::string& name, const Ogre::Vector3& position)
+    {
+        return world->getFactories().addAsteroid(name, name, oreRock->objectIDHash, Ogre::Quaternion::IDENTITY,
+                                                 position, false);
+    }
+
+    AsteroidFieldOverworldObject* addField(const std::string& name, const Ogre::Vector3& position)
+    {
+        MapObjectRecord record;
+        record.name = record.displayName = name;
+        record.position = position;
+        FieldSettings settings = FieldSettings::asteroidDefaults();
+        settings.worldfactoryCount = 0;
+        return map->factories().createAsteroidField(record, settings);
+    }
+
+    static MiningShipOverworldCommand& miningOrderOf(ShipOverworldObject& ship)
+    {
+        return static_cast<MiningShipOverworldCommand&>(*ship.commands().current());
+    }
+
+    static int orderOf(const ShipOverworldObject& ship) { return ship.getShip()->getCurrentOrderType(); }
+
     PlayerOverworldObject* player = nullptr;
+    Asteroid_LibraryObject* oreRock = nullptr;
 };
 
 TEST_F(OrdersInSpaceTest, AJoiningGuardGuardsItsObjectInSpaceOrFliesTowardsOneLeftOnTheMap)
@@ -304,6 +359,123 @@ TEST_F(OrdersInSpaceTest, FollowersTakeTheirLeadersInSpaceShipEscortsGuardItAndN
     EXPECT_TRUE(guardsOf(*lost).empty());
     EXPECT_EQ(lost->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::NoOrder))
         << "a leader left on the map gives no order";
+}
+
+// A tug at its loading point when the encounter starts picks up the nearest rock its ore dock takes, then flies
+// towards where its base stands; on its way to the field it flies the leg.
+TEST_F(OrdersInSpaceTest, ATugAtItsLoadingPointPicksUpARockAndThenHeadsForItsBase)
+{
+    seedRandom(7);
+    auto* home = static_cast<BaseOverworldObject*>(
+        addLandmark(map->lists().bases, MapObjectKind::Base, "Tug Base", {500, 0, 0}, 50));
+    addField("belt", {-40, 0, 0});
+    const Ship_LibraryObject* tugs = workShip("tug", ShipClass::Tug);
+    ShipOverworldObject* loading = addShip("loading tug", {12, 0, 0}, "civ", tugs);
+    ShipOverworldObject* outbound = addShip("outbound tug", {13, 0, 0}, "civ", tugs);
+    for (ShipOverworldObject* tug : {loading, outbound})
+        tug->orderGetAsteroid(*home);
+    // One map step: the loading tug, within three quarters of the field's radius, heads for its loading point.
+    loading->commands().current()->update(0.1f);
+    ASSERT_NE(static_cast<const GetAsteroidOverworldCommand*>(loading->commands().current())->getPointLeg(), nullptr);
+    makeWorld();
+    addRockInSpace("far rock", {0, 0, 30000});
+    Asteroid* nearRock = addRockInSpace("near rock", {0, 0, 400});
+    map->encounter().buildSpaceFromMap(0);
+    ASSERT_TRUE(loading->getShip() && outbound->getShip());
+    EXPECT_EQ(orderOf(*outbound), static_cast<int>(AINodeType::GoToPositions)) << "towards the field on the map";
+
+    const ShipAIManager& ai = *loading->getShip()->getAIManager();
+    ASSERT_EQ(ai.getQueue().size(), 2u);
+    EXPECT_EQ(ai.getQueue()[0]->getType(), AINodeType::PickUpObject);
+    EXPECT_EQ(ai.getQueue()[0]->getTargetObject(), nearRock);
+    ASSERT_EQ(ai.getQueue()[1]->getType(), AINodeType::GoToPositions);
+    const auto& route = static_cast<const GoToPositionsNode&>(*ai.getQueue()[1]);
+    const Ogre::Vector3 towardsBase = (home->getPosition() - loading->getPosition()) * MapUnits::unitScale;
+    ASSERT_EQ(route.getPositions().size(), 1u);
+    EXPECT_LT(route.getPositions().front().distance(towardsBase), 1.0f);
+}
+
+// A mining ship's map work carried into space: each stage of the work gives the in-space ship its order.
+TEST_F(OrdersInSpaceTest, AMinerFliesEachStageOfItsWorkInSpace)
+{
+    seedRandom(7);
+    auto* port = addLandmark(map->lists().bases, MapObjectKind::Base, "Ore Port", {500, 0, 0}, 50);
+    AsteroidFieldOverworldObject* farField = addField("far belt", {3000, 0, 0});
+    AsteroidFieldOverworldObject* nearField = addField("near belt", {-40, 0, 0});
+    const struct
+    {
+        const char* stage;
+        std::function<void(MiningShipOverworldCommand&)> set;
+        AINodeType inSpace;
+        bool spotPicked;
+    } cases[] = {
+        {"selling", [port](MiningShipOverworldCommand& order) { order.goToBase(port); }, AINodeType::GoToPositions,
+         false},
+        {"flying to a field", [farField](MiningShipOverworldCommand& order) { order.setField(farField); },
+         AINodeType::GoToPositions, false},
+        {"inside the field", [nearField](MiningShipOverworldCommand& order) { order.setField(nearField); },
+         AINodeType::Mine, true},
+        {"at its spot",
+         [](MiningShipOverworldCommand& order) {
+             order.setMiningSpot({12, 0, 4});
+         },
+         AINodeType::Mine, true},
+    };
+    const Ship_LibraryObject* miners = workShip("digger", ShipClass::Mining);
+    std::vector<ShipOverworldObject*> ships;
+    for (const auto& c : cases) {
+        ships.push_back(addShip(c.stage, {12, 0, static_cast<float>(ships.size())}, "civ", miners));
+        ships.back()->orderMiningShip();
+        c.set(miningOrderOf(*ships.back()));
+    }
+    build();
+    addRockInSpace("rock", {0, 0, 600});
+    for (std::size_t index = 0; index < ships.size(); ++index) {
+        SCOPED_TRACE(cases[index].stage);
+        ASSERT_NE(ships[index]->getShip(), nullptr);
+        ships[index]->applyOrdersInSpace();
+        EXPECT_EQ(orderOf(*ships[index]), static_cast<int>(cases[index].inSpace));
+        EXPECT_EQ(miningOrderOf(*ships[index]).getSpotLeg() != nullptr, cases[index].spotPicked);
+    }
+
+    // Out of orders at its spot, the miner is sent to mine again.
+    ShipOverworldObject& atSpot = *ships.back();
+    atSpot.getShip()->cancelOrders();
+    map->frame().updateInSpace(0.1f, 0.1f);
+    EXPECT_EQ(orderOf(atSpot), static_cast<int>(AINodeType::Mine));
+}
+
+TEST_F(OrdersInSpaceTest, AMinerReachingTheEncountersFieldMinesThereAndOneThatTookARockGoesToSell)
+{
+    seedRandom(7);
+    auto* port = addLandmark(map->lists().bases, MapObjectKind::Base, "Ore Port", {500, 0, 0}, 50);
+    AsteroidFieldOverworldObject* belt = addField("belt", {11, 0, 0});
+    const Ship_LibraryObject* miners = workShip("digger", ShipClass::Mining);
+    ShipOverworldObject* arriving = addShip("arriving", {12, 0, 0}, "civ", miners);
+    ShipOverworldObject* loaded = addShip("loaded", {13, 0, 0}, "civ", miners);
+    for (ShipOverworldObject* miner : {arriving, loaded}) {
+        miner->orderMiningShip();
+        miningOrderOf(*miner).setMiningSpot(miner->getPosition());
+    }
+    ASSERT_EQ(build(), belt);
+    ASSERT_TRUE(arriving->getShip() && loaded->getShip());
+    ASSERT_EQ(arriving->getEncounterLink(), belt);
+    addRockInSpace("rock", {0, 0, 600});
+
+    // Heading for the field the encounter is at, its AI busy on the way in: the next encounter step picks a spot and
+    // mines.
+    miningOrderOf(*arriving).setField(belt);
+    arriving->getShip()->orderGoToPosition(Ogre::Vector3(5000, 0, 0), true, false, false);
+    Asteroid* caught = addRockInSpace("caught", loaded->getShip()->getPosition());
+    ASSERT_TRUE(loaded->getShip()->getDocks().tryCollectOre(caught, false));
+    map->frame().updateInSpace(0.1f, 0.1f);
+
+    EXPECT_EQ(miningOrderOf(*arriving).getFieldLeg(), nullptr);
+    EXPECT_NE(miningOrderOf(*arriving).getSpotLeg(), nullptr);
+    EXPECT_EQ(orderOf(*arriving), static_cast<int>(AINodeType::Mine));
+    ASSERT_NE(miningOrderOf(*loaded).getBaseLeg(), nullptr) << "a rock in the ore dock sends the miner to sell";
+    EXPECT_EQ(miningOrderOf(*loaded).getTargetObject(), port);
+    EXPECT_EQ(orderOf(*loaded), static_cast<int>(AINodeType::GoToPositions));
 }
 
 } // namespace

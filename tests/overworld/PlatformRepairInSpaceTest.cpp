@@ -9,6 +9,7 @@
 
 #include "ai/AINodeType.h"
 #include "ai/ShipAIManager.h"
+#include "data/ShipClass.h"
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
 #include "overworld/GoToRepairOverworldCommand.h"
@@ -16,6 +17,8 @@
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/RepairStation.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -173,35 +176,38 @@ TEST_F(PlatformRepairInSpaceTest, ARepairRequestIsRefusedWithoutAShipAndARepairP
     EXPECT_TRUE(yard->getLaunchQueue().empty());
 }
 
-// A ship already under repair at a platform when space is entered waits at the platform's repair point, facing
-// its way, once the platform takes ships of its size; before that it is only sent to the platform.
-TEST_F(PlatformRepairInSpaceTest, AShipUnderRepairAtThePlatformIsPutAtItsRepairPointWhenThePlatformTakesItsSize)
+// A ship the map already repairs at the platform enters space in the repair bay when the bay fits it; a ship too
+// large for the bay is left to the platform's own handling of large ships.
+TEST_F(PlatformRepairInSpaceTest, AShipBeingRepairedAtThePlatformIsPutInTheBayWhenItFits)
 {
+    Ship_LibraryObject* cruiser = addShipDefinition("cruiser", shipClassCode(ShipClass::Cruiser));
+    cruiser->meshName = "Prefab_Cube";
+    const struct
+    {
+        const char* name;
+        const Ship_LibraryObject* definition;
+        bool inBay;
+    } cases[] = {{"fighter", fighter, true}, {"cruiser", cruiser, false}};
     PlatformOverworldObject* yard = addYardInSpace("yard");
-    yard->setRadius(500.0f);
-    station->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
-    // Beside the platform on the map, so that its trip there is over.
-    ShipOverworldObject* onMap = addShip("hurt", Ogre::Vector3(1, 0, 0));
-    Ship* hurt = map->encounter().placeShipInSpace(*onMap, *yard);
-    ASSERT_NE(hurt, nullptr);
-    hurt->setHealthFraction(0.5f);
-    onMap->orderGoToRepair(*yard);
-    auto& trip = dynamic_cast<GoToRepairOverworldCommand&>(*onMap->commands().current());
-    trip.update(0.5f);
-    trip.update(0.5f);
-    ASSERT_TRUE(trip.isBeingRepaired());
-    const Ogre::Vector3 repairPoint = Ogre::Vector3(-30, 0, 0);
-    ASSERT_GT(hurt->getPosition().distance(repairPoint), 10.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipOverworldObject* patient = addShip(c.name, Ogre::Vector3::ZERO, "civ", c.definition);
+        patient->setHealthFraction(0.5f);
+        patient->orderGoToRepair(*yard);
+        auto& order = static_cast<GoToRepairOverworldCommand&>(*patient->commands().current());
+        // A second at the platform: the ship stands first in the platform's queue and is being repaired.
+        for (int frame = 0; frame < 11; ++frame)
+            order.update(0.1f);
+        ASSERT_TRUE(order.isBeingRepaired());
+        Ship* inSpace = map->encounter().placeShipInSpace(*patient, *yard);
+        ASSERT_NE(inSpace, nullptr);
+        map->encounter().addShipToEncounter(*patient);
 
-    yardDefinition->maxRepairClass = hurt->getSizeClass() - 1;
-    trip.applyInSpace(true);
-    EXPECT_NE(hurt->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
-    EXPECT_GT(hurt->getPosition().distance(repairPoint), 10.0f) << "too big for the platform: it flies there";
-
-    yardDefinition->maxRepairClass = hurt->getSizeClass();
-    trip.applyInSpace(true);
-    EXPECT_NE(hurt->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
-    EXPECT_LT(hurt->getPosition().distance(repairPoint), 0.01f);
-    EXPECT_TRUE(hurt->getOrientation().equals(station->getOrientation(), Ogre::Degree(0.01f)));
-    EXPECT_EQ(hurt->getLinearVelocity(), Ogre::Vector3::ZERO);
+        patient->applyOrdersInSpace();
+        EXPECT_NE(inSpace->getAIManager()->findNodeOfType(AINodeType::UseRepairPlatform), nullptr);
+        const std::vector<Ship*>& bay = station->getRepairQueue();
+        EXPECT_EQ(std::find(bay.begin(), bay.end(), inSpace) != bay.end(), c.inBay);
+        EXPECT_EQ(inSpace->getPosition().distance(station->getRepairPoint()) < 0.01f, c.inBay);
+        yard->removeFromRepairQueue(*patient);
+    }
 }

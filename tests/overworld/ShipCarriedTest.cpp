@@ -9,6 +9,7 @@
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
+#include "overworld/MapObjectRegistry.h"
 #include "overworld/OverworldCommandReader.h"
 
 #include <sstream>
@@ -59,6 +60,17 @@ protected:
 
     Asteroid_LibraryObject* rock = nullptr;
 };
+
+TEST_F(ShipCarriedTest, AFollowerLeftTheMapsListIsFoundByNameThroughItsLeader)
+{
+    ShipOverworldObject* leader = addShip("leader", Ogre::Vector3::ZERO);
+    ShipOverworldObject* wingman = addShip("wingman", Ogre::Vector3::ZERO);
+    ASSERT_TRUE(MapObjectLists::take(map->lists().ships, wingman));
+    leader->addToFleet(wingman);
+    EXPECT_EQ(map->registry().findShipByName("wingman"), wingman);
+    EXPECT_EQ(map->registry().findShipByName("leader"), leader);
+    EXPECT_EQ(map->registry().findShipByName("nobody"), nullptr);
+}
 
 TEST_F(ShipCarriedTest, FleetGroupsKeepTheOrderTheirClassesCameInAndOutliveTheirLastMember)
 {
