@@ -42,8 +42,10 @@ options_frame() { lit "$1" 0.08 0.1 0.22 0.5; }
 grid_box_shown() { above "$(lit "$1" 0.092 0.155 0.05 0.02)" 0.1 && echo 1 || echo 0; }
 grid_box_ticked() { (($(changed "$ship_tab" "$1" 0.118 0.49 0.016 0.03) > 10)) && echo 1 || echo 0; }
 # The grid's lines (the blue of its major and minor lines) below the horizon of the cockpit view, between the
-# HUD's button column and its radar and above the cockpit's sill.
-grid_lines() { count_where "$1" 0.28 0.5 0.5 0.3 'b-r>0.2' 'g-r>0.1' 'b>0.35'; }
+# HUD's button column and its radar and above the cockpit's sill, on either side of the HUD's sight frame (the
+# same blue, round the crosshair).
+grid_band() { count_where "$1" "$2" 0.5 "$3" 0.3 'b-r>0.2' 'g-r>0.1' 'b>0.35'; }
+grid_lines() { echo $(($(grid_band "$1" 0.28 0.11) + $(grid_band "$1" 0.61 0.19))); }
 # The paused scene left of the options frame, in pixels that differ from the screenshot $scene_before.
 scene_beside_options() { changed "$scene_before" "$1" 0 0.1 0.055 0.8; }
 
@@ -113,10 +115,10 @@ confirmed=$(wait_shot confirmed menu_shown 0 20)
 (($(menu_shown "$confirmed"))) || fail "Confirm did not lead back to the menu"
 press_at 0.5 0.245 # Resume
 gridded() { above "$(menu_column "$1")" "$menu_bound" && echo 0 || echo $(($(grid_lines "$1") - $(grid_lines "$hud_up"))); }
-resumed=$(wait_shot resumed gridded 1500 20)
+resumed=$(wait_shot resumed gridded 1000 20)
 echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"
 above "$(menu_column "$menu")" "$(menu_column "$resumed")" || fail "Resume did not close the menu"
 echo "grid: $(grid_lines "$hud_up") grid pixels before the option, $(grid_lines "$resumed") after it"
 [[ $(grid_lines "$hud_up") -lt 300 ]] || fail "the flat grid shows while its option is off"
-[[ $(gridded "$resumed") -gt 1500 ]] || fail "the flat grid does not show once its option is on"
+[[ $(gridded "$resumed") -gt 1000 ]] || fail "the flat grid does not show once its option is on"
 echo "the in-game menu leads where it should"
