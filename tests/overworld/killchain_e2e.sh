@@ -220,8 +220,8 @@ wait_hop_end "$hops"
 xdotool key --window "$window" --clearmodifiers backslash
 xdotool key --window "$window" --clearmodifiers F3
 
-# The wreck's red marker in space.
-red_marker() { largest_patch "$1" "r>0.6" "g<0.3" "b<0.3"; }
+# The wreck's red marker in space (240 36 24), not the pure red the ship panel's low readouts are written in.
+red_marker() { largest_patch "$1" "r>0.6" "g>0.08" "g<0.3" "b<0.3"; }
 marker_count() { local m; m=$(red_marker "$1"); [[ $m == none ]] && echo 0 || echo "${m##* }"; }
 wait_shot marked marker_count 5 40 > /dev/null
 # aim_error FILE: how far the wreck stands from the screen's centre (x y, shares): the marker stands a little
