@@ -3,7 +3,9 @@
 #   make test   installs what is missing, builds and runs every test
 BUILD ?= build
 TYPE  ?= RelWithDebInfo
-JOBS  ?= $(shell nproc)
+# One compile job per core, and at most one per 2 GB of memory: a batch of 64 sources takes up to 2 GB to compile.
+JOBS  ?= $(shell cores=$$(nproc); jobs=$$(awk '/^MemTotal:/ {print int($$2 / 2097152)}' /proc/meminfo); \
+  [ "$$jobs" -ge 1 ] 2>/dev/null || jobs=1; echo $$(( cores < jobs ? cores : jobs )))
 # Debug information of the RelWithDebInfo build: -g (full), -g1 (line tables, as CI builds) or -g0.
 DEBUG_INFO ?= -g
 # Further options of the CMake configuration (make bench adds -DKESTRAVA_BENCH=ON).

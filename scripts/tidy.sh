@@ -6,6 +6,6 @@ set -euo pipefail
 build_dir=${1:-build}
 cd "$(dirname "$0")/.."
 tidy_dir="$build_dir-tidy"
-cmake -S . -B "$tidy_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+cmake -S . -B "$tidy_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DKESTRAVA_GCC_HEAP=OFF \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 run-clang-tidy -quiet -p "$tidy_dir" -j "$(nproc)" "$(pwd)/(src|tools)/.*\.cpp$"
