@@ -36,11 +36,9 @@ void DestroyFactionOverworldCommand::attackNearestOfFaction()
 
 void DestroyFactionOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    Ship* inSpace = ship.getShip();
+    Ship* inSpace = beginInSpaceStep(frameTime);
     if (!inSpace)
         return;
-    checkMissionGreeting();
     if (isIdleInSpace())
         inSpace->attackFaction(faction);
 }

@@ -47,11 +47,9 @@ void GoToBaseHiredOverworldCommand::applyInSpace(bool entering)
 
 void GoToBaseHiredOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    const Ship* inSpace = ship.getShip();
+    const Ship* inSpace = beginInSpaceStep(frameTime);
     if (!inSpace)
         return;
-    checkMissionGreeting();
     const auto order = static_cast<AINodeType>(inSpace->getCurrentOrderType());
     if (order == AINodeType::Idle || order == AINodeType::NoOrder)
         applyInSpace(false);

@@ -118,11 +118,9 @@ void GoToRepairOverworldCommand::applyInSpace(bool entering)
 
 void GoToRepairOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    const Ship* inSpace = ship.getShip();
+    const Ship* inSpace = beginInSpaceStep(frameTime);
     if (!inSpace)
         return;
-    checkMissionGreeting();
     if (!leg || !leg->getTargetObject() || inSpace->getHealthFraction() > repairedFraction) {
         // Ended last: nothing of this command is used after the ship lets it go.
         ship.endCurrentCommand();

@@ -175,11 +175,9 @@ void MiningShipOverworldCommand::applyInSpace(bool entering)
 
 void MiningShipOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    const Ship* inSpace = ship.getShip();
+    const Ship* inSpace = beginInSpaceStep(frameTime);
     if (!inSpace)
         return;
-    checkMissionGreeting();
     if (fieldLeg && fieldLeg->getTargetObject() && fieldLeg->getTargetObject() == ship.getEncounterLink()) {
         pickMiningSpot();
         applyInSpace(false);

@@ -96,11 +96,17 @@ void OverworldCommand::sendMissionGreeting(DialogType kind)
 
 void OverworldCommand::standardUpdateInSpace(float frameTime)
 {
+    if (beginInSpaceStep(frameTime))
+        reapplyWhenIdleInSpace();
+}
+
+Ship* OverworldCommand::beginInSpaceStep(float frameTime)
+{
     storeFrameTime(frameTime);
-    if (!ship.getShip())
-        return;
-    checkMissionGreeting();
-    reapplyWhenIdleInSpace();
+    Ship* inSpace = ship.getShip();
+    if (inSpace)
+        checkMissionGreeting();
+    return inSpace;
 }
 
 void OverworldCommand::reapplyWhenIdleInSpace()

@@ -28,6 +28,7 @@
 #include <vector>
 
 class BaseOverworldObject;
+class Ship;
 class MapOverworldObject;
 class Mission_LibraryObject;
 class Overworld;
@@ -96,6 +97,9 @@ protected:
     // The in-space step most commands take: the frame time, then, with an in-space ship, the mission greeting and
     // the order again for an AI that has run out of orders.
     void standardUpdateInSpace(float frameTime);
+    // The start of an in-space step: the frame time, then, with an in-space ship, the mission greeting. The
+    // in-space ship, or null without one (the step then has nothing more to do).
+    Ship* beginInSpaceStep(float frameTime);
     // The in-space ship's AI has run out of orders: idle, holding its position, or none. False without one.
     bool isIdleInSpace() const;
     // The one greeting of a ship on a courier or escort-to-base mission, once the mission's greeting countdown

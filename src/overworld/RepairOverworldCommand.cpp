@@ -123,10 +123,8 @@ void RepairOverworldCommand::placeBeside(Ship& repairer, const PhysicalObject& r
 
 void RepairOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
-    if (!ship.getShip())
+    if (!beginInSpaceStep(frameTime))
         return;
-    checkMissionGreeting();
     const PhysicalObject* repaired = target ? target->getPhysicalObject() : nullptr;
     if (!target || (repaired && repaired->getHealthFraction() > repairedFraction)) {
         // Ended last: nothing of this command is used after the ship lets it go.
