@@ -33,12 +33,8 @@ void RejoinFleetOverworldCommand::applyInSpace(bool entering)
 
 void RejoinFleetOverworldCommand::updateInSpace(float frameTime)
 {
-    storeFrameTime(frameTime);
     overworld.registry().deferRemoval(&ship);
-    if (!ship.getShip())
-        return;
-    checkMissionGreeting();
-    reapplyWhenIdleInSpace();
+    standardUpdateInSpace(frameTime);
 }
 
 std::vector<Ogre::Vector3> RejoinFleetOverworldCommand::getWaypoints() const
