@@ -286,7 +286,8 @@ TEST_F(ShippedMissionReferencesTest, EachMissionFilesGuideHintIsAShippedTopicAbo
             << topicID << " is not on the hints page";
         expectKnownTopicCommands(*topic);
     }
-    for (int n = 0; n <= 7; ++n)
-        if (const GuideTopic_LibraryObject* topic = library.getGuideTopic(hashString("mission" + std::to_string(n))))
-            EXPECT_TRUE(claimed.count(topic->objectID)) << topic->objectID << " is about no shipped file";
+    for (int n = 0; n <= 7; ++n) {
+        const GuideTopic_LibraryObject* topic = library.getGuideTopic(hashString("mission" + std::to_string(n)));
+        EXPECT_TRUE(!topic || claimed.count(topic->objectID)) << "mission" << n << " is about no shipped file";
+    }
 }
