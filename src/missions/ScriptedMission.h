@@ -39,7 +39,6 @@ public:
     void restart() { phase = MissionPhase::PreCutscenes; }
     bool isDone() const { return done; }
     bool isFailed() const { return failed; }
-    bool isSilent() const { return bSilent; }
     bool isForceActive() const { return bForceActive; }
     int getMissionNumber() const { return missionNumber; }
     const std::vector<int>& getNextMissionNumbers() const { return nextMissionNumber; }

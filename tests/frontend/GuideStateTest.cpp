@@ -159,8 +159,10 @@ TEST_F(GuideStateTest, PagesSelectTheirTopicOrFallBackToTheFirst)
 {
     open(21);
     EXPECT_EQ("Difficulty", topicId());
-    open(16); // no "mission3" topic is shipped: the list's first topic stands in
-    EXPECT_EQ("Shields", topicId());
+    open(16);
+    EXPECT_EQ("Mission: The Digger", topicId());
+    open(4); // no "buildingShips" topic is shipped: the list's first topic stands in
+    EXPECT_EQ("Tactical overview", topicId());
     open(5);
     click("GuideMain/btnShipMode");
     EXPECT_EQ(1, guide.getPage());

@@ -1,9 +1,11 @@
 // What the shipped mission files and cutscenes name by identifier is shipped: each hull, platform, debris, pod,
 // area, explosion, spawner, upgrade, research, track, scenario and faction among the shipped definitions, each
 // map, cutscene and title screen among the shipped files, and each command whose key a text line shows among
-// the commands of its set. A name that matches nothing spawns, unlocks, plays or shows nothing in the game
-// without a word, and the played-through cases cannot tell: they stand hand-made hulls in under the names the
-// files give, and never read a text.
+// the commands of its set; and each place a mission definition names lies on the shipped start map. A name that
+// matches nothing spawns, unlocks, plays or shows nothing in the game without a word, and the played-through cases
+// cannot tell: they stand hand-made hulls in under the names the files give, and never read a text. A board job
+// listed at a base the map lacks is offered by no board at all. And the guide's hint that a mission file opens
+// (its "missionFileNumber") is a shipped topic about that file's mission.
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -11,7 +13,10 @@
 #include "data/EnemySpawner_LibraryObject.h"
 #include "data/Explosion_LibraryObject.h"
 #include "data/Faction_LibraryObject.h"
+#include "data/GuideTopicList_LibraryObject.h"
+#include "data/GuideTopic_LibraryObject.h"
 #include "data/InstantActionScenario_LibraryObject.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/Music_LibraryObject.h"
 #include "data/Research_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
@@ -19,6 +24,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesControls.h"
+#include "framework/NameTablesMissions.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlRead.h"
 #include "support/ScopedBaseFolder.h"
@@ -28,6 +34,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -86,6 +94,52 @@ void expectKnownCommands(const XmlNode* node, const std::string& file)
                 << file << ": " << child->name() << " shows the key of " << setName << " '" << name << "'";
         }
         expectKnownCommands(child, file);
+    }
+}
+
+// The map object kinds by the element that holds them in a map file, each with its location kind's name.
+const std::pair<std::string_view, std::string_view> mapElementKinds[] = {
+    {"sun_Object", "sun"},
+    {"gate_Object", "gate"},
+    {"asteroidField_Object", "asteroid_field"},
+    {"debrisField_Object", "debris_field"},
+    {"radiation_Object", "radiation"},
+    {"base_Object", "base"},
+    {"platform_Object", "platform"},
+    {"asteroid_Object", "asteroid"},
+    {"cargoPod_Object", "cargo_pod"},
+    {"ship_Object", "ship"},
+    {"misc_Object", "misc"},
+};
+
+using PlacesByKind = std::map<std::string, std::set<std::string>, std::less<>>;
+
+// The names of the map objects below the node (objects hold others: a sun its gates, a field its radiation), by
+// location kind.
+void collectPlaces(const XmlNode* node, PlacesByKind& places)
+{
+    for (const XmlNode* child = node->first_node(); child; child = child->next_sibling()) {
+        const std::string_view element(child->name(), child->name_size());
+        for (const auto& [name, kind] : mapElementKinds)
+            if (element == name)
+                if (const XmlNode* objectName = child->first_node("name"))
+                    places[std::string(kind)].insert(readXmlString(objectName));
+        collectPlaces(child, places);
+    }
+}
+
+// Every command a guide topic shows the key of is a command of its set ("none" shows no key).
+void expectKnownTopicCommands(const GuideTopic_LibraryObject& topic)
+{
+    for (std::size_t i = 0; i < topic.commandTypeName.size() && i < topic.commandIDName.size(); ++i) {
+        if (topic.commandTypeName[i] == "none")
+            continue;
+        const auto set = std::find_if(std::begin(commandSets), std::end(commandSets),
+                                      [&](const auto& entry) { return entry.first == topic.commandTypeName[i]; });
+        ASSERT_NE(set, std::end(commandSets)) << topic.objectID << ": set " << topic.commandTypeName[i];
+        const NameTable& commands = *set->second;
+        EXPECT_TRUE(std::find(commands.begin(), commands.end(), topic.commandIDName[i]) != commands.end())
+            << topic.objectID << ": " << topic.commandTypeName[i] << " '" << topic.commandIDName[i] << "'";
     }
 }
 
@@ -173,4 +227,67 @@ TEST_F(ShippedMissionReferencesTest, EveryNameAMissionFileGivesIsShipped)
 TEST_F(ShippedMissionReferencesTest, EveryNameACutsceneGivesIsShipped)
 {
     expectFolderKnown("Data/MainGame/Cutscenes");
+}
+
+TEST_F(ShippedMissionReferencesTest, EveryPlaceAMissionDefinitionNamesIsOnTheStartMap)
+{
+    XmlDocument map;
+    ASSERT_TRUE(map.load("Data/MainGame", "00-overworld.xml"));
+    PlacesByKind places;
+    collectPlaces(&map.document(), places);
+    const std::set<std::string>& bases = places["base"];
+    ASSERT_FALSE(bases.empty());
+    ASSERT_FALSE(library.missions.empty());
+    for (const auto& mission : library.missions) {
+        SCOPED_TRACE(mission->sourceFileName);
+        // The board that lists it, the base that issues it and the base a run ends at are bases; an empty name
+        // is filled in by the board that lists it.
+        for (const std::string* base :
+             {&mission->missionListLocation, &mission->missionOriginLocation, &mission->missionDestinationLocation})
+            EXPECT_TRUE(base->empty() || bases.count(*base)) << "no base named '" << *base << "'";
+        if (mission->missionLocation.empty())
+            continue;
+        const std::string kind = missionLocationTypeNames.holds(mission->missionLocationType)
+                                     ? missionLocationTypeNames.textOf(mission->missionLocationType)
+                                     : "";
+        bool found = false;
+        for (const auto& [placeKind, names] : places)
+            found = found || ((kind.empty() || kind == placeKind) && names.count(mission->missionLocation));
+        EXPECT_TRUE(found) << "no " << (kind.empty() ? "object" : kind) << " named '" << mission->missionLocation
+                           << "'";
+    }
+}
+
+// A mission file's number n (0 to 7) opens the guide's hints page at the topic "mission" + n: that topic is
+// shipped, listed on the page (a topic off the list is never shown), named after the file's mission and shows
+// known keys; two files never share one, and no hint topic waits for a file that is not there. A file with no
+// topic of its own gives no number and opens the page at its first hint.
+TEST_F(ShippedMissionReferencesTest, EachMissionFilesGuideHintIsAShippedTopicAboutItsMission)
+{
+    const GuideTopicList_LibraryObject* hints = library.getGuideTopicList(hashString("tipsAndTricks"));
+    ASSERT_NE(hints, nullptr);
+    std::map<std::string, std::string> claimed; // topic -> file
+    for (const std::string& file : filesOf("Data/MainGame/Missions")) {
+        XmlDocument document;
+        ASSERT_TRUE(document.load("Data/MainGame/Missions", file)) << file;
+        const XmlNode* number = document.find("missionFileNumber");
+        if (!number)
+            continue;
+        const int n = readXmlInt(number);
+        ASSERT_TRUE(n >= 0 && n <= 7) << file << " gives " << n << ", which opens no topic of its own";
+        const std::string topicID = "mission" + std::to_string(n);
+        EXPECT_TRUE(claimed.emplace(topicID, file).second) << file << " and " << claimed[topicID] << ": " << topicID;
+        const GuideTopic_LibraryObject* topic = library.getGuideTopic(hashString(topicID));
+        ASSERT_NE(topic, nullptr) << file << ": " << topicID;
+        const XmlNode* name = document.find("missionName");
+        ASSERT_NE(name, nullptr) << file;
+        EXPECT_EQ(topic->topicName, "Mission: " + readXmlString(name)) << file;
+        EXPECT_NE(std::find(hints->topicIDs.begin(), hints->topicIDs.end(), topic->objectIDHash), hints->topicIDs.end())
+            << topicID << " is not on the hints page";
+        expectKnownTopicCommands(*topic);
+    }
+    for (int n = 0; n <= 7; ++n) {
+        const GuideTopic_LibraryObject* topic = library.getGuideTopic(hashString("mission" + std::to_string(n)));
+        EXPECT_TRUE(!topic || claimed.count(topic->objectID)) << "mission" << n << " is about no shipped file";
+    }
 }
