@@ -157,7 +157,7 @@ TEST_F(MapSaveSectionTest, TheEventHandlerKeepsItsIntervalUnlessTheSaveGivesOne)
 
 TEST_F(MapSaveSectionTest, HiddenMissionsAndMissionLinksComeBackByNameAndWhatNamesNothingIsDropped)
 {
-    const Mission_LibraryObject* hidden = library.getMission(hashString("clearField01"));
+    const Mission_LibraryObject* hidden = library.getMission(hashString("sarnsCache"));
     ASSERT_NE(hidden, nullptr);
     map->missionRecords().hiddenMissions() = {hidden, hidden};
     Mission_LibraryObject* bounty =
@@ -187,7 +187,7 @@ TEST_F(MapSaveSectionTest, HiddenMissionsAndMissionLinksComeBackByNameAndWhatNam
     EXPECT_EQ(section(), first);
 
     loadSection(
-        replaced(replaced(first, "\"Blackwater Den\"", "\"Sunken Fort\""), "\"clearField01\"", "\"noSuchMission\""));
+        replaced(replaced(first, "\"Blackwater Den\"", "\"Sunken Fort\""), "\"sarnsCache\"", "\"noSuchMission\""));
     EXPECT_EQ(linkedNames(id), std::vector<std::string>{"Meridian Courier 1"}) << "a name that matches nothing";
     EXPECT_EQ(map->missionRecords().hiddenMissions().size(), 1u) << "an unknown mission is dropped";
 

@@ -154,7 +154,7 @@ protected:
         raider->setSmugglerFaction(map->factions().findFactionByIdText("pirates"));
         raider->setCanBeBribedOverride(true);
         raider->setCombatLevel(2);
-        map->missionRecords().hiddenMissions().push_back(library.getMission(hashString("clearField01")));
+        map->missionRecords().hiddenMissions().push_back(library.getMission(hashString("sarnsCache")));
         Mission_LibraryObject* bounty =
             map->generatedMissions().createBountyCivilianMission("Meridian Courier 1", base("Meridian Market"), 2);
         EXPECT_NE(bounty, nullptr);
