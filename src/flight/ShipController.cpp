@@ -180,13 +180,18 @@ bool ShipController::updateLossTimer()
     if (lossTimer < 0.0f)
         return false;
     lossTimer -= frameTime;
-    if (lossTimer >= 0.0f)
-        return true;
-    if (ship || switchToNextShip())
-        controlEnabled = true;
-    else
-        declareDefeat(nullptr);
+    if (lossTimer < 0.0f)
+        onControlledShipLost();
     return true;
+}
+
+void ShipController::onControlledShipLost()
+{
+    if (ship || switchToNextShip()) {
+        controlEnabled = true;
+        return;
+    }
+    declareDefeat(nullptr);
 }
 
 bool ShipController::checkShakeTriggers()
