@@ -93,7 +93,8 @@ public:
     void takeControl(Ship* newShip, bool withCamera);
     void releaseControl(bool notify);
     void switchToShip(Ship* newShip);
-    // The game state's target: nothing when the ship already is the controlled one.
+    // The game state's target: nothing when the ship already is the controlled one. A ship taken outside ship
+    // mode is flown to by the camera's ship-switch move when ship mode is entered again.
     void setControlledShip(Ship* newShip, bool withCamera);
     // False after defeat; without the game state's permission it says so with the deny cue.
     bool canSwitchShips();
@@ -396,6 +397,8 @@ private:
     bool controlEnabled = true;
     bool defeated = false;
     bool flying = false;
+    // The controlled ship changed while ship mode was away: entering it moves the camera over to the new ship.
+    bool shipChangedAway = false;
     bool joystickEnabled = false;
     int mouseX = 0;
     int mouseY = 0;
