@@ -180,13 +180,18 @@ bool ShipController::updateLossTimer()
     if (lossTimer < 0.0f)
         return false;
     lossTimer -= frameTime;
-    if (lossTimer >= 0.0f)
-        return true;
-    if (ship || switchToNextShip())
-        controlEnabled = true;
-    else
-        declareDefeat(nullptr);
+    if (lossTimer < 0.0f)
+        onControlledShipLost();
     return true;
+}
+
+void ShipController::onControlledShipLost()
+{
+    if (ship || switchToNextShip()) {
+        controlEnabled = true;
+        return;
+    }
+    declareDefeat(nullptr);
 }
 
 bool ShipController::checkShakeTriggers()
@@ -246,6 +251,9 @@ void ShipController::enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool t
     panelState = PanelState::Flight;
     if (ship && camera && transition && fromCamera)
         camera->transitionFrom(*fromCamera);
+    else if (ship && camera && shipChangedAway)
+        camera->startShipSwitchFromHere();
+    shipChangedAway = false;
     if (ship)
         resumeFlightView();
     else if (hud)
@@ -599,6 +607,10 @@ void ShipController::setControlledShip(Ship* newShip, bool withCamera)
 {
     if (newShip == ship)
         return;
+    // Taken while ship mode is away (from the tactical view), the new ship is flown to when ship mode returns; a
+    // first ship starts in its cockpit with a camera of its own.
+    if (!flying && camera)
+        shipChangedAway = true;
     releaseControl(false);
     takeControl(newShip, withCamera);
 }

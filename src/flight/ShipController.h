@@ -93,7 +93,8 @@ public:
     void takeControl(Ship* newShip, bool withCamera);
     void releaseControl(bool notify);
     void switchToShip(Ship* newShip);
-    // The game state's target: nothing when the ship already is the controlled one.
+    // The game state's target: nothing when the ship already is the controlled one. A ship taken outside ship
+    // mode is flown to by the camera's ship-switch move when ship mode is entered again.
     void setControlledShip(Ship* newShip, bool withCamera);
     // False after defeat; without the game state's permission it says so with the deny cue.
     bool canSwitchShips();
@@ -311,15 +312,21 @@ private:
     void turnShipTowardsCameraPoint(float distance);
     // The cursor and the HUD's maneuver cursor back at the screen's centre.
     void centreCursor();
+    // While the loss of the flown ship counts down, the frame flies nothing; true then.
     bool updateLossTimer();
+    // The flown ship was lost and its countdown is over: the ship taken meanwhile flies on, else the next own ship
+    // is taken, else the player is defeated.
+    void onControlledShipLost();
     void updateFeedback();
     // The joystick's flight axes turn the turret looked through, or else the ship unless its crew flies it.
     void applyJoystickAxes();
     // The object under the aiming point (the cursor while it steers, else the screen's centre) is the HUD's
     // marker target, held for 0.1 s after the point leaves it.
     void updateMarkerTarget();
-    // Each raised hit flag of the flown ship is taken once and plays its sound.
+    // Each raised hit flag of the flown ship is taken once and plays its sound; a weapon's hit also ripples the
+    // screen where the ship shows.
     void playHitSounds();
+    void rippleScreenAtShip();
     void playShipSound(std::unique_ptr<SoundObject>& sound, const char* definition, const char* name);
     // The rush of speed while the afterburner burns in the chase or cockpit view.
     void updateSpeedEffect();
@@ -390,6 +397,8 @@ private:
     bool controlEnabled = true;
     bool defeated = false;
     bool flying = false;
+    // The controlled ship changed while ship mode was away: entering it moves the camera over to the new ship.
+    bool shipChangedAway = false;
     bool joystickEnabled = false;
     int mouseX = 0;
     int mouseY = 0;

@@ -5,6 +5,8 @@
 
 #include <OIS/OISJoyStick.h>
 
+#include <algorithm>
+
 #include "framework/Hash.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -21,6 +23,7 @@ namespace {
 
 const float markerHoldSeconds = 0.1f;
 const float screenCentre = 0.5f;
+const float hitRippleStrength = 0.03f;
 
 float shareOf(float position, float extent)
 {
@@ -66,10 +69,29 @@ void ShipController::updateMarkerTarget()
 
 void ShipController::playHitSounds()
 {
-    if (ship->takeHit())
+    if (ship->takeHit()) {
         playShipSound(hitSound, "smallHit00", "hitSound");
+        rippleScreenAtShip();
+    }
     if (ship->takeHardHit())
         playShipSound(collisionSound, "shipCSd00", "shipCollisionSound");
+}
+
+// The ripple sits on the ship's place on the screen, or the screen's centre while the ship is behind the camera
+// (the cockpit view); the effect ignores it unless the player's setting switched it on.
+void ShipController::rippleScreenAtShip()
+{
+    ScreenEffectManager* effects = gameState.getShell().screenEffects();
+    if (!effects || !camera)
+        return;
+    const Ogre::Vector4 clip = camera->viewProjectionMatrix() * Ogre::Vector4(ship->getPosition(), 1.0f);
+    float x = screenCentre;
+    float y = screenCentre;
+    if (clip.w > 0.0f) {
+        x = std::clamp(0.5f + 0.5f * clip.x / clip.w, 0.0f, 1.0f);
+        y = std::clamp(0.5f - 0.5f * clip.y / clip.w, 0.0f, 1.0f);
+    }
+    effects->startHitDistortion(x, y, hitRippleStrength);
 }
 
 // Made on first use on the flown ship's node; without a sound system there is none and nothing plays.

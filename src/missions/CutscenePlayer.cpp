@@ -148,7 +148,7 @@ void CutscenePlayer::unpause()
 void CutscenePlayer::finish()
 {
     CutscenePanels::blank();
-    host.fadeOutCue(InterfaceSoundCues::Cue::TextSound02, 0.2f);
+    SceneFragment::fadeOutTextSounds(host);
     cameraRig->detachToRoot();
     cameraRig->reset();
     // A map change ends the cutscene: neither its shots nor the cutscenes queued behind it belong to the next map.

@@ -245,7 +245,15 @@ void SceneFragment::typeTexts(float dt)
         if (typeInto(typing))
             return;
     if (soundGuard < 0.0f)
-        host.fadeOutCue(InterfaceSoundCues::Cue::TextSound02, 0.2f);
+        fadeOutTextSounds(host);
+}
+
+void SceneFragment::fadeOutTextSounds(CutsceneHost& host)
+{
+    constexpr float fadeSeconds = 0.2f;
+    for (InterfaceSoundCues::Cue cue : {InterfaceSoundCues::Cue::TextSound00, InterfaceSoundCues::Cue::TextSound01,
+                                        InterfaceSoundCues::Cue::TextSound02})
+        host.fadeOutCue(cue, fadeSeconds);
 }
 
 // Every line starts on a new line; one character per typing interval of the time elapsed.

@@ -40,6 +40,9 @@ public:
     // One frame; true when the shot is over.
     bool update(float dt);
 
+    // The three held text-typing sounds fade out together, as the typing stops or the cutscene ends.
+    static void fadeOutTextSounds(CutsceneHost& host);
+
     bool isTriggerOnly() const { return duration < 0.0f; }
     bool isPaused() const { return bPaused; }
     bool isFirst() const { return bFirst; }

@@ -49,6 +49,20 @@ void HitDistortionEffect::startHit(int index, float x, float y, float strength)
     idleChanged();
 }
 
+void HitDistortionEffect::addHit(float x, float y, float strength)
+{
+    int slot = 0;
+    for (int i = 0; i < hitCount; ++i) {
+        if (!active[i]) {
+            slot = i;
+            break;
+        }
+        if (hits[i].w > hits[slot].w)
+            slot = i;
+    }
+    startHit(slot, x, y, strength);
+}
+
 bool HitDistortionEffect::isIdle() const
 {
     return std::none_of(active.begin(), active.end(), [](bool hitActive) { return hitActive; });

@@ -24,6 +24,8 @@ public:
     void reset();
     // Starts hit index (0..2) at a screen point (0..1) with a strength; its progress starts at 0.
     void startHit(int index, float x, float y, float strength);
+    // Starts a hit in a free slot, or over the hit that is furthest along when all three run.
+    void addHit(float x, float y, float strength);
     const Ogre::Vector4& getHit(int index) const { return hits[index]; }
     bool isHitActive(int index) const { return active[index]; }
 

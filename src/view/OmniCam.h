@@ -148,7 +148,6 @@ public:
     Ogre::SceneManager* getSceneManager() const { return sceneManager; }
     CameraMode getMode() const { return mode; }
     CameraMode getReturnMode() const { return returnMode; }
-    void setDefaultMode(CameraMode value) { defaultMode = value; }
     Ogre::SceneNode* getMainNode() const { return mainNode; }
     Ogre::SceneNode* getYawNode() const { return yawNode; }
     Ogre::SceneNode* getPitchNode() const { return pitchNode; }

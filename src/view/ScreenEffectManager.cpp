@@ -112,6 +112,11 @@ void ScreenEffectManager::disableHitDistortion()
 {
     disableIfMade(hitDistortion);
 }
+void ScreenEffectManager::startHitDistortion(float x, float y, float strength)
+{
+    if (hitDistortion && hitDistortion->isEnabled())
+        hitDistortion->addHit(x, y, strength);
+}
 void ScreenEffectManager::enableMagicTheatre()
 {
     ensure(magicTheatre, compositors).enable();

@@ -64,6 +64,8 @@ public:
     void disableGlowGeneral();
     void enableHitDistortion();
     void disableHitDistortion();
+    // A ripple at a screen point (0..1) with a strength, only while the hit distortion is switched on.
+    void startHitDistortion(float x, float y, float strength);
     void enableMagicTheatre();
     void disableMagicTheatre();
     void enableOutline();

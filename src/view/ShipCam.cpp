@@ -567,12 +567,6 @@ void ShipCam::endTransition()
 // ---------------------------------------------------------------------------------------------
 // Turret and death steps.
 
-void ShipCam::setOrbitAngle(double radians)
-{
-    orbitAngle = 0.0;
-    addToOrbitAngle(radians);
-}
-
 void ShipCam::addToOrbitAngle(double radians)
 {
     orbitAngle += radians;

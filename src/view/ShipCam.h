@@ -104,7 +104,6 @@ public:
     float getLookAheadDistance() const { return lookAheadDistance; }
     Ogre::SceneNode* getLookAtNode() const { return lookAtNode; }
     double getOrbitAngle() const { return orbitAngle; }
-    void setOrbitAngle(double radians);
     float getVerticalLimit() const { return verticalLimit; }
     CameraTurret* getCurrentTurret() const { return currentTurret; }
     const std::vector<CameraTurret*>& getTurrets() const { return turrets; }

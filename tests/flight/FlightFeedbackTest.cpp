@@ -1,5 +1,8 @@
 #include "flight/ControllerFixture.h"
 
+#include "view/HitDistortionEffect.h"
+#include "view/ScreenEffectManager.h"
+
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -21,6 +24,34 @@ TEST_F(FlightFeedback, HitFlagsAreTakenOncePerStrike)
     EXPECT_FALSE(player->isHardHit());
     player->onImpact(249.0f);
     EXPECT_FALSE(player->isHardHit());
+}
+
+// A weapon's hit on the flown ship ripples the screen where the ship shows, while the player's hit distortion is
+// on; switched off, the hit only plays its sound.
+TEST_F(FlightFeedback, AHitOnTheFlownShipRipplesTheScreenOnlyWhileTheHitDistortionIsOn)
+{
+    if (!shell.screenEffects())
+        shell.keepScreenEffects(shell.createScreenEffects());
+    ScreenEffectManager* effects = shell.screenEffects();
+    effects->enableHitDistortion();
+    effects->disableHitDistortion();
+    player->onHit(WeaponType::Projectile, 5.0f);
+    controller->update(1.0f / 60.0f);
+    const HitDistortionEffect* hits = effects->getHitDistortion();
+    EXPECT_FALSE(hits->isHitActive(0)) << "switched off";
+
+    effects->enableHitDistortion();
+    player->onHit(WeaponType::Projectile, 5.0f);
+    controller->update(1.0f / 60.0f);
+    ASSERT_TRUE(hits->isHitActive(0));
+    const Ogre::Vector4 ripple = hits->getHit(0);
+    EXPECT_GE(ripple.x, 0.0f);
+    EXPECT_LE(ripple.x, 1.0f);
+    EXPECT_GE(ripple.y, 0.0f);
+    EXPECT_LE(ripple.y, 1.0f);
+    EXPECT_GT(ripple.z, 0.0f);
+    controller->update(1.0f / 60.0f);
+    EXPECT_FALSE(hits->isHitActive(1)) << "one hit, one ripple";
 }
 
 // A dying flown ship takes the camera out of the cockpit on a swing to the death view, once, with the wreck held

@@ -75,8 +75,9 @@ TEST_F(MouseLook, ManeuveringControlTurnsTheShipTowardsTheCommandCamerasView)
     // The fixture's ships have no size: the camera's circle is given one.
     rig().setDistanceLimits(100.0f, 1000.0f);
     rig().setDistance(200.0f);
-    rig().setOrbitAngle(Ogre::Degree(120.0f).valueRadians());
-    controller->update(frame);
+    // Three units of yaw input for a second turn the camera 30 degrees round the circle from its quarter turn.
+    rig().setInput(3, 0, 0, 0.5f, 0.5f);
+    rig().update(1.0f);
 
     controller->update(frame);
     EXPECT_EQ(player->getLastTurnDemand(), Ogre::Vector3::ZERO) << "maneuvering control is off";

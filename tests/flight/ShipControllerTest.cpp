@@ -109,6 +109,31 @@ TEST_F(Controller, ReturningFromAnotherCameraFliesBackFromIt)
     }
 }
 
+// A ship taken while ship mode is away (the tactical view's pick) is flown to when ship mode returns: the camera
+// starts its ship-switch move from where it is and ends in the chase view on the new ship. Coming back to the same
+// ship moves nothing.
+TEST_F(Controller, AShipTakenWhileShipModeIsAwayIsFlownToWhenItReturns)
+{
+    ShipCam& rig = *controller->getCamera();
+    press(OIS::KC_F3);
+    settle();
+    controller->leaveShipMode(false);
+    controller->setControlledShip(wingman, false);
+    const Ogre::Vector3 here = rig.position();
+    controller->enterShipMode(false, nullptr, false);
+    EXPECT_EQ(rig.getMode(), CameraMode::Transition);
+    EXPECT_EQ(rig.getReturnMode(), CameraMode::ShipSwitch);
+    EXPECT_TRUE(rig.position().positionEquals(here, 1e-2f)) << "the move starts where the camera is";
+    settle();
+    settle();
+    EXPECT_TRUE(rig.isChaseView());
+    EXPECT_EQ(rig.parentNode(), wingman->getNode());
+
+    controller->leaveShipMode(false);
+    controller->enterShipMode(false, nullptr, false);
+    EXPECT_TRUE(rig.isChaseView()) << "the same ship again";
+}
+
 TEST_F(Controller, TheMouseFollowsTheView)
 {
     press(OIS::KC_F3);

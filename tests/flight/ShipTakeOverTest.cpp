@@ -54,4 +54,13 @@ TEST_F(ShipTakeOver, WithoutItsCameraTheViewStays)
     EXPECT_FALSE(takeOverMovesTheListener(false));
 }
 
+// A first ship taken before ship mode starts in its cockpit: there was no ship to fly over from.
+TEST_F(ShipTakeOver, AFirstShipTakenBeforeShipModeStartsInItsCockpit)
+{
+    takeOverMovesTheListener(false);
+    ShipController* controller = game.getShipController();
+    controller->enterShipMode(false, nullptr, false);
+    EXPECT_EQ(controller->getCamera()->getMode(), CameraMode::Cockpit);
+}
+
 } // namespace

@@ -251,6 +251,27 @@ TEST_F(CutscenePlayerTest, AShotPlaysItsScreenFadeBeforeItsTriggers)
     EXPECT_EQ(fadesAndTriggers, (std::vector<std::string>{"fade 4", "preserveShips 1", "fade 2"}));
 }
 
+// The typing cue is one of three held text sounds; when the typing stops and when the cutscene ends, all three
+// fade, whichever of them a shot left playing.
+TEST_F(CutscenePlayerTest, EveryTextTypingSoundFadesWhenTheTypingStopsAndWhenTheCutsceneEnds)
+{
+    write("typed", fragment("<bodyText attr1=\"Hi\"/><duration attr1=\"1\"/>"));
+    player->playCutscenes({"typed"});
+    const std::vector<std::string> textSounds = {
+        "fadeCue " + std::to_string(static_cast<int>(InterfaceCue::TextSound00)),
+        "fadeCue " + std::to_string(static_cast<int>(InterfaceCue::TextSound01)),
+        "fadeCue " + std::to_string(static_cast<int>(InterfaceCue::TextSound02))};
+    // 0.6 s: the two characters are typed and the sound guard of 0.5 s has run out.
+    for (int i = 0; i < 12; ++i)
+        player->update(0.05f);
+    for (const std::string& line : textSounds)
+        EXPECT_TRUE(logged(line)) << line << " while the shot still runs";
+    calls.clear();
+    ASSERT_GT(runOut(0.05f), 0);
+    for (const std::string& line : textSounds)
+        EXPECT_TRUE(logged(line)) << line << " at the end";
+}
+
 TEST_F(CutscenePlayerTest, TheCameraPositionIsTheRigsPlace)
 {
     write("still", fragment("<cameraPosition attr1=\"10\" attr2=\"20\" attr3=\"30\"/><duration attr1=\"5\"/>"));

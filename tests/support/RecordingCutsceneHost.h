@@ -1,8 +1,8 @@
 #pragma once
 // The recording double of CutsceneHost: cutscene mode on and off, world steps (with their paused flag), fragment
-// starts, screen fades ("fade N", N the fade mode's code) and cue fades are lines of the shared call log
-// ("enterCutscene", "step", "step paused", "fragment", "leaveCutscene"); entering and leaving also set the mode it
-// answers. The world, the cutscenes folder and the music are set by the test.
+// starts, screen fades ("fade N", N the fade mode's code) and cue fades ("fadeCue N", N the cue's code) are lines of
+// the shared call log ("enterCutscene", "step", "step paused", "fragment", "leaveCutscene"); entering and leaving also
+// set the mode it answers. The world, the cutscenes folder and the music are set by the test.
 #include <string>
 #include <vector>
 
@@ -18,7 +18,10 @@ public:
     void returnToMainMenu() override {}
     bool saveNamed(const std::string&, bool) override { return false; }
     void playCue(InterfaceSoundCues::Cue) override {}
-    void fadeOutCue(InterfaceSoundCues::Cue, float) override {}
+    void fadeOutCue(InterfaceSoundCues::Cue cue, float) override
+    {
+        calls.push_back("fadeCue " + std::to_string(static_cast<int>(cue)));
+    }
     const OptionSettings* settings() const override { return nullptr; }
     GameMode getGameMode() const override { return mode; }
 

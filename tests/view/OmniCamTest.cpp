@@ -183,6 +183,17 @@ TEST_F(OmniCamTest, TransitionEndsAtItsTimeLimitEvenShortOfItsGoal)
     EXPECT_NEAR(rig.endedAfter, 0.6f, 1e-4f);
 }
 
+// A rig whose default view is free flight.
+class FlyingRig : public OmniCam
+{
+public:
+    FlyingRig(Ogre::SceneManager* scene, const std::string& name, const CameraEnvironment& environment)
+        : OmniCam(scene, name, environment)
+    {
+        defaultMode = CameraMode::Fly;
+    }
+};
+
 TEST_F(OmniCamTest, RestoresItsDefaultMode)
 {
     OmniCam rig(scene(), cameraName, environment);
@@ -192,11 +203,12 @@ TEST_F(OmniCamTest, RestoresItsDefaultMode)
     EXPECT_EQ(rig.getMode(), CameraMode::Orbit);
     EXPECT_EQ(rig.parentNode(), rig.getPivotNode());
 
-    rig.setDefaultMode(CameraMode::Fly);
-    rig.inputPlusX();
-    rig.restoreDefaultMode();
-    EXPECT_EQ(rig.getMode(), CameraMode::Fly);
-    EXPECT_EQ(rig.getVelocity(), Vector3::ZERO);
+    scene()->createCamera("FlyingCam");
+    FlyingRig flying(scene(), "FlyingCam", environment);
+    flying.inputPlusX();
+    flying.restoreDefaultMode();
+    EXPECT_EQ(flying.getMode(), CameraMode::Fly);
+    EXPECT_EQ(flying.getVelocity(), Vector3::ZERO);
 }
 
 TEST_F(OmniCamTest, ResetOrientationLeavesARigThatIgnoresItsParentsTurn)

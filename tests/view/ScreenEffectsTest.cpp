@@ -88,6 +88,32 @@ TEST(HitDistortionEffect, HitsGrowToOneThenEndAndDisablingResetsThem)
     EXPECT_EQ(hits.getHit(0), Ogre::Vector4(0, 0, 0, 1));
 }
 
+// A new hit takes the first free slot; with all three running it replaces the one furthest along, so the
+// freshest ripples stay on the screen.
+TEST(HitDistortionEffect, AnAddedHitTakesAFreeSlotOrElseTheOldestRipple)
+{
+    RecordingCompositors chain;
+    HitDistortionEffect hits(chain);
+    hits.addHit(0.1f, 0.1f, 0.02f);
+    hits.update(0.3f);
+    hits.addHit(0.2f, 0.2f, 0.02f);
+    hits.update(0.3f);
+    hits.addHit(0.3f, 0.3f, 0.02f);
+    for (int i = 0; i < HitDistortionEffect::hitCount; ++i)
+        EXPECT_TRUE(hits.isHitActive(i)) << i;
+    EXPECT_FLOAT_EQ(hits.getHit(1).x, 0.2f);
+    EXPECT_FLOAT_EQ(hits.getHit(2).x, 0.3f);
+    hits.update(0.1f);
+    hits.addHit(0.4f, 0.6f, 0.05f);
+    EXPECT_EQ(hits.getHit(0), Ogre::Vector4(0.4f, 0.6f, 0.05f, 0.0f)) << "the first hit was furthest along";
+    EXPECT_FLOAT_EQ(hits.getHit(1).x, 0.2f);
+    hits.update(2.0f);
+    hits.update(0.1f); // all three have ended
+    hits.addHit(0.7f, 0.7f, 0.02f);
+    EXPECT_FLOAT_EQ(hits.getHit(0).x, 0.7f);
+    EXPECT_FALSE(hits.isHitActive(1));
+}
+
 // A ripple with no hit and speed lines at rest leave the picture as it is: their compositors, full-screen passes
 // every frame, run only while the effect is enabled and acting.
 TEST(IdleEffects, RunTheirCompositorOnlyWhileEnabledAndActing)

@@ -176,17 +176,26 @@ TEST_F(ShipCamTest, ShipSwitchWaitsASecondAndGivesUpAfterTen)
     EXPECT_TRUE(called(controller, "manoeuvre mouse"));
 }
 
+// The all-turrets view starts a quarter turn round its circle and moves 10 degrees a second per unit of yaw
+// input; past a full turn it restarts at 0, below 0 it becomes a full turn.
 TEST_F(ShipCamTest, OrbitAngleWrapsAroundTheCircle)
 {
     ShipCam rig(scene(), cameraName, controller, &ship, environment);
+    FakeTurret turret;
+    rig.toAllTurrets({&turret});
+    run(rig, 2.5f, 0.1f);
+    ASSERT_EQ(rig.getMode(), CameraMode::AllTurrets);
     const double twoPi = 2.0 * Ogre::Math::PI;
     struct Case
     {
-        double set, expected;
-    } const cases[] = {{1.0, 1.0}, {twoPi + 0.1, 0.0}, {-0.1, twoPi}, {twoPi, twoPi}};
+        int yawInput;
+        double expected;
+    } const cases[] = {{3, Ogre::Degree(120.0f).valueRadians()}, {28, 0.0}, {-10, twoPi}};
     for (const Case& c : cases) {
-        rig.setOrbitAngle(c.set);
-        EXPECT_DOUBLE_EQ(rig.getOrbitAngle(), c.expected) << c.set;
+        rig.resetOrientation();
+        rig.setInput(c.yawInput, 0, 0, 0.5f, 0.5f);
+        rig.update(1.0f);
+        EXPECT_NEAR(rig.getOrbitAngle(), c.expected, 1e-5) << c.yawInput;
     }
 }
 
