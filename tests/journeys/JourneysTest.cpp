@@ -13,18 +13,24 @@
 #include <string>
 #include <utility>
 
+#include "data/Faction.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapOverworldObject.h"
 #include "overworld/MapSelection.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
+#include "overworld/OverworldCommandType.h"
 #include "overworld/OverworldMode.h"
+#include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
@@ -215,7 +221,7 @@ protected:
                 return false;
             },
             modeChangeSteps))
-            << "space could not be left";
+            << "space could not be left: " << game->windowText("HUD/txtGui");
         game->step(5);
     }
     // The player's ship hops ahead into an encounter, its gravity drive at the helm; a player waits for the hop to
@@ -235,8 +241,9 @@ protected:
         return world ? world->getQueries().findObjectByName(name) : nullptr;
     }
     // Round after round the named ship is put square in front of the player's ship, and the guns fire (the right
-    // button held on the game's window) until it is gone. True once it is.
-    bool destroyWithGuns(const std::string& name)
+    // button held on the game's window) until it is gone, or for at most that many rounds (a sturdier hull takes
+    // a few dozen). True once it is.
+    bool destroyWithGuns(const std::string& name, int rounds = 20)
     {
         return game->stepUntil(
             [this, &name] {
@@ -249,12 +256,14 @@ protected:
                 target->setPosition(player->getPosition() +
                                     player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
                 target->setOrientation(player->getOrientation());
+                // A fast target that flew off at full thrust would be out of the guns' line after a step or two.
+                target->setLinearVelocity(Ogre::Vector3::ZERO);
                 game->holdMouseButton(3, true);
                 game->step(4);
                 game->holdMouseButton(3, false);
                 return spaceObject(name) == nullptr;
             },
-            20);
+            rounds);
     }
     // The flight HUD's mission line while it shows.
     std::string hudMissionText() const
@@ -878,6 +887,113 @@ TEST_F(Journeys, TimeDilationStartedOnTheMapIsOffInSpace)
     EXPECT_FALSE(game->game().getTimeDilation().isEngaged());
     EXPECT_FLOAT_EQ(game->game().getScaledFrameTime(), static_cast<float>(JourneyGame::stepMilliseconds / 1000.0))
         << "space runs slowed";
+}
+
+// ---- A pirate's kill-scout run ---------------------------------------------------------------------------------
+
+// The player, wanted and in the pirates' best books, is docked at Blackwater Den; the pirates' field Ashfall Reach is
+// full of the ships it breeds, so that the den wants it watched (a new map's field fills within a minute or two of
+// map time; the journey does not wait for it).
+std::string killScoutStartMap()
+{
+    std::string map = StartMap()
+                          .playerAt(2900, -600)
+                          .playerHolds("     <dockedBase attr1=\"Blackwater Den\"/>\n"
+                                       "     <pirateReputation attr1=\"100\"/>\n     <wantedTimer attr1=\"600\"/>")
+                          .str();
+    const std::string reach = "<name attr1=\"Ashfall Reach\"/>\n";
+    const std::size_t at = map.find(reach);
+    if (at != std::string::npos)
+        map.insert(at + reach.size(), "     <bForceSpawnField attr1=\"1\"/>\n");
+    return map;
+}
+
+// The payment the docked mission screen shows for the mission on show; -1 when it shows none.
+int shownPayment(const JourneyGame& game)
+{
+    static const std::regex payment("Payment: ([0-9]+)");
+    const std::string text = game.windowText("DockedMission/Mission/editText");
+    std::smatch found;
+    return std::regex_search(text, found, payment) ? std::stoi(found[1].str()) : -1;
+}
+
+// Saves the running game, gives the player the standing with the faction in the save and loads it.
+bool loadWithStanding(JourneyGame& game, const std::string& faction, int score)
+{
+    std::string save = game.quickSave();
+    const std::regex standing("<factionID attr1=\"" + faction + "\"/>\\s*<playerFactionScore attr1=\"([-0-9]+)");
+    std::smatch found;
+    if (!std::regex_search(save, found, standing))
+        return false;
+    save.replace(static_cast<std::size_t>(found.position(1)), static_cast<std::size_t>(found.length(1)),
+                 std::to_string(score));
+    std::ofstream(game.newestFile("Save")) << save;
+    return game.loadLastSave();
+}
+
+TEST_F(Journeys, AKillScoutRunTakenAtThePirateDenIsWonInSpaceAtTheFieldAndPaid)
+{
+    ASSERT_TRUE(game->newGame(killScoutStartMap())) << "the game did not start docked at the den";
+    // A start map holds no standings: the player's best standing with the pirates comes from a save of the game.
+    ASSERT_TRUE(loadWithStanding(*game, "pirates", 100)) << "the game did not load docked at the den";
+    const int before = game->purse();
+
+    // The den's board offers the run; the player reads its payment and takes it.
+    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->clickListItem(boardList, "Kill Scout"); }, 100))
+        << "the den's board offers no kill-scout run";
+    // The player lowers the run to the easiest difficulty (a scout without shield or armour) and reads its payment.
+    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMission/Mission"); }, 20));
+    for (int press = 0; press < 4 && game->click("DockedMission/Mission/btnDowngrade"); ++press)
+        game->step();
+    int payment = -1;
+    ASSERT_TRUE(game->stepUntil([&] { return (payment = shownPayment(*game)) > 0; }, 20))
+        << "the run shows no payment: " << game->windowText("DockedMission/Mission/editText");
+    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    ASSERT_TRUE(hopIsOver());
+    backOnMapFrom(clearOfThePlace());
+
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    PlayerOverworldObject* mapPlayer = mode.map().getPlayerShip();
+    const std::vector<Mission_LibraryObject*> runs = mapPlayer->missions().getMissionsOfType(MissionType::KillScout);
+    ASSERT_EQ(runs.size(), 1u) << "the player does not run the kill-scout mission";
+    Mission_LibraryObject* run = runs.front();
+    ASSERT_FALSE(run->goToPosition.empty()) << "the run has no route for its scout";
+    const Ogre::Vector3 firstPoint = run->goToPosition.front();
+
+    // The player selects the field on the map and sends the ship there; space is entered once it is there.
+    MapOverworldObject* reach = mode.map().registry().findObjectByName("Ashfall Reach");
+    ASSERT_NE(reach, nullptr);
+    // The map fades in from black with its GUI hidden; the order button can be clicked once it shows.
+    mode.selection().selectByKind(*reach);
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 200))
+        << "the field's go-to order cannot be given";
+    ASSERT_TRUE(game->stepUntil([&] { return mapPlayer->getCommandKind() == OverworldCommandType::None; }, 3000))
+        << "the player's ship did not reach the field";
+    ASSERT_LE(mapPlayer->getPosition().distance(reach->getPosition()), reach->getRadius()) << "the order ended short";
+    intoSpace();
+    ASSERT_EQ(mapPlayer->getEncounterLink(), reach) << "the encounter is not the field's";
+
+    // The scout stands where the run puts it, out along its route, and the player finds it with the target keys.
+    const std::vector<MapOverworldObject*> linked = mode.map().generatedMissions().getMissionLinkedObjects(run);
+    ASSERT_EQ(linked.size(), 1u) << "the run has no scout, or more than one";
+    const auto* scout = dynamic_cast<const ShipOverworldObject*>(linked.front());
+    ASSERT_TRUE(scout && scout->getShip()) << "the run's scout is not in space";
+    const std::string scoutName = scout->getName();
+    EXPECT_LT(scout->getShip()->getPosition().distance(firstPoint * 1.5F), 200.0F)
+        << "the scout is not at the start of its route";
+    ASSERT_TRUE(targetByKey(scoutName)) << "the scout cannot be targeted";
+    ASSERT_TRUE(hopIsOver());
+    ASSERT_TRUE(destroyWithGuns(scoutName, 60)) << "the scout was not destroyed";
+
+    EXPECT_TRUE(mapPlayer->missions().getMissionsOfType(MissionType::KillScout).empty()) << "the run is still held";
+    EXPECT_EQ(game->purse(), before + payment) << "the run was not paid as the board said";
+    backOnMapFrom(clearOfThePlace());
+    EXPECT_EQ(game->purse(), before + payment);
 }
 
 } // namespace
