@@ -22,6 +22,7 @@
 #include "journeys/JourneyGame.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapOverworldObject.h"
@@ -931,69 +932,147 @@ bool loadWithStanding(JourneyGame& game, const std::string& faction, int score)
     return game.loadLastSave();
 }
 
-TEST_F(Journeys, AKillScoutRunTakenAtThePirateDenIsWonInSpaceAtTheFieldAndPaid)
+// The player's runs for the pirates, taken at Blackwater Den's board and flown on the map.
+class PirateRuns : public Journeys
 {
-    ASSERT_TRUE(game->newGame(killScoutStartMap())) << "the game did not start docked at the den";
-    // A start map holds no standings: the player's best standing with the pirates comes from a save of the game.
-    ASSERT_TRUE(loadWithStanding(*game, "pirates", 100)) << "the game did not load docked at the den";
+protected:
+    void SetUp() override
+    {
+        Journeys::SetUp();
+        if (!game)
+            return;
+        ASSERT_TRUE(game->newGame(killScoutStartMap())) << "the game did not start docked at the den";
+        // A start map holds no standings: the player's best standing with the pirates comes from a save of the game.
+        ASSERT_TRUE(loadWithStanding(*game, "pirates", 100)) << "the game did not load docked at the den";
+        mode = &dynamic_cast<OverworldMode&>(*game->map());
+        mapPlayer = mode->map().getPlayerShip();
+    }
+
+    // The den's board offers the run (by its title); the player lowers it to the easiest difficulty (a target
+    // without shield or armour or escorts), reads its payment, takes it and launches, and flies back out to the map.
+    // The payment shown; -1 when the run could not be taken.
+    int takeRun(const std::string& title)
+    {
+        const bool offered = game->click("DockedMain/btnMissions") &&
+                             game->stepUntil([&] { return game->clickListItem(boardList, title); }, 100) &&
+                             game->stepUntil([this] { return game->isWindowShown("DockedMission/Mission"); }, 20);
+        if (!offered) {
+            ADD_FAILURE() << "the den's board offers no " << title;
+            return -1;
+        }
+        for (int press = 0; press < 4 && game->click("DockedMission/Mission/btnDowngrade"); ++press)
+            game->step();
+        int payment = -1;
+        if (!game->stepUntil([&] { return (payment = shownPayment(*game)) > 0; }, 20)) {
+            ADD_FAILURE() << "the run shows no payment: " << game->windowText("DockedMission/Mission/editText");
+            return -1;
+        }
+        if (!game->click("DockedMission/Mission/btnAccept")) {
+            ADD_FAILURE() << "the run cannot be accepted";
+            return -1;
+        }
+        game->step(2);
+        const bool launched = game->click("DockedMission/btnDockedMain") && game->click("DockedMain/btnUndock") &&
+                              game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps) && hopIsOver();
+        if (!launched) {
+            ADD_FAILURE() << "the run was not taken into space";
+            return -1;
+        }
+        backOnMapFrom(clearOfThePlace());
+        return payment;
+    }
+    // The one running mission of the type; null (and a failure) when there is not exactly one.
+    Mission_LibraryObject* runningRun(MissionType type) const
+    {
+        const std::vector<Mission_LibraryObject*> runs = mapPlayer->missions().getMissionsOfType(type);
+        EXPECT_EQ(runs.size(), 1u) << "the player does not run the mission";
+        return runs.size() == 1 ? runs.front() : nullptr;
+    }
+    // The map object is selected and the selection's order button clicked (the map fades in from black with its
+    // GUI hidden; the button can be clicked once it shows).
+    bool orderTo(MapOverworldObject& object)
+    {
+        mode->selection().selectByKind(object);
+        return game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 200);
+    }
+    // The run's one linked ship, when it is in space.
+    const ShipOverworldObject* targetInSpace(const Mission_LibraryObject* run) const
+    {
+        const std::vector<MapOverworldObject*> linked = mode->map().generatedMissions().getMissionLinkedObjects(run);
+        EXPECT_EQ(linked.size(), 1u) << "the run has no target, or more than one";
+        const auto* ship = linked.size() == 1 ? dynamic_cast<const ShipOverworldObject*>(linked.front()) : nullptr;
+        return ship && ship->getShip() ? ship : nullptr;
+    }
+    // The player finds the target with the target keys and destroys it; the run is then won and paid, and space is
+    // left from the spot.
+    void killAndBePaid(const std::string& target, MissionType type, int before, int payment,
+                       const Ogre::Vector3& leaveFrom)
+    {
+        ASSERT_TRUE(targetByKey(target)) << target << " cannot be targeted";
+        ASSERT_TRUE(hopIsOver());
+        ASSERT_TRUE(destroyWithGuns(target, 60)) << target << " was not destroyed";
+        EXPECT_TRUE(mapPlayer->missions().getMissionsOfType(type).empty()) << "the run is still held";
+        EXPECT_EQ(game->purse(), before + payment) << "the run was not paid as the board said";
+        backOnMapFrom(leaveFrom);
+        EXPECT_EQ(game->purse(), before + payment);
+    }
+
+    OverworldMode* mode = nullptr;
+    PlayerOverworldObject* mapPlayer = nullptr;
+};
+
+TEST_F(PirateRuns, AKillScoutRunIsWonInSpaceAtTheFieldAndPaid)
+{
     const int before = game->purse();
-
-    // The den's board offers the run; the player reads its payment and takes it.
-    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
-    ASSERT_TRUE(game->stepUntil([this] { return game->clickListItem(boardList, "Kill Scout"); }, 100))
-        << "the den's board offers no kill-scout run";
-    // The player lowers the run to the easiest difficulty (a scout without shield or armour) and reads its payment.
-    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMission/Mission"); }, 20));
-    for (int press = 0; press < 4 && game->click("DockedMission/Mission/btnDowngrade"); ++press)
-        game->step();
-    int payment = -1;
-    ASSERT_TRUE(game->stepUntil([&] { return (payment = shownPayment(*game)) > 0; }, 20))
-        << "the run shows no payment: " << game->windowText("DockedMission/Mission/editText");
-    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
-    game->step(2);
-    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
-    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
-    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
-    ASSERT_TRUE(hopIsOver());
-    backOnMapFrom(clearOfThePlace());
-
-    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
-    PlayerOverworldObject* mapPlayer = mode.map().getPlayerShip();
-    const std::vector<Mission_LibraryObject*> runs = mapPlayer->missions().getMissionsOfType(MissionType::KillScout);
-    ASSERT_EQ(runs.size(), 1u) << "the player does not run the kill-scout mission";
-    Mission_LibraryObject* run = runs.front();
+    const int payment = takeRun("Kill Scout");
+    ASSERT_GT(payment, 0);
+    Mission_LibraryObject* run = runningRun(MissionType::KillScout);
+    ASSERT_NE(run, nullptr);
     ASSERT_FALSE(run->goToPosition.empty()) << "the run has no route for its scout";
     const Ogre::Vector3 firstPoint = run->goToPosition.front();
 
-    // The player selects the field on the map and sends the ship there; space is entered once it is there.
-    MapOverworldObject* reach = mode.map().registry().findObjectByName("Ashfall Reach");
+    // The player sends the ship to the field on the map; space is entered once it is there.
+    MapOverworldObject* reach = mode->map().registry().findObjectByName("Ashfall Reach");
     ASSERT_NE(reach, nullptr);
-    // The map fades in from black with its GUI hidden; the order button can be clicked once it shows.
-    mode.selection().selectByKind(*reach);
-    ASSERT_TRUE(game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 200))
-        << "the field's go-to order cannot be given";
+    ASSERT_TRUE(orderTo(*reach)) << "the field's go-to order cannot be given";
     ASSERT_TRUE(game->stepUntil([&] { return mapPlayer->getCommandKind() == OverworldCommandType::None; }, 3000))
         << "the player's ship did not reach the field";
     ASSERT_LE(mapPlayer->getPosition().distance(reach->getPosition()), reach->getRadius()) << "the order ended short";
     intoSpace();
     ASSERT_EQ(mapPlayer->getEncounterLink(), reach) << "the encounter is not the field's";
 
-    // The scout stands where the run puts it, out along its route, and the player finds it with the target keys.
-    const std::vector<MapOverworldObject*> linked = mode.map().generatedMissions().getMissionLinkedObjects(run);
-    ASSERT_EQ(linked.size(), 1u) << "the run has no scout, or more than one";
-    const auto* scout = dynamic_cast<const ShipOverworldObject*>(linked.front());
-    ASSERT_TRUE(scout && scout->getShip()) << "the run's scout is not in space";
-    const std::string scoutName = scout->getName();
+    // The scout stands where the run puts it, out along its route.
+    const ShipOverworldObject* scout = targetInSpace(run);
+    ASSERT_NE(scout, nullptr) << "the run's scout is not in space";
     EXPECT_LT(scout->getShip()->getPosition().distance(firstPoint * 1.5F), 200.0F)
         << "the scout is not at the start of its route";
-    ASSERT_TRUE(targetByKey(scoutName)) << "the scout cannot be targeted";
-    ASSERT_TRUE(hopIsOver());
-    ASSERT_TRUE(destroyWithGuns(scoutName, 60)) << "the scout was not destroyed";
+    killAndBePaid(scout->getName(), MissionType::KillScout, before, payment, clearOfThePlace());
+}
 
-    EXPECT_TRUE(mapPlayer->missions().getMissionsOfType(MissionType::KillScout).empty()) << "the run is still held";
-    EXPECT_EQ(game->purse(), before + payment) << "the run was not paid as the board said";
-    backOnMapFrom(clearOfThePlace());
-    EXPECT_EQ(game->purse(), before + payment);
+// The courier is sent once the player nears its base, heading home; the player attacks it on the map and space is
+// built around both.
+TEST_F(PirateRuns, AKillCourierRunIsWonOnTheCouriersWayHomeAndPaid)
+{
+    const int before = game->purse();
+    const int payment = takeRun("Kill Courier");
+    ASSERT_GT(payment, 0);
+    Mission_LibraryObject* run = runningRun(MissionType::KillCourier);
+    ASSERT_NE(run, nullptr);
+    BaseOverworldObject* home = mode->map().registry().findBaseByName(run->missionLocation);
+    ASSERT_NE(home, nullptr) << "the run names no base: " << run->missionLocation;
+
+    ASSERT_TRUE(orderTo(*home)) << "the base's go-to order cannot be given";
+    ASSERT_TRUE(game->stepUntil([&] { return run->bMissionOverworldPrepared; }, 4000))
+        << "no courier was sent as the player neared " << home->getName();
+    auto* courier = dynamic_cast<ShipOverworldObject*>(mode->map().registry().findObjectByName(run->missionLocation));
+    ASSERT_NE(courier, nullptr) << "the run's target is no ship";
+    EXPECT_EQ(courier->getCurrentTarget(), home) << "the courier is not heading home";
+
+    ASSERT_TRUE(orderTo(*courier)) << "the courier cannot be attacked";
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no encounter started";
+    ASSERT_EQ(targetInSpace(run), courier) << "the courier is not in space";
+    // The courier's base, at the space origin, is an enemy of the wanted player: space is left out of its reach.
+    killAndBePaid(courier->getName(), MissionType::KillCourier, before, payment, Ogre::Vector3(0, 0, 11000));
 }
 
 } // namespace
