@@ -17,7 +17,6 @@
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/FreeSpotSearch.h"
-#include "overworld/MissionPirateKills.h"
 #include "overworld/MissionSpaceOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlatformOverworldObject.h"
@@ -185,9 +184,6 @@ void MissionObjectSetUp::setUpMissionObjects(Mission_LibraryObject& mission)
     case MissionType::KillTransport:
     case MissionType::KillMilitaryTransport:
         createTransport(mission);
-        return;
-    case MissionType::KillScout:
-        MissionPirateKills(map).placeScout(mission);
         return;
     default:
         return;

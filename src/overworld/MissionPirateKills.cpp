@@ -133,27 +133,3 @@ void MissionPirateKills::startCourier(Mission_LibraryObject& mission)
         guard->orderEscort(*courier);
     }
 }
-
-void MissionPirateKills::placeScout(Mission_LibraryObject& mission)
-{
-    if (!map.generatedMissions().getMissionLinkedObjects(&mission).empty())
-        return;
-    MapOverworldObject* field = map.registry().findObjectByName(mission.missionLocation);
-    Faction* pirates = field ? field->getFaction() : nullptr;
-    if (!pirates)
-        return;
-    BaseOverworldObject* home = nullptr;
-    for (const FactionType type : {FactionType::Military, FactionType::Civilian}) {
-        if (!home)
-            home = map.queries().findNearestBaseOfFactionType(field->getPosition(), type);
-    }
-    if (!home)
-        return;
-    ShipOverworldObject* scout = BaseShipLaunches(map, *home).spawnShipForBase(ShipClass::Fighter, 0);
-    if (!scout)
-        return;
-    map.generatedMissions().addMissionLinkedObject(&mission, scout);
-    pirates->addPaidRansomObject(scout);
-    scout->setPosition(home->getNearbyPoint());
-    scout->orderGuardObject(*field);
-}

@@ -11,8 +11,7 @@
 // grade and escorts by the difficulty) from a point out in front of it back home; the courier becomes the mission's
 // target. This happens once per mission.
 //
-// The scout itself is made when the mission starts (placeScout): a light ship of the base nearest the field that
-// the pirates do not hold, spared by the field's faction, keeping watch over the field.
+// The scout itself is made when the encounter at the field is built (MissionEncounters), out on its route.
 class Faction;
 class Mission_LibraryObject;
 class Overworld;
@@ -27,7 +26,6 @@ public:
 
     void followScoutRoute(Mission_LibraryObject& mission);
     void startCourier(Mission_LibraryObject& mission);
-    void placeScout(Mission_LibraryObject& mission);
 
 private:
     bool sparesAnyone(const Faction& faction) const;

@@ -65,14 +65,20 @@ float CommercePrices::sellPriceFactor() const
     return static_cast<float>(buyShare * exactPriceFactor());
 }
 
-float CommercePrices::unitPrice(Commodity commodity) const
+float CommercePrices::singleUnitPrice(Commodity commodity) const
 {
-    return static_cast<float>(exactBasePrice(commodity) * exactPriceFactor());
+    return basePrice(commodity) * priceFactor();
 }
 
-float CommercePrices::buyPrice(Commodity commodity) const
+double CommercePrices::unitPrice(Commodity commodity) const
 {
-    return static_cast<float>(buyShare * exactBasePrice(commodity) * exactPriceFactor());
+    return reckoned(exactBasePrice(commodity) * exactPriceFactor(), singleUnitPrice(commodity));
+}
+
+double CommercePrices::buyPrice(Commodity commodity) const
+{
+    return reckoned(buyShare * exactBasePrice(commodity) * exactPriceFactor(),
+                    static_cast<float>(buyShare) * singleUnitPrice(commodity));
 }
 
 int CommercePrices::creditsOf(double amount, double factor)
@@ -99,16 +105,12 @@ double CommercePrices::reckoned(double decimalValue, float singleValue) const
 
 int CommercePrices::purchaseTotal(Commodity commodity, int podUnits) const
 {
-    const double perUnit =
-        reckoned(exactBasePrice(commodity) * exactPriceFactor(), basePrice(commodity) * priceFactor());
-    return credits(perUnit, static_cast<double>(podUnits));
+    return credits(unitPrice(commodity), static_cast<double>(podUnits));
 }
 
 int CommercePrices::podValue(const CargoPodTerms& pod) const
 {
-    const double perUnit = reckoned(buyShare * exactBasePrice(pod.commodity) * exactPriceFactor(),
-                                    basePrice(pod.commodity) * (static_cast<float>(buyShare) * priceFactor()));
-    const int value = credits(perUnit, static_cast<double>(pod.cargoAmount));
+    const int value = credits(buyPrice(pod.commodity), static_cast<double>(pod.cargoAmount));
     return credits(static_cast<double>(value), static_cast<double>(pod.priceMultiplier));
 }
 

@@ -23,9 +23,10 @@ public:
     float priceFactor() const;
     // What the base pays, as a factor of the base price: 0.9 of the price factor.
     float sellPriceFactor() const;
-    // What one unit costs at the base, and what the base pays for one.
-    float unitPrice(Commodity commodity) const;
-    float buyPrice(Commodity commodity) const;
+    // What one unit costs at the base, and what the base pays for one (0.9 of that), in this market's reckoning;
+    // every price of a pod follows from these.
+    double unitPrice(Commodity commodity) const;
+    double buyPrice(Commodity commodity) const;
 
     // What a pod of that many units costs.
     int purchaseTotal(Commodity commodity, int podUnits) const;
@@ -49,6 +50,8 @@ public:
 private:
     double exactPriceFactor() const;
     static double exactBasePrice(Commodity commodity);
+    // The unit price as a product of single-precision values.
+    float singleUnitPrice(Commodity commodity) const;
     // A money product as this market reckons it.
     int credits(double amount, double factor) const;
     // The per-unit price of a product, in the precision of this market's reckoning.

@@ -72,6 +72,22 @@ TEST_F(CommerceScreenTest, AProfitableSaleShowsItsGainAndRecordsTheProfit)
     EXPECT_EQ(map.playerCredits, 1244);
 }
 
+// The base consumes energy: it pays 0.9 of 5 credits x 1.75 a unit, or x 2.1 at a pirate base; for 30 units
+// 0.9 x 5 x 1.75 x 30 = 236.25 and 0.9 x 5 x 2.1 x 30 = 283.5.
+TEST_F(CommerceScreenTest, APirateBasePaysMoreForWhatItConsumes)
+{
+    const std::string sellEnergy = "DockedCommerce/MainFrame/btnSellEnergy";
+    map.playerShip.pods = {{Commodity::Energy, 30, 0, 1.0f}};
+    openCommerce();
+    EXPECT_EQ(getWindowText(sellEnergy), "+236");
+
+    map.pirate = true;
+    docked->showCommerceScreen();
+    EXPECT_EQ(getWindowText(sellEnergy), "+283");
+    click(sellEnergy);
+    EXPECT_EQ(map.playerCredits, 1283);
+}
+
 TEST_F(CommerceScreenTest, TooFewCreditsRefuseThePurchase)
 {
     map.playerCredits = 208;

@@ -13,18 +13,25 @@
 #include <string>
 #include <utility>
 
+#include "data/Faction.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapOverworldObject.h"
 #include "overworld/MapSelection.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
+#include "overworld/OverworldCommandType.h"
 #include "overworld/OverworldMode.h"
+#include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
@@ -215,7 +222,7 @@ protected:
                 return false;
             },
             modeChangeSteps))
-            << "space could not be left";
+            << "space could not be left: " << game->windowText("HUD/txtGui");
         game->step(5);
     }
     // The player's ship hops ahead into an encounter, its gravity drive at the helm; a player waits for the hop to
@@ -235,8 +242,9 @@ protected:
         return world ? world->getQueries().findObjectByName(name) : nullptr;
     }
     // Round after round the named ship is put square in front of the player's ship, and the guns fire (the right
-    // button held on the game's window) until it is gone. True once it is.
-    bool destroyWithGuns(const std::string& name)
+    // button held on the game's window) until it is gone, or for at most that many rounds (a sturdier hull takes
+    // a few dozen). True once it is.
+    bool destroyWithGuns(const std::string& name, int rounds = 20)
     {
         return game->stepUntil(
             [this, &name] {
@@ -249,12 +257,14 @@ protected:
                 target->setPosition(player->getPosition() +
                                     player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
                 target->setOrientation(player->getOrientation());
+                // A fast target that flew off at full thrust would be out of the guns' line after a step or two.
+                target->setLinearVelocity(Ogre::Vector3::ZERO);
                 game->holdMouseButton(3, true);
                 game->step(4);
                 game->holdMouseButton(3, false);
                 return spaceObject(name) == nullptr;
             },
-            20);
+            rounds);
     }
     // The flight HUD's mission line while it shows.
     std::string hudMissionText() const
@@ -878,6 +888,191 @@ TEST_F(Journeys, TimeDilationStartedOnTheMapIsOffInSpace)
     EXPECT_FALSE(game->game().getTimeDilation().isEngaged());
     EXPECT_FLOAT_EQ(game->game().getScaledFrameTime(), static_cast<float>(JourneyGame::stepMilliseconds / 1000.0))
         << "space runs slowed";
+}
+
+// ---- A pirate's kill-scout run ---------------------------------------------------------------------------------
+
+// The player, wanted and in the pirates' best books, is docked at Blackwater Den; the pirates' field Ashfall Reach is
+// full of the ships it breeds, so that the den wants it watched (a new map's field fills within a minute or two of
+// map time; the journey does not wait for it).
+std::string killScoutStartMap()
+{
+    std::string map = StartMap()
+                          .playerAt(2900, -600)
+                          .playerHolds("     <dockedBase attr1=\"Blackwater Den\"/>\n"
+                                       "     <pirateReputation attr1=\"100\"/>\n     <wantedTimer attr1=\"600\"/>")
+                          .str();
+    const std::string reach = "<name attr1=\"Ashfall Reach\"/>\n";
+    const std::size_t at = map.find(reach);
+    if (at != std::string::npos)
+        map.insert(at + reach.size(), "     <bForceSpawnField attr1=\"1\"/>\n");
+    return map;
+}
+
+// The payment the docked mission screen shows for the mission on show; -1 when it shows none.
+int shownPayment(const JourneyGame& game)
+{
+    static const std::regex payment("Payment: ([0-9]+)");
+    const std::string text = game.windowText("DockedMission/Mission/editText");
+    std::smatch found;
+    return std::regex_search(text, found, payment) ? std::stoi(found[1].str()) : -1;
+}
+
+// Saves the running game, gives the player the standing with the faction in the save and loads it.
+bool loadWithStanding(JourneyGame& game, const std::string& faction, int score)
+{
+    std::string save = game.quickSave();
+    const std::regex standing("<factionID attr1=\"" + faction + "\"/>\\s*<playerFactionScore attr1=\"([-0-9]+)");
+    std::smatch found;
+    if (!std::regex_search(save, found, standing))
+        return false;
+    save.replace(static_cast<std::size_t>(found.position(1)), static_cast<std::size_t>(found.length(1)),
+                 std::to_string(score));
+    std::ofstream(game.newestFile("Save")) << save;
+    return game.loadLastSave();
+}
+
+// The player's runs for the pirates, taken at Blackwater Den's board and flown on the map.
+class PirateRuns : public Journeys
+{
+protected:
+    void SetUp() override
+    {
+        Journeys::SetUp();
+        if (!game)
+            return;
+        ASSERT_TRUE(game->newGame(killScoutStartMap())) << "the game did not start docked at the den";
+        // A start map holds no standings: the player's best standing with the pirates comes from a save of the game.
+        ASSERT_TRUE(loadWithStanding(*game, "pirates", 100)) << "the game did not load docked at the den";
+        mode = &dynamic_cast<OverworldMode&>(*game->map());
+        mapPlayer = mode->map().getPlayerShip();
+    }
+
+    // The den's board offers the run (by its title); the player lowers it to the easiest difficulty (a target
+    // without shield or armour or escorts), reads its payment, takes it and launches, and flies back out to the map.
+    // The payment shown; -1 when the run could not be taken.
+    int takeRun(const std::string& title)
+    {
+        const bool offered = game->click("DockedMain/btnMissions") &&
+                             game->stepUntil([&] { return game->clickListItem(boardList, title); }, 100) &&
+                             game->stepUntil([this] { return game->isWindowShown("DockedMission/Mission"); }, 20);
+        if (!offered) {
+            ADD_FAILURE() << "the den's board offers no " << title;
+            return -1;
+        }
+        for (int press = 0; press < 4 && game->click("DockedMission/Mission/btnDowngrade"); ++press)
+            game->step();
+        int payment = -1;
+        if (!game->stepUntil([&] { return (payment = shownPayment(*game)) > 0; }, 20)) {
+            ADD_FAILURE() << "the run shows no payment: " << game->windowText("DockedMission/Mission/editText");
+            return -1;
+        }
+        if (!game->click("DockedMission/Mission/btnAccept")) {
+            ADD_FAILURE() << "the run cannot be accepted";
+            return -1;
+        }
+        game->step(2);
+        const bool launched = game->click("DockedMission/btnDockedMain") && game->click("DockedMain/btnUndock") &&
+                              game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps) && hopIsOver();
+        if (!launched) {
+            ADD_FAILURE() << "the run was not taken into space";
+            return -1;
+        }
+        backOnMapFrom(clearOfThePlace());
+        return payment;
+    }
+    // The one running mission of the type; null (and a failure) when there is not exactly one.
+    Mission_LibraryObject* runningRun(MissionType type) const
+    {
+        const std::vector<Mission_LibraryObject*> runs = mapPlayer->missions().getMissionsOfType(type);
+        EXPECT_EQ(runs.size(), 1u) << "the player does not run the mission";
+        return runs.size() == 1 ? runs.front() : nullptr;
+    }
+    // The map object is selected and the selection's order button clicked (the map fades in from black with its
+    // GUI hidden; the button can be clicked once it shows).
+    bool orderTo(MapOverworldObject& object)
+    {
+        mode->selection().selectByKind(object);
+        return game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 200);
+    }
+    // The run's one linked ship, when it is in space.
+    const ShipOverworldObject* targetInSpace(const Mission_LibraryObject* run) const
+    {
+        const std::vector<MapOverworldObject*> linked = mode->map().generatedMissions().getMissionLinkedObjects(run);
+        EXPECT_EQ(linked.size(), 1u) << "the run has no target, or more than one";
+        const auto* ship = linked.size() == 1 ? dynamic_cast<const ShipOverworldObject*>(linked.front()) : nullptr;
+        return ship && ship->getShip() ? ship : nullptr;
+    }
+    // The player finds the target with the target keys and destroys it; the run is then won and paid, and space is
+    // left from the spot.
+    void killAndBePaid(const std::string& target, MissionType type, int before, int payment,
+                       const Ogre::Vector3& leaveFrom)
+    {
+        ASSERT_TRUE(targetByKey(target)) << target << " cannot be targeted";
+        ASSERT_TRUE(hopIsOver());
+        ASSERT_TRUE(destroyWithGuns(target, 60)) << target << " was not destroyed";
+        EXPECT_TRUE(mapPlayer->missions().getMissionsOfType(type).empty()) << "the run is still held";
+        EXPECT_EQ(game->purse(), before + payment) << "the run was not paid as the board said";
+        backOnMapFrom(leaveFrom);
+        EXPECT_EQ(game->purse(), before + payment);
+    }
+
+    OverworldMode* mode = nullptr;
+    PlayerOverworldObject* mapPlayer = nullptr;
+};
+
+TEST_F(PirateRuns, AKillScoutRunIsWonInSpaceAtTheFieldAndPaid)
+{
+    const int before = game->purse();
+    const int payment = takeRun("Kill Scout");
+    ASSERT_GT(payment, 0);
+    Mission_LibraryObject* run = runningRun(MissionType::KillScout);
+    ASSERT_NE(run, nullptr);
+    ASSERT_FALSE(run->goToPosition.empty()) << "the run has no route for its scout";
+    const Ogre::Vector3 firstPoint = run->goToPosition.front();
+
+    // The player sends the ship to the field on the map; space is entered once it is there.
+    MapOverworldObject* reach = mode->map().registry().findObjectByName("Ashfall Reach");
+    ASSERT_NE(reach, nullptr);
+    ASSERT_TRUE(orderTo(*reach)) << "the field's go-to order cannot be given";
+    ASSERT_TRUE(game->stepUntil([&] { return mapPlayer->getCommandKind() == OverworldCommandType::None; }, 3000))
+        << "the player's ship did not reach the field";
+    ASSERT_LE(mapPlayer->getPosition().distance(reach->getPosition()), reach->getRadius()) << "the order ended short";
+    intoSpace();
+    ASSERT_EQ(mapPlayer->getEncounterLink(), reach) << "the encounter is not the field's";
+
+    // The scout stands where the run puts it, out along its route.
+    const ShipOverworldObject* scout = targetInSpace(run);
+    ASSERT_NE(scout, nullptr) << "the run's scout is not in space";
+    EXPECT_LT(scout->getShip()->getPosition().distance(firstPoint * 1.5F), 200.0F)
+        << "the scout is not at the start of its route";
+    killAndBePaid(scout->getName(), MissionType::KillScout, before, payment, clearOfThePlace());
+}
+
+// The courier is sent once the player nears its base, heading home; the player attacks it on the map and space is
+// built around both.
+TEST_F(PirateRuns, AKillCourierRunIsWonOnTheCouriersWayHomeAndPaid)
+{
+    const int before = game->purse();
+    const int payment = takeRun("Kill Courier");
+    ASSERT_GT(payment, 0);
+    Mission_LibraryObject* run = runningRun(MissionType::KillCourier);
+    ASSERT_NE(run, nullptr);
+    BaseOverworldObject* home = mode->map().registry().findBaseByName(run->missionLocation);
+    ASSERT_NE(home, nullptr) << "the run names no base: " << run->missionLocation;
+
+    ASSERT_TRUE(orderTo(*home)) << "the base's go-to order cannot be given";
+    ASSERT_TRUE(game->stepUntil([&] { return run->bMissionOverworldPrepared; }, 4000))
+        << "no courier was sent as the player neared " << home->getName();
+    auto* courier = dynamic_cast<ShipOverworldObject*>(mode->map().registry().findObjectByName(run->missionLocation));
+    ASSERT_NE(courier, nullptr) << "the run's target is no ship";
+    EXPECT_EQ(courier->getCurrentTarget(), home) << "the courier is not heading home";
+
+    ASSERT_TRUE(orderTo(*courier)) << "the courier cannot be attacked";
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no encounter started";
+    ASSERT_EQ(targetInSpace(run), courier) << "the courier is not in space";
+    // The courier's base, at the space origin, is an enemy of the wanted player: space is left out of its reach.
+    killAndBePaid(courier->getName(), MissionType::KillCourier, before, payment, Ogre::Vector3(0, 0, 11000));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The pirates' kill missions flown to the end in a real sector world: the courier that a base sends once the
-// player comes near, the scout that watches a pirate field and flies its route in space, each won by the player's
-// kill, and the scout run lost when the scout has flown its route.
+// player comes near, the scout that the encounter at a pirate field puts on its route in space, each won by the
+// player's kill, and the scout run lost when the scout has flown its route.
 #include "EncounterWorldFixture.h"
 
 #include "support/RecordingMissionCues.h"
@@ -14,6 +14,7 @@
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapFoldBack.h"
 #include "overworld/MapObjectFactories.h"
+#include "overworld/MissionEncounters.h"
 #include "overworld/MissionLifeCycle.h"
 #include "ships/Ship.h"
 
@@ -124,6 +125,9 @@ class KillScoutTest : public PirateKillMissionsTest
 protected:
     KillScoutTest()
     {
+        Ship_LibraryObject* hornet = addShipDefinition("hornet", 2);
+        hornet->faction = hashString("civ");
+        hornet->meshName = "Prefab_Cube";
         MapObjectRecord record;
         record.name = record.displayName = "Nest";
         record.position = Ogre::Vector3(0, 0, 3000);
@@ -134,6 +138,13 @@ protected:
         map->missionLifeCycle().startMission(*mission);
     }
 
+    // The player flies to the field and the encounter forms there, with the missions' set-ups of the place.
+    void meetAtTheNest()
+    {
+        player->setPosition(nest->getPosition() + Ogre::Vector3(2, 0, 0));
+        build();
+        MissionEncounters(*map).launchEncounterForObject();
+    }
     ShipOverworldObject* scout() const
     {
         const std::vector<MapOverworldObject*> objects = linked(mission);
@@ -145,27 +156,30 @@ protected:
     Mission_LibraryObject* mission = nullptr;
 };
 
-TEST_F(KillScoutTest, TheScoutComesFromTheNearestBaseSparedByThePiratesAndKillingItWinsTheMission)
+TEST_F(KillScoutTest, TheScoutIsMadeAtTheFieldsEncounterOnItsRouteAndKillingItWinsTheMission)
 {
-    ASSERT_NE(scout(), nullptr);
-    EXPECT_EQ(scout()->getFaction(), faction("civ"));
-    EXPECT_TRUE(faction("pirates")->hasPaidRansom(scout())) << "the field's pirates let it pass";
-    EXPECT_EQ(scout()->getOrderTarget(), nest);
-    EXPECT_EQ(mission->missionLocation, "Nest");
-    map->missionLifeCycle().startMission(*mission);
-    EXPECT_EQ(linked(mission).size(), 1u) << "a second start makes no second scout";
+    EXPECT_EQ(scout(), nullptr) << "no scout before the player is at the field";
+    ASSERT_FALSE(mission->goToPosition.empty());
+    const Ogre::Vector3 firstPoint = mission->goToPosition.front();
+    meetAtTheNest();
+    ASSERT_EQ(linked(mission).size(), 1u) << "one scout";
+    ASSERT_NE(scout()->getShip(), nullptr);
+    EXPECT_EQ(scout()->getFaction(), faction("pirates")) << "the scout flies for the field's breeders";
+    EXPECT_TRUE(scout()->getShip()->getPosition().positionEquals(firstPoint * 1.5f, 0.01f));
+    MissionEncounters(*map).launchEncounterForObject();
+    EXPECT_EQ(linked(mission).size(), 1u) << "a second encounter makes no second scout";
 
-    scout()->setPosition(nest->getPosition());
-    killInSpace(*scout());
+    scout()->getShip()->takeDamage(1.0e6f, false, player->getShip(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                   nullptr, WeaponType::Beam);
+    map->foldBack().onSpaceObjectLeftWorld(scout()->getShip());
     EXPECT_FALSE(running(mission));
     EXPECT_TRUE(cued("completed cue"));
 }
 
 TEST_F(KillScoutTest, TheScoutFliesItsRouteInSpaceAndHavingFlownItTheMissionFails)
 {
-    scout()->setPosition(nest->getPosition());
-    player->setPosition(nest->getPosition() + Ogre::Vector3(2, 0, 0));
-    build();
+    meetAtTheNest();
+    ASSERT_NE(scout(), nullptr);
     ASSERT_NE(scout()->getShip(), nullptr);
     ASSERT_GE(mission->goToPosition.size(), 2u);
     const std::size_t points = mission->goToPosition.size();
