@@ -64,6 +64,12 @@ public:
     static void stop()
     {
         clearLayoutRoots();
+        // Every window subscribes to the one global event of a font's size change, and a window being
+        // destroyed looks for its own subscription from the front of that event's list: destroying the
+        // layouts' thousands of windows took most of a GUI suite's time. The event goes first, taking its
+        // subscriptions with it, so each window has none left to look for.
+        CEGUI::GlobalEventSet::getSingleton().removeEvent(CEGUI::Font::EventNamespace + "/" +
+                                                          CEGUI::Font::EventRenderSizeChanged);
         CEGUI::System::destroy();
         CEGUI::NullRenderer::destroy(*renderer);
         delete provider;
