@@ -23,7 +23,6 @@
 #include "world/GameRelays.h"
 #include "world/GateTravel.h"
 #include "world/GravityHops.h"
-#include "world/HopArrivals.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/ListServices.h"
 #include "world/MapMarker.h"
@@ -285,7 +284,6 @@ public:
     const ProductionLookups& getLookups() const { return lookups; }
     const TargetChoice& getTargetChoice() const { return targetChoice; }
     const GravityHops& getGravityHops() const { return hops; }
-    HopArrivals& getHopArrivals() { return hopArrivals; }
     SectorLoader& getLoader() { return loader; }
     const FallbackLights& getFallbackLights() const { return fallbackLights; }
     PreloadedResources& getPreloads() { return preloads; }
@@ -436,7 +434,6 @@ private:
     WeaponSoundLink* weaponSoundLink = nullptr;
     ObjectSoundLink* objectSoundLink = nullptr;
     std::unique_ptr<ExplosionManager> explosions;
-    HopArrivals hopArrivals;
     bool bareBones = false;
     bool shipRibbonTrails = true;
     MessageLines messages;
