@@ -169,8 +169,6 @@ public:
     void settleRansom(PhysicalObject* object);
     void notifyOverworldRemoved(PhysicalObject* object);
 
-    // Sector files name dust clouds by identifier, but those make no cloud: always null.
-    DustCloud* createDustCloudById(std::uint32_t /*definition*/) { return nullptr; }
     // The setting "particlesCount": at most that x 100 explosions of one definition play at once.
     void setExplosionVolume(float particlesCount);
     // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
@@ -248,9 +246,6 @@ public:
     ForceEffect* addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                 float strength, int kind);
 
-    // Upgrading the command ship to a top level and unhiding an upgrade change nothing in the sector.
-    void upgradeToMaxLevel(std::uint32_t /*upgradeId*/, int /*level*/, bool /*unhide*/) {}
-    void unhideUpgrade(std::uint32_t /*upgradeId*/) {}
     // Accepts the text and does nothing.
     void ignoreText(const std::string& /*text*/) {}
 
