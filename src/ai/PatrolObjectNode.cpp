@@ -1,7 +1,7 @@
 #include "ai/PatrolObjectNode.h"
 
 #include "ai/ShipAIManager.h"
-#include "data/ShipClass.h"
+#include "data/DataTables.h"
 #include "ships/Ship.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -12,61 +12,12 @@ namespace {
 constexpr float patrolObjectStartRadius = 500;
 constexpr float patrolObjectExtentFactor = 1.25f;
 
-float standoffByKind(ObjectType kind)
-{
-    switch (kind) {
-    case ObjectType::Sun:
-    case ObjectType::Planet:
-    case ObjectType::SunKeep:
-        return 1000;
-    case ObjectType::Station:
-    case ObjectType::Asteroid:
-        return 200;
-    case ObjectType::Gate:
-    case ObjectType::AsteroidBase:
-        return 300;
-    default:
-        return 100;
-    }
-}
-
-float standoffBySizeClass(int sizeClass)
-{
-    switch (shipClassOf(sizeClass)) {
-    case ShipClass::OreDrone:
-        return 5;
-    case ShipClass::FighterDrone:
-        return 15;
-    case ShipClass::Fighter:
-        return 25;
-    case ShipClass::Gunship:
-        return 40;
-    case ShipClass::Corvette:
-        return 55;
-    case ShipClass::Frigate:
-    case ShipClass::Capture:
-        return 70;
-    case ShipClass::Transport:
-        return 60;
-    case ShipClass::Destroyer:
-        return 100;
-    case ShipClass::Cruiser:
-        return 130;
-    case ShipClass::Carrier:
-        return 160;
-    case ShipClass::Dreadnaught:
-        return 200;
-    default:
-        return 10;
-    }
-}
-
 } // namespace
 
 float PatrolObjectNode::standoffRadius(const PhysicalObject* object, const Ship* ship)
 {
     const float extent = object->getEntity() ? patrolObjectExtentFactor * object->getMaxExtent() : 0;
-    return standoffByKind(object->getObjectType()) + standoffBySizeClass(ship->getSizeClass()) + extent;
+    return patrolMargin(ship->getSizeClass(), object->getObjectType()) + extent;
 }
 
 PatrolObjectNode::PatrolObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* object)

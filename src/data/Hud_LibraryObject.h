@@ -46,13 +46,6 @@ class Hud_LibraryObject : public LibraryObject
 public:
     explicit Hud_LibraryObject(XmlNode* document);
 
-    // The floor grid as the flight HUD builds it: x the size, y and z the major and minor
-    // divisions (truncated), w the distance below the ship.
-    float floorGridSize() const { return hudFloorGrid.x; }
-    int floorGridMajorDivisions() const { return static_cast<int>(hudFloorGrid.y); }
-    int floorGridMinorDivisions() const { return static_cast<int>(hudFloorGrid.z); }
-    float floorGridDistanceBelow() const { return hudFloorGrid.w; }
-
     HudElement2D crossHair;
     HudElement2D turretCrossHair;
     HudElement2D mouseManeuver;
@@ -61,6 +54,7 @@ public:
     HudElement3D navArrow;
     HudTargetBox targetBox;
     HudRadarColours radarInfo;
-    // Written w x y z in the file (default 10 1000 10 5); held as Ogre keeps a Vector4.
+    // The flight HUD's floor grid: x the size, y and z the major and minor divisions, w the distance below the
+    // ship. Written w x y z in the file (default 10 1000 10 5); held as Ogre keeps a Vector4.
     Ogre::Vector4 hudFloorGrid{1000.0f, 10.0f, 5.0f, 10.0f};
 };

@@ -108,19 +108,6 @@ Research* ResearchManager::addResearch(const Research_LibraryObject* definition)
     return items.back().get();
 }
 
-Research* ResearchManager::addResearchById(std::uint32_t researchId)
-{
-    return addResearch(services.library.getResearch(researchId));
-}
-
-void ResearchManager::addResearchByIds(std::list<std::string>& identifiers)
-{
-    while (!identifiers.empty()) {
-        addResearchById(hashString(identifiers.front()));
-        identifiers.pop_front();
-    }
-}
-
 void ResearchManager::loadResearchList(const std::string& name)
 {
     const std::string path = mainGameFilePath(services.startKind, "Research", name, ".xml");
@@ -152,19 +139,6 @@ void ResearchManager::completeMatching(std::uint32_t objectId, ResearchType type
     for (const std::unique_ptr<Research>& item : items)
         if (!item->isComplete() && item->researchType() == type && item->researchedObjectId() == objectId)
             completeInstantly(*item);
-}
-
-void ResearchManager::completeResearchByIds(std::list<std::string>& identifiers)
-{
-    while (!identifiers.empty()) {
-        const std::uint32_t researchId = hashString(identifiers.front());
-        Research* item = findResearch(researchId);
-        if (!item)
-            item = addResearchById(researchId);
-        identifiers.pop_front();
-        if (item)
-            completeInstantly(*item);
-    }
 }
 
 void ResearchManager::completeInstantly(Research& item)

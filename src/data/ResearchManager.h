@@ -63,14 +63,11 @@ public:
     Research* findResearch(std::uint32_t researchId) const;
     // The item of that definition, made when missing; none without a definition.
     Research* addResearch(const Research_LibraryObject* definition);
-    Research* addResearchById(std::uint32_t researchId);
-    void addResearchByIds(std::list<std::string>& identifiers);
     void loadResearchList(const std::string& name);
     // Adds the research the unlock progress holds, then passes every complete item to the completed
     // list again (earlier completions included) and leaves no research current.
     void addUnlockedResearch();
     void completeMatching(std::uint32_t objectId, ResearchType type);
-    void completeResearchByIds(std::list<std::string>& identifiers);
     void completeInstantly(Research& item);
     std::vector<Research*> takeCompleted();
 

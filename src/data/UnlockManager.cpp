@@ -224,11 +224,6 @@ InstantActionUnlockItem* UnlockManager::findInstantActionItem(std::uint32_t item
     return instantActions.find(itemID);
 }
 
-InstantActionUnlockItem* UnlockManager::getOrAddInstantActionItem(std::uint32_t itemID)
-{
-    return instantActions.getOrAdd(itemID);
-}
-
 void UnlockManager::clearInstantActionNew(std::uint32_t itemID)
 {
     InstantActionUnlockItem* item = instantActions.find(itemID);

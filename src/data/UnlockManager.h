@@ -90,7 +90,6 @@ public:
 
     bool isInstantActionLocked(std::uint32_t itemID) const;
     InstantActionUnlockItem* findInstantActionItem(std::uint32_t itemID) const;
-    InstantActionUnlockItem* getOrAddInstantActionItem(std::uint32_t itemID);
     void clearInstantActionNew(std::uint32_t itemID);
 
     void unlockResearch(std::uint32_t itemID);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float protectionPriceFactor = 2.5f;
-
 Ship* asShip(const PhysicalObject* object)
 {
     if (!object || object->getObjectType() != ObjectType::Ship)
@@ -44,8 +42,7 @@ CommsContactFacts ObjectCommsContact::factsOf(const PhysicalObject& object, cons
     facts.hostileToPlayer = playerShip && object.isHostileTo(playerShip);
     facts.factionType = object.getFactionType();
     facts.refusedDemand = object.hasPaidRansom();
-    if (const PhysicalObject_LibraryObject* definition = object.getDefinition())
-        facts.protectionPrice = static_cast<int>(static_cast<float>(definition->creditsOnKill) * protectionPriceFactor);
+    facts.protectionPrice = object.getScaledCreditsOnKill();
     if (facts.type == ObjectType::Station)
         facts.stationType = static_cast<const Station&>(object).getStationType();
     if (const Ship* ship = asShip(&object))

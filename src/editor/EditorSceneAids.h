@@ -19,8 +19,6 @@ public:
     EditorSceneAids(const EditorSceneAids&) = delete;
     EditorSceneAids& operator=(const EditorSceneAids&) = delete;
 
-    const std::vector<Ogre::MovableObject*>& aids() const { return made; }
-
 private:
     void attach(Ogre::MovableObject* aid, float scale);
 

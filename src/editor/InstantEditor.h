@@ -78,7 +78,6 @@ public:
     void duplicateSelected();
     // Takes the object out of the selection, off the camera and out of every link (before it goes).
     void releaseObject(Object* object);
-    void setMovingApart(bool moving) { movingApart = moving; }
 
     void resetCamera();
     void focusCamera();

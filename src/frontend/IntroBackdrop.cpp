@@ -12,6 +12,7 @@
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/DataTables.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/Effect_LibraryObject.h"
 #include "data/Gate_LibraryObject.h"
@@ -273,7 +274,7 @@ void IntroBackdrop::setupBackdropEntity(Ogre::Entity* entity, ObjectType type, c
     for (unsigned i = 0; i < entity->getNumSubEntities(); ++i) {
         Ogre::SubEntity* part = entity->getSubEntity(i);
         part->getUserObjectBindings().setUserAny(Ogre::Any(value));
-        part->setCustomParameter(0, Ogre::Vector4(0.0f, 0.0f, 0.0f, 0.8f));
+        part->setCustomParameter(0, neutralOutlineParameter());
     }
     if (bareBones)
         entity->setMaterialName(library.getFactionBareBonesMaterial(faction));

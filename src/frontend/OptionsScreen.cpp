@@ -284,7 +284,7 @@ void OptionsScreen::fillSoundTab()
 
 void OptionsScreen::fillShipTab()
 {
-    setCheckboxSelected(generalTab + "chkTacModeClassic", options.defaultTacticalMode == 0);
+    setCheckboxSelected(generalTab + "chkTacModeClassic", options.isClassicTacticalDefault());
     setCheckboxSelected(mouse + "chkMouseSlow", options.bMouseSlow);
     for (const Check& c : shipChecks)
         setCheckboxSelected(c.path, options.*c.field);
@@ -315,7 +315,7 @@ void OptionsScreen::readShipTab()
 {
     for (const Speed& s : speeds)
         (options.*s.setter)(getScrollbarPosition(s.slider));
-    options.defaultTacticalMode = isCheckboxSelected(generalTab + "chkTacModeClassic") ? 0 : 1;
+    options.setDefaultTacticalMode(isCheckboxSelected(generalTab + "chkTacModeClassic") ? 0 : 1);
     for (const Check& c : shipChecks)
         options.*c.field = isCheckboxSelected(c.path);
     options.joystickDeadZone = getScrollbarPosition(joystickTab + "DeadZoneHolder/sldrDeadzone");

@@ -38,9 +38,8 @@ void CollisionObject::forgetContact(const PhysicalObject* object)
         contact = nullptr;
 }
 
-void CollisionObject::storeContactPoints(const Ogre::Vector3& onObject, const Ogre::Vector3& onVolume)
+void CollisionObject::storeContactPoint(const Ogre::Vector3& onVolume)
 {
-    contactOnObject = onObject;
     contactOnVolume = onVolume;
 }
 

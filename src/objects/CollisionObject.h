@@ -66,7 +66,6 @@ public:
     PhysicalObject* getContact() const { return contact; }
     // Collision weapons forget an object that leaves the world.
     void forgetContact(const PhysicalObject* object);
-    const Ogre::Vector3& getContactPointOnObject() const { return contactOnObject; }
     const Ogre::Vector3& getContactPointOnVolume() const { return contactOnVolume; }
     bool isActive() const { return !inactive; }
     bool isInactive() const { return inactive; }
@@ -100,7 +99,7 @@ protected:
     // without an owner).
     void placeBox(const Ogre::Vector3& offset, const Ogre::Vector3& size);
     void setContact(PhysicalObject* object) { contact = object; }
-    void storeContactPoints(const Ogre::Vector3& onObject, const Ogre::Vector3& onVolume);
+    void storeContactPoint(const Ogre::Vector3& onVolume);
     void setFrameTime(float seconds) { frameTime = seconds; }
 
 private:
@@ -114,7 +113,6 @@ private:
     Ogre::SceneNode* node = nullptr;
     bool inactive = true;
     PhysicalObject* contact = nullptr;
-    Ogre::Vector3 contactOnObject = Ogre::Vector3::ZERO;
     Ogre::Vector3 contactOnVolume = Ogre::Vector3::ZERO;
     platform::ParticleSystem* effect = nullptr;
     Ogre::SceneNode* effectNode = nullptr;

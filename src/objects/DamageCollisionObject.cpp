@@ -39,13 +39,12 @@ bool DamageCollisionObject::affects(ObjectType kind) const
     return affectedKinds.empty() || std::find(affectedKinds.begin(), affectedKinds.end(), kind) != affectedKinds.end();
 }
 
-void DamageCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3& onSolid,
-                                      const Ogre::Vector3& onVolume)
+void DamageCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&, const Ogre::Vector3& onVolume)
 {
     PhysicalObject* owner = getOwner();
     if ((ignoreOwner && solid == owner) || !affects(solid->getObjectType()))
         return;
-    storeContactPoints(onSolid, onVolume);
+    storeContactPoint(onVolume);
     setContact(solid);
     // The owner's frame is the one the field's damage belongs to.
     if (owner)

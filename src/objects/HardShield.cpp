@@ -1,5 +1,6 @@
 #include "objects/HardShield.h"
 
+#include "data/DataTables.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
@@ -34,8 +35,6 @@ enum ShieldFacing {
 constexpr Ogre::uint32 shieldVisibilityFlag = 8;
 constexpr Ogre::uint32 selectableQueryFlag = 1;
 constexpr Ogre::uint32 ignoredQueryFlag = 2;
-// Custom shader parameter 0 of every sub-entity: the shield's tint and strength.
-const Ogre::Vector4 shieldShaderParameter(0, 0, 0, 0.8f);
 
 Ogre::Quaternion facingTurn(int facing)
 {
@@ -94,7 +93,7 @@ void HardShield::createEntity()
     entity->setCastShadows(false);
     entity->setVisibilityFlags(entity->getVisibilityFlags() | shieldVisibilityFlag);
     for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
-        entity->getSubEntity(i)->setCustomParameter(0, shieldShaderParameter);
+        entity->getSubEntity(i)->setCustomParameter(0, neutralOutlineParameter());
     // Shields are never picked by the mouse.
     entity->setQueryFlags((entity->getQueryFlags() & ~selectableQueryFlag) | ignoredQueryFlag);
     getNode()->attachObject(entity);
@@ -149,12 +148,10 @@ bool HardShield::stopsProjectile(const Projectile* projectile) const
 
 bool HardShield::stopsMissile(const Missile* missile) const
 {
-    const Missile_LibraryObject* missileDefinition = missile->getMissileDefinition();
-    return missile->getParent() != getOwner() && !(missileDefinition && missileDefinition->bIgnoresShields);
+    return missile->getParent() != getOwner() && !missile->ignoresShields();
 }
 
 bool HardShield::stopsMine(const Mine* mine) const
 {
-    const Mine_LibraryObject* mineDefinition = mine->getMineDefinition();
-    return mine->getOwner() != getOwner() && !(mineDefinition && mineDefinition->bIgnoresShields);
+    return mine->getOwner() != getOwner() && !mine->ignoresShields();
 }

@@ -247,12 +247,6 @@ void PhysicalObject::reattachNode()
         createBody();
 }
 
-void PhysicalObject::setBodyActive(bool active)
-{
-    if (physics())
-        physics()->setSyncSuspended(this, active);
-}
-
 void PhysicalObject::setCollisionGroup(ObjectType kind)
 {
     if (!body || !physics())

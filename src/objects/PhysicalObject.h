@@ -325,7 +325,6 @@ public:
     void detachNode();
     // Undoes detachNode: the node goes back under the scene's root and the body is made again.
     void reattachNode();
-    void setBodyActive(bool active);
     void setCollisionGroup(ObjectType kind);
     void setCollisionInfo(float mass, const Ogre::Vector3& inertia);
     void setMassMultiplier(float value);
@@ -391,8 +390,6 @@ public:
     const BoneAnimation& getBones() const { return bones; }
 
     // What the kinds answer for themselves; the base answers for an object that does none of it.
-    virtual void changeMesh(const std::string&) {}
-    virtual void resetTurrets() {}
     virtual void onPositionSet() {}
     virtual void onOrientationSet() {}
     virtual PhysicalObject* getTarget() const { return nullptr; }

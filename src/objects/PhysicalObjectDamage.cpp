@@ -3,7 +3,6 @@
 #include "objects/PhysicalObject.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
-#include "framework/Hash.h"
 #include "framework/Random.h"
 #include "objects/ExplosionManager.h"
 #include "world/WorldFactory.h"
@@ -22,7 +21,6 @@ constexpr float repairShare = 0.1f;
 constexpr float leastMustSurviveHealth = 0.01f;
 constexpr float healthTextGreenFrom = 75;
 constexpr float healthTextRedBelow = 45;
-const char* const selfDestructFieldId = "frigateSD00";
 
 } // namespace
 
@@ -375,8 +373,9 @@ void PhysicalObject::explodeAndRemove()
                                                 getLinearVelocity(), true);
     dying = true;
     finished = true;
+    // The field is nobody's: its maker is gone by the time it bites.
     if (selfDestruct && world)
-        world->getFactories().createAreaOfEffect(hashString(selfDestructFieldId), getPosition(), Ogre::Vector3::ZERO);
+        world->getListServices().spawnFrigateSelfDestruct(this, false);
 }
 
 void PhysicalObject::markDirectlyKilled()

@@ -3,6 +3,7 @@
 
 #include "objects/PhysicalObject.h"
 
+#include "data/DataTables.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/SceneHelpers.h"
 #include "world/WorldFactory.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Scene queries that look for solid objects test this flag.
 constexpr Ogre::uint32 solidObjectQueryFlag = 8;
-// The edge shader reads parameter 0 of every sub-entity.
-const Ogre::Vector4 edgeShaderParameter(0, 0, 0, 0.8f);
 
 } // namespace
 
@@ -66,7 +65,7 @@ void PhysicalObject::setupEntityQueryFlags(Ogre::Entity* target) const
     for (unsigned i = 0; i < target->getNumSubEntities(); ++i) {
         Ogre::SubEntity* part = target->getSubEntity(i);
         part->getUserObjectBindings().setUserAny(Ogre::Any(outlined));
-        part->setCustomParameter(0, edgeShaderParameter);
+        part->setCustomParameter(0, neutralOutlineParameter());
     }
 }
 

@@ -37,8 +37,6 @@ public:
     int getCarriedCargoType() const;
     bool isCarriedFull() const;
     int getCarriedCounter(int cargoType) const;
-    bool acceptsRawResources() const { return acceptsRaw; }
-    bool ejectsWhenFull() const { return ejectWhenFull; }
     // "carriedPodName": a pod of that name in the world is held again (no mass change).
     void readCarried(const XmlNode* element);
     void write(std::ostream& stream) const;

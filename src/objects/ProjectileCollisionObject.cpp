@@ -14,12 +14,11 @@ ProjectileCollisionObject::ProjectileCollisionObject(WorldFactory* world, Projec
     setPosition(projectile->getPosition());
 }
 
-void ProjectileCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3& onSolid,
-                                          const Ogre::Vector3& onVolume)
+void ProjectileCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&, const Ogre::Vector3& onVolume)
 {
     if (solid == projectile->getOwner())
         return;
-    storeContactPoints(onSolid, onVolume);
+    storeContactPoint(onVolume);
     hitObject = solid;
 }
 

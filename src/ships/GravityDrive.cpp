@@ -28,8 +28,6 @@ constexpr float pointOffsetLimit = 2500;
 constexpr int pointOffsetShrinks = 5;
 constexpr float hopClosingMargin = 10;
 constexpr float driveEffectDistance = 3000;
-constexpr int travelThrust = 20;
-constexpr int travelStrafe = 50;
 constexpr float duringFadeSeconds = 0.5f;
 
 } // namespace
@@ -166,7 +164,7 @@ void GravityDrive::computeHopOffset()
     hopOffset = Ogre::Vector3::ZERO;
     if (target) {
         if (registeredAt)
-            ship.getWorld()->getHopArrivals().releaseHopArrival(registeredAt);
+            ship.getWorld()->getFleet().releaseArrival(registeredAt);
         registeredAt = target;
         const Ogre::Vector3 total = ship.getOrientation() * ship.registerHopArrival(target);
         hopOffset.x = static_cast<float>(randomSign() * randomInt(static_cast<int>(total.x * arrivalSpread)));
@@ -185,12 +183,7 @@ void GravityDrive::enterTravel()
 {
     engageSpeed = -engageSpeedFactor * ship.getMaxSpeed();
     stage = Stage::Travel;
-    ship.formations().passDriveTargetToFormation(target);
-    ship.setThrustFactors(travelThrust, travelThrust, travelStrafe);
-    ship.forceTargetSpeed(-travelSpeed);
-    ship.setBraking(true);
-    ship.setSpeedLocked(true);
-    ship.lockControls(true);
+    ship.enterDriveFlight(target, travelSpeed);
     previousDistance = ship.getPosition().distance(getArrivalPoint());
     enterSound.play(soundLink(), ship.getNode());
     if (ship.isPlayerControlled())
@@ -258,10 +251,7 @@ ObjectSoundLink* GravityDrive::soundLink() const
 
 void GravityDrive::cancel()
 {
-    ship.setThrustFactors(1, 1, 1);
-    ship.setLinearVelocity(Ogre::Vector3::ZERO);
-    ship.setSpeedLocked(false);
-    ship.lockControls(false);
+    ship.leaveDriveFlight();
     active = false;
     target = nullptr;
     stage = Stage::SpoolUp;
@@ -281,7 +271,7 @@ void GravityDrive::onObjectRemoved(PhysicalObject* object)
         target = nullptr;
     }
     if (object == registeredAt) {
-        ship.getWorld()->getHopArrivals().releaseHopArrival(registeredAt);
+        ship.getWorld()->getFleet().releaseArrival(registeredAt);
         registeredAt = nullptr;
     }
 }

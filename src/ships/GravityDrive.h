@@ -72,7 +72,6 @@ public:
     const Ogre::Vector3& getHopOffset() const { return hopOffset; }
     PhysicalObject* getTarget() const { return target; }
     void setTarget(PhysicalObject* object) { target = object; }
-    void setHopPosition(const Ogre::Vector3& position) { hopPosition = position; }
     platform::ParticleSystem* getParticleSystem() const { return particleSystem; }
 
 private:

@@ -145,8 +145,6 @@ public:
     void stopPropulsionEffects();
     // The model, the docks' carried objects, every effect, the turrets and the trails, in that order.
     void setVisible(bool visible) override;
-    // The model is replaced by one of that mesh, dressed like the old one; an unknown mesh changes nothing.
-    void changeMesh(const std::string& meshName) override;
     void setEntityVisible(bool visible);
     void setDocksVisible(bool visible);
     // Weapon, engine and damage effects, in that order.
@@ -283,9 +281,9 @@ public:
     void toggleGravityDriveCommand() { toggleGravityDrive(); }
     void setGravityDriveEnabled(bool on);
     void gravityHopToPosition(const Ogre::Vector3& position);
-    // Adds the ship's size to the target's entry of the world's hop arrivals; answers the entry's new total.
+    // Adds the ship's size to the world's arrival offsets at the target; answers the target's new total.
     Ogre::Vector3 registerHopArrival(const PhysicalObject* target);
-    // Braking thrust for the drop-out, and the target's hop-arrival entry let go.
+    // Braking thrust for the drop-out, and the ship no longer counted among the target's arrivals.
     void beginGravityDropOut(const PhysicalObject* target);
     // An enabled drive: a ship off the player's side by its non-player flag; on the player's side repair, mining,
     // shuttle and transport ships always, the others by the player flag.
@@ -474,7 +472,6 @@ public:
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }
     void setCountsAgainstUnitCap(bool value) { bCountsAgainstUnitCap = value; }
-    void setProtected(bool value) { setMustSurvive(value); }
     bool isDisabled() const { return disabled; }
     void setDisabled(bool value) { disabled = value; }
     int getCrew() const { return crew; }

@@ -7,9 +7,6 @@
 #include "ships/AbilityBarView.h"
 #include "ships/Ship.h"
 #include "ships/ShipActiveUpgrade.h"
-#include "stations/Station.h"
-#include "weapons/Mine.h"
-#include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -343,17 +340,5 @@ void ShipActiveUpgradeHandler::rechargeOthers(ShipActiveUpgrade* except)
 
 void ShipActiveUpgradeHandler::scrambleTargeting(Ship* target)
 {
-    // Munitions aimed at the ship lose it as if it had left; hostile ships and stations let it go.
-    for (const auto& pool : world.getMunitionPools().missiles())
-        for (Missile* missile : pool.active)
-            missile->onObjectRemoved(target);
-    for (const auto& pool : world.getMunitionPools().mines())
-        for (Mine* mine : pool.active)
-            mine->onObjectRemoved(target);
-    for (Ship* other : world.getShips())
-        if (other->getTarget() == target && other->isHostileTo(target))
-            other->cancelCurrentOrder(false);
-    for (Station* station : world.getStations())
-        if (station->getTarget() == target && station->isHostileTo(target))
-            station->clearTarget();
+    world.getOwnership().dropLocksOn(target);
 }

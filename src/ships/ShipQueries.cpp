@@ -112,13 +112,13 @@ void Ship::gravityHopToPosition(const Ogre::Vector3& position)
 
 Ogre::Vector3 Ship::registerHopArrival(const PhysicalObject* target)
 {
-    return world->getHopArrivals().addHopArrival(target, getSize());
+    return world->getFleet().addArrivalOffset(target, getSize());
 }
 
 void Ship::beginGravityDropOut(const PhysicalObject* target)
 {
     setThrustFactors(dropOutThrust, dropOutThrust, dropOutThrust);
-    world->getHopArrivals().releaseHopArrival(target);
+    world->getFleet().releaseArrival(target);
 }
 
 bool Ship::canUseGravityDrive() const

@@ -27,28 +27,6 @@ void setDockListVisible(const Docks& docks, bool visible)
 
 } // namespace
 
-void Ship::changeMesh(const std::string& meshName)
-{
-    // A mesh named by data that is not there leaves the ship as it is, rather than without a model.
-    if (!node || !meshExists(meshName))
-        return;
-    Ogre::SceneManager* scene = node->getCreator();
-    // The body made the old model pickable; the new one is picked by the same queries.
-    Ogre::uint32 queryFlags = Ogre::MovableObject::getDefaultQueryFlags();
-    if (entity) {
-        queryFlags = entity->getQueryFlags();
-        if (entity->isAttached())
-            entity->detachFromParent();
-        scene->destroyEntity(entity);
-    }
-    entity = scene->createEntity(meshName);
-    entity->setQueryFlags(queryFlags);
-    node->attachObject(entity);
-    setupNodeUserData();
-    applyFactionMaterial();
-    setupEntityQueryFlags();
-}
-
 void Ship::createPropulsionEffects()
 {
     propulsion->createEffects();

@@ -7,7 +7,6 @@
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
-#include "data/UnlockManager.h"
 #include "framework/ListHelpers.h"
 #include "framework/Random.h"
 #include "objects/DockingCollisionObject.h"
@@ -316,22 +315,6 @@ void AsteroidBase::registerFriendly(const Station_LibraryObject* station)
     if (std::find(friendlyStationDefinitions.begin(), friendlyStationDefinitions.end(), station) ==
         friendlyStationDefinitions.end())
         friendlyStationDefinitions.push_back(station);
-}
-
-void AsteroidBase::refreshBuildLists()
-{
-    DataLibrary* library = world ? world->getLibrary() : nullptr;
-    if (!library || !definition)
-        return;
-    // The player's side builds only what the player has unlocked.
-    const bool playerSide = getFactionType() == FactionType::Player;
-    const UnlockManager* unlocks = world->getUnlocks();
-    for (std::uint32_t id : definition->iaShipBuildList)
-        if (!playerSide || (unlocks && unlocks->isShipUnlocked(id)))
-            registerFactionShip(library->getShip(id));
-    for (std::uint32_t id : definition->iaStationBuildList)
-        if (!playerSide || (unlocks && unlocks->isStationUnlocked(id)))
-            registerFriendly(library->getStation(id));
 }
 
 void AsteroidBase::restockShipyard()

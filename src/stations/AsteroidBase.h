@@ -152,9 +152,6 @@ public:
     {
         return friendlyStationDefinitions;
     }
-    // Registers every ship and station of the definition's AI build lists that the library knows and, for a base
-    // of the player's side, that the player has unlocked.
-    void refreshBuildLists();
     void assignBuiltShip(Ship* ship);
     // While the base has fewer transports than its plan allows, one is queued at its shipyard.
     void ensureTransport();

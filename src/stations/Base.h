@@ -81,7 +81,6 @@ public:
     float getProduction(int kind) const;
     int getProductionPerTick(int kind) const;
     float getModifiedRate(int kind) const;
-    bool isOverSoftCap(int kind) const { return getResource(kind) > softCap; }
     void setBaseRates(float energyRate, float foodRate, float oreRate);
     // Kinds that cannot produce (base rate below 0.01) give their share to the first kind that can.
     void redistributeShares();

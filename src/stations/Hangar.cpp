@@ -190,8 +190,14 @@ void Hangar::update(float dt)
     }
     if (launching)
         launchStep();
-    else if (!owner || !owner->isUntargetable())
+    else if (ownerCanLaunch())
         startLaunch();
+}
+
+bool Hangar::ownerCanLaunch() const
+{
+    // A carrier holds its craft while it is disabled, riding another carrier or under its gravity drive.
+    return !owner || (!owner->isUntargetable() && owner->canLaunchFromHangar());
 }
 
 void Hangar::freePendingTubes()

@@ -6,7 +6,9 @@
 // - One launch at a time goes through a free launch tube: a model of the craft slides along the tube's deck
 //   at its cruise speed times the launch multiplier, and past the deck's end the real craft is made there,
 //   pushed out of the tube and given its first order (a carrier's craft go for its target and fly with its
-//   posture when that is a fighting one). With no free tube it tries again a second later.
+//   posture when that is a fighting one). With no free tube it tries again a second later. No launch starts
+//   while the owner is untargetable or says it cannot launch (a carrier that is disabled, rides another
+//   carrier or travels on its gravity drive).
 // - A returning craft is given a free tube with a docking volume at the tube's dock (getDockApproach); the
 //   tube is freed on the next update after the craft docked or gave up. A tube whose craft no longer docks
 //   counts as free for a launch or another craft.
@@ -117,6 +119,7 @@ private:
     // it runs while a craft slides down that tube and fades out once the craft is out.
     void createTubeEffects(Ogre::SceneNode* ownerNode);
     void destroyTubeEffects();
+    bool ownerCanLaunch() const;
     void freePendingTubes();
     void idleStep();
     bool decideLaunch();

@@ -61,9 +61,9 @@ void OutOfSectorBase::dispatchDeliveries(float seconds)
         return world->getQueries().countShipsOfFactionAll(faction) < deliveryShipLimit;
     });
     // A request that finds no transport or no gate to come through is dropped all the same.
-    Ship_LibraryObject* transport = request && request->requester ? chooseTransport() : nullptr;
-    if (Gate* gate = transport ? world->getPlayerGate() : nullptr)
-        gate->queueSpawnRecord(transport, base.getName(), request->requester->getName(), request->kind);
+    if (Ship_LibraryObject* transport = request && request->requester ? chooseTransport() : nullptr)
+        world->getListServices().deliverBuiltShip(transport, base.getName(), request->requester->getName(),
+                                                  request->kind);
 }
 
 Ship_LibraryObject* OutOfSectorBase::chooseTransport() const
@@ -89,8 +89,7 @@ void OutOfSectorBase::produce(float seconds)
     Ship_LibraryObject* arriving = library ? library->getShip(built->objectIDHash) : nullptr;
     if (!arriving)
         return;
-    world->getStationServices().playShipBuiltCue();
-    gate->queueSpawn(arriving);
+    world->getListServices().deliverBuiltShipById(arriving);
 }
 
 int OutOfSectorBase::getUnitCap(int shipClass) const

@@ -2,7 +2,6 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
-#include "data/Faction_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
@@ -281,8 +280,8 @@ void Shipyard::startBuildVisual()
     StationConstruction::Placement placement;
     placement.shipScene = world->getShipSceneManager();
     placement.tacticalScene = world->getTacticalSceneManager();
-    if (faction && faction->getDefinition())
-        placement.tacticalMaterial = faction->getDefinition()->buildTacticalMaterial;
+    if (faction)
+        placement.tacticalMaterial = faction->getBuildTacticalMaterial();
     placement.position = owner->getPosition();
     placement.orientation = owner->getOrientation();
     buildVisual = std::make_unique<StationConstruction>("ship build manual" + owner->getName(), mesh.get(),

@@ -1,7 +1,6 @@
 #include "stations/Station.h"
 
 #include "data/Faction.h"
-#include "data/Faction_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
@@ -116,8 +115,8 @@ void Station::startConstruction()
     StationConstruction::Placement placement;
     placement.shipScene = world ? world->getShipSceneManager() : nullptr;
     placement.tacticalScene = world ? world->getTacticalSceneManager() : nullptr;
-    if (const Faction* owner = getFaction(); owner && owner->getDefinition())
-        placement.tacticalMaterial = owner->getDefinition()->buildTacticalMaterial;
+    if (const Faction* owner = getFaction())
+        placement.tacticalMaterial = owner->getBuildTacticalMaterial();
     placement.position = getPosition();
     placement.orientation = getOrientation();
     const float buildTime = stationDefinition->buildCost.buildTime;
@@ -336,12 +335,6 @@ void Station::resetTurretTargets()
 {
     for (Turret* turret : turrets)
         turret->resetTargets();
-}
-
-void Station::resetTurrets()
-{
-    for (Turret* turret : turrets)
-        turret->setStationOwned();
 }
 
 float Station::maxTurretRange() const

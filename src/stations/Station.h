@@ -109,8 +109,6 @@ public:
     const std::vector<std::unique_ptr<PodDock>>& getPodDocks() const { return podDocks; }
     void setTurretsTarget(PhysicalObject* object, bool direct);
     void resetTurretTargets();
-    // Marks every turret as the station's own.
-    void resetTurrets() override;
     float maxTurretRange() const;
 
     // Removal notice from the world.

@@ -1,5 +1,6 @@
 #include "tactical/PhysicalTacticalObject.h"
 
+#include "data/DataTables.h"
 #include "data/Faction.h"
 #include "data/ObjectType.h"
 #include "data/PhysicalObject_LibraryObject.h"
@@ -29,7 +30,6 @@ constexpr const char* asteroidMaterial = "Tactical/Asteroid";
 constexpr const char* asteroidGlowMaterial = "Tactical/AsteroidGlow";
 // The hover look strengthens the glow and highlight colours by this much.
 constexpr float hoverBoost = 5.5f;
-const Ogre::ColourValue noHighlight(0, 0, 0, 0.8f);
 constexpr float firstHitCueDelay = 0.5f;
 constexpr float borderInset = 0.95f;
 constexpr float orbitMargin = 800;
@@ -125,7 +125,7 @@ void PhysicalTacticalObject::applyHighlightColour(const Ogre::ColourValue& colou
 {
     Ogre::Entity* worldEntity = object.getEntity();
     for (unsigned i = 0; worldEntity && i < worldEntity->getNumSubEntities(); ++i) {
-        const Ogre::ColourValue& shown = isRockSubEntity(i) ? noHighlight : colour;
+        const Ogre::ColourValue shown = isRockSubEntity(i) ? neutralOutlineColour() : colour;
         worldEntity->getSubEntity(i)->setCustomParameter(0, asParameter(shown, shown.a));
     }
 }
@@ -147,7 +147,7 @@ void PhysicalTacticalObject::applyFactionHighlight(bool on)
 {
     const Faction* faction = object.getFaction();
     const bool lit = on && isHighlightKind() && faction;
-    applyHighlightColour(lit ? faction->getHighlightColour() : noHighlight);
+    applyHighlightColour(lit ? faction->getHighlightColour() : neutralOutlineColour());
 }
 
 void PhysicalTacticalObject::refreshColours()
@@ -376,7 +376,7 @@ void PhysicalTacticalObject::showHoverVisuals()
     if (map.getViewMode() == TacticalViewMode::TacticalScene && object.getFactionType() != FactionType::NoFaction)
         applyGlowColour(faction->getGlowColour() * hoverBoost);
     if (map.getViewMode() == TacticalViewMode::ShipScene && map.isFactionHighlightOn())
-        applyHighlightColour(isHighlightKind() ? faction->getHighlightColour() * hoverBoost : noHighlight);
+        applyHighlightColour(isHighlightKind() ? faction->getHighlightColour() * hoverBoost : neutralOutlineColour());
 }
 
 std::vector<std::string> PhysicalTacticalObject::getPositions()

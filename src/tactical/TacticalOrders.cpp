@@ -2,7 +2,6 @@
 
 #include "ai/Formation.h"
 #include "data/ObjectType.h"
-#include "data/PhysicalObject_LibraryObject.h"
 #include "game/ModeHost.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
@@ -324,8 +323,7 @@ bool TacticalOrders::isAnyWeaponsHold()
 
 bool TacticalOrders::leavesSelfDestructBlast(const PhysicalObject& object)
 {
-    const PhysicalObject_LibraryObject* definition = object.getDefinition();
-    if (definition && definition->bNoSelfDestructAreaOfEffect)
+    if (object.hasNoSelfDestructAreaEffect())
         return false;
     switch (object.getObjectType()) {
     case ObjectType::Station:

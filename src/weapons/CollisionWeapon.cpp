@@ -177,8 +177,7 @@ void CollisionWeapon::weldTo(PhysicalObject* object)
 {
     if (weld || !owner)
         return;
-    if (owner->getObjectType() == ObjectType::Ship)
-        static_cast<Mover*>(owner)->lockControls(true);
+    owner->setControlsLocked(true);
     owner->setLinearVelocity(Ogre::Vector3::ZERO);
     owner->setAngularVelocity(Ogre::Vector3::ZERO);
     const Ogre::Vector3 point = volume->getContactPointOnVolume() +
@@ -195,8 +194,8 @@ void CollisionWeapon::releaseWeld()
 {
     if (!weld)
         return;
-    if (collisionDefinition->bSticky && owner && owner->getObjectType() == ObjectType::Ship)
-        static_cast<Mover*>(owner)->lockControls(false);
+    if (collisionDefinition->bSticky && owner)
+        owner->setControlsLocked(false);
     stickCooldown = stickCooldownTime;
     weld.reset();
     weldedTo = nullptr;

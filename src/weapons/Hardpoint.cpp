@@ -408,13 +408,6 @@ void Hardpoint::startMuzzleEffect(size_t barrel)
         muzzleEffects[barrel].system->start();
 }
 
-void Hardpoint::orientMuzzleEffects(const Ogre::Quaternion& orientation)
-{
-    for (const MuzzleEffect& effect : muzzleEffects)
-        if (effect.node)
-            effect.node->setOrientation(orientation);
-}
-
 void Hardpoint::destroyMuzzleEffects()
 {
     for (const MuzzleEffect& effect : muzzleEffects) {

@@ -159,7 +159,6 @@ protected:
     void createMuzzleEffects();
     // The barrel's muzzle effect starts, unless effects are hidden or it has none.
     void startMuzzleEffect(size_t barrel);
-    void orientMuzzleEffects(const Ogre::Quaternion& orientation);
     void destroyMuzzleEffects();
     // The particle system of the effect definition is preloaded through the world; nothing when unknown.
     void preloadEffect(std::uint32_t effectId);

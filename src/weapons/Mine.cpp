@@ -69,11 +69,6 @@ int Mine::getInstantKillShipClass() const
     return definition ? getMineDefinition()->damage.instantKillShipClass : shipClassCode(ShipClass::None);
 }
 
-std::string Mine::getParentName() const
-{
-    return parent ? parent->getName() : "NONE";
-}
-
 void Mine::createBody()
 {
     if (!world || body)

@@ -49,7 +49,6 @@ public:
     Mine_LibraryObject* getMineDefinition() const;
     Kind getKind() const { return kind; }
     PhysicalObject* getOwner() const { return parent; }
-    std::string getParentName() const;
     PhysicalObject* getTarget() const override { return target; }
     void setTarget(PhysicalObject* object);
     void clearTarget() override { target = nullptr; }

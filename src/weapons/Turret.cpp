@@ -17,7 +17,6 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
-#include <OgreBillboardSet.h>
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -285,11 +284,6 @@ bool Turret::isWeaponReloading() const
     return weapon && weapon->isReloading();
 }
 
-bool Turret::weaponIsReady()
-{
-    return weapon && weapon->isReady();
-}
-
 bool Turret::weaponHasFlag() const
 {
     return weapon && weapon->hasFiredThisFrame();
@@ -300,40 +294,9 @@ bool Turret::alwaysShowInTactical() const
     return definition->bAlwaysShowInTactical;
 }
 
-void Turret::setCrosshairBillboard(Ogre::BillboardSet* set)
-{
-    if (crosshairSet || !set)
-        return;
-    crosshairSet = set;
-    crosshair = set->createBillboard(Ogre::Vector3::ZERO, Ogre::ColourValue::White);
-}
-
-Ogre::Vector3 Turret::getAimScreenPoint(const Ogre::Matrix4& viewProjection)
-{
-    const Ogre::Vector3 aim = getWorldPosition() + getBodyOrientation() * Ogre::Vector3(0, 0, -getRange());
-    const Ogre::Vector3 projected = viewProjection * aim;
-    const Ogre::Vector3 screen(projected.x, projected.y, 0);
-    if (crosshair)
-        crosshair->setPosition(screen);
-    return screen;
-}
-
-void Turret::removeCrosshairBillboard()
-{
-    if (crosshairSet && crosshair)
-        crosshairSet->removeBillboard(crosshair);
-    crosshair = nullptr;
-    crosshairSet = nullptr;
-}
-
 Ogre::Quaternion Turret::getYawOrientation() const
 {
     return yawNode ? yawNode->getOrientation() : Ogre::Quaternion::IDENTITY;
-}
-
-Ogre::Quaternion Turret::getYawWorldOrientation() const
-{
-    return yawNode ? yawNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
 }
 
 const Ogre::Vector3& Turret::getCameraOffset() const

@@ -40,11 +40,8 @@ class TurretPhysicalObject;
 class WeaponSoundLink;
 class WorldFactory;
 namespace Ogre {
-class Billboard;
-class BillboardSet;
 class Bone;
 class Entity;
-class Matrix4;
 class SceneNode;
 } // namespace Ogre
 
@@ -65,7 +62,6 @@ public:
     // Roles.
     void setRole(int role);
     void setRolePointDefense() { setRole(PointDefenseRole); }
-    void setRoleParentsTarget() { setRole(ParentsTargetRole); }
     int getRole() const { return controlRole; }
     int getTargetingRole() const { return targetingRole; }
     int getStandingRole() const { return standingRole; }
@@ -91,9 +87,6 @@ public:
     std::string getTargetName() const;
     // The definition says the turret never picks its own targets: its owner hands it every target.
     bool isNoAutoTarget() const { return noAutoTarget; }
-    // A station marks its turrets as its own when it resets them.
-    void setStationOwned() { stationOwned = true; }
-    bool isStationOwned() const { return stationOwned; }
 
     // Fire requests.
     void setFireRequested() { shipFire = true; }
@@ -130,9 +123,8 @@ public:
     bool hasPitchBone() const { return pitchBone != nullptr; }
     bool isPitchBlocked() const { return pitchBlocked; }
     Ogre::Vector3 getWorldPosition() const;
-    // The yaw node's orientation in the owner's axes and in the world.
+    // The yaw node's orientation in the owner's axes.
     Ogre::Quaternion getYawOrientation() const;
-    Ogre::Quaternion getYawWorldOrientation() const;
     // The turret view's eye: the definition's offset, turned with the yaw node from the mount position.
     const Ogre::Vector3& getCameraOffset() const;
     Ogre::Vector3 getCameraPosition() const;
@@ -162,8 +154,6 @@ public:
     // The weapon readies its effects (Hardpoint::preloadEffects); nothing without a weapon.
     void reloadWeaponDefinition();
     bool isWeaponReloading() const;
-    // The weapon's own test, which starts a reload when less than a shot is left.
-    bool weaponIsReady();
     // The weapon fired this frame.
     bool weaponHasFlag() const;
     void setWeaponPlayerControlled(bool on);
@@ -175,11 +165,6 @@ public:
     void setEffectsHidden(bool hidden);
     bool hasEntity() const { return entity != nullptr; }
     bool alwaysShowInTactical() const;
-    // The flight HUD's crosshair: the first set given (not owned) gets one white billboard; the aim screen point
-    // is where the barrels point at weapon range, through the given matrix, and the billboard is put there.
-    void setCrosshairBillboard(Ogre::BillboardSet* set);
-    Ogre::Vector3 getAimScreenPoint(const Ogre::Matrix4& viewProjection);
-    void removeCrosshairBillboard();
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }
     // The mount in the owner's space and the pitch limits in degrees, up and down.
@@ -271,7 +256,6 @@ protected:
     float keepTimer = 3;
     bool directCommand = false;
     bool noAutoTarget;
-    bool stationOwned = false;
     bool holdFire = false;
     float distanceToTarget = 1000;
     bool takenFromQueue = false;
@@ -303,8 +287,6 @@ protected:
     float aimTolerance = 5;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
     bool turning = false;
-    Ogre::BillboardSet* crosshairSet = nullptr;
-    Ogre::Billboard* crosshair = nullptr;
     bool hasTurnSound = false;
     bool turnSoundPlaying = false;
     float turnSoundTimer = 0;

@@ -82,10 +82,7 @@ void ListServices::toggleBoundingBoxes()
 {
     const std::vector<Ship*>& ships = world.getShips();
     const bool shown = !ships.empty() && ships.front()->getNode() && ships.front()->getNode()->getShowBoundingBox();
-    forEachListedObject([shown](PhysicalObject* object) {
-        if (object->getNode())
-            object->getNode()->showBoundingBox(!shown);
-    });
+    forEachListedObject([shown](PhysicalObject* object) { object->setNodeFlag(!shown); });
 }
 
 AreaOfEffectObject* ListServices::spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned)

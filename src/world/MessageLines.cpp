@@ -22,20 +22,6 @@ const WorldMessage& MessageLines::get(Line line) const
     return const_cast<MessageLines*>(this)->of(line);
 }
 
-std::string MessageLines::getMessageText(int channel) const
-{
-    switch (channel) {
-    case GuiLine:
-        return guiMessage.text;
-    case CombatLine:
-        return combatMessage.text;
-    case EconomyLine:
-        return economyMessage.text;
-    default:
-        return "";
-    }
-}
-
 void MessageLines::clear()
 {
     guiMessage = combatMessage = economyMessage = WorldMessage();

@@ -19,8 +19,6 @@ public:
 
     void set(Line line, const std::string& text, float seconds);
     const WorldMessage& get(Line line) const;
-    // A copy of the text of channel 1, 2 or 3; the empty text for any other channel number.
-    std::string getMessageText(int channel) const;
     void clear();
     // One frame of every line's countdown.
     void update(float frameTime);

@@ -153,16 +153,6 @@ void MunitionPools::returnProjectile(ProjectilePool& pool, size_t index)
     moveToIdle(pool.active, pool.idle, index);
 }
 
-void MunitionPools::returnMissile(MunitionPool<Missile>& pool, size_t index)
-{
-    moveToIdle(pool.active, pool.idle, index);
-}
-
-void MunitionPools::returnMine(MunitionPool<Mine>& pool, size_t index)
-{
-    moveToIdle(pool.active, pool.idle, index);
-}
-
 bool MunitionPools::returnActive(PhysicalObject* munition)
 {
     return returnFrom(missilePools, munition) || returnFrom(minePools, munition);

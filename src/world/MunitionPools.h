@@ -62,8 +62,6 @@ public:
 
     // The munition at that index of the active list goes to the end of the idle list.
     static void returnProjectile(ProjectilePool& pool, size_t index);
-    static void returnMissile(MunitionPool<Missile>& pool, size_t index);
-    static void returnMine(MunitionPool<Mine>& pool, size_t index);
     template <class Munition>
     static void returnToIdle(MunitionPool<Munition>& pool, size_t index)
     {

@@ -388,7 +388,7 @@ PhysicalAttachment* ObjectFactories::createPhysicalAttachment(PhysicalObject* pa
     if (!definition)
         return nullptr;
     const std::string partName =
-        name.empty() ? uniqueName(definition->name, [this] { return ++attachmentCounter; }) : name;
+        name.empty() ? uniqueName(definition->name, [this] { return nextAttachmentNumber(); }) : name;
     const std::uint32_t faction = parent ? parent->getFactionIdHash() : definition->faction;
     return file(new PhysicalAttachment(&world, partName, definition->displayName, parent, orientation, position,
                                        definition, faction),

@@ -23,7 +23,6 @@
 #include "world/GameRelays.h"
 #include "world/GateTravel.h"
 #include "world/GravityHops.h"
-#include "world/HopArrivals.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/ListServices.h"
 #include "world/MapMarker.h"
@@ -170,8 +169,6 @@ public:
     void settleRansom(PhysicalObject* object);
     void notifyOverworldRemoved(PhysicalObject* object);
 
-    // Sector files name dust clouds by identifier, but those make no cloud: always null.
-    DustCloud* createDustCloudById(std::uint32_t /*definition*/) { return nullptr; }
     // The setting "particlesCount": at most that x 100 explosions of one definition play at once.
     void setExplosionVolume(float particlesCount);
     // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
@@ -249,9 +246,6 @@ public:
     ForceEffect* addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                 float strength, int kind);
 
-    // Upgrading the command ship to a top level and unhiding an upgrade change nothing in the sector.
-    void upgradeToMaxLevel(std::uint32_t /*upgradeId*/, int /*level*/, bool /*unhide*/) {}
-    void unhideUpgrade(std::uint32_t /*upgradeId*/) {}
     // Accepts the text and does nothing.
     void ignoreText(const std::string& /*text*/) {}
 
@@ -285,7 +279,6 @@ public:
     const ProductionLookups& getLookups() const { return lookups; }
     const TargetChoice& getTargetChoice() const { return targetChoice; }
     const GravityHops& getGravityHops() const { return hops; }
-    HopArrivals& getHopArrivals() { return hopArrivals; }
     SectorLoader& getLoader() { return loader; }
     const FallbackLights& getFallbackLights() const { return fallbackLights; }
     PreloadedResources& getPreloads() { return preloads; }
@@ -436,7 +429,6 @@ private:
     WeaponSoundLink* weaponSoundLink = nullptr;
     ObjectSoundLink* objectSoundLink = nullptr;
     std::unique_ptr<ExplosionManager> explosions;
-    HopArrivals hopArrivals;
     bool bareBones = false;
     bool shipRibbonTrails = true;
     MessageLines messages;

@@ -190,23 +190,25 @@ Sun* WorldQueries::findSunByName(const std::string& name) const
 
 PhysicalObject* WorldQueries::findObjectByName(const std::string& name) const
 {
-    PhysicalObject* found = nullptr;
-    auto ask = [&found, &name](const auto& list) {
-        if (!found)
-            found = firstNamed(list, name);
+    using Finder = PhysicalObject* (*)(const WorldQueries&, const std::string&);
+    // Kinds asked in this order; the first that knows the name answers.
+    static const Finder finders[] = {
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findShipByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findStationByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findGateByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAsteroidBaseByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAsteroidByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findCargoPodByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findDebrisByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findOtherObjectByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findPlanetByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAttachmentByName(n); },
+        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findSunByName(n); },
     };
-    ask(world.getShips());
-    ask(world.getStations());
-    ask(world.getGates());
-    ask(world.getAsteroidBases());
-    ask(world.getAsteroids());
-    ask(world.getCargoPods());
-    ask(world.getDebris());
-    ask(world.getOtherObjects());
-    ask(world.getPlanets());
-    ask(world.getAttachments());
-    ask(world.getSuns());
-    return found;
+    for (const Finder find : finders)
+        if (PhysicalObject* found = find(*this, name))
+            return found;
+    return nullptr;
 }
 
 bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Faction* faction)

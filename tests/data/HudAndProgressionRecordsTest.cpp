@@ -26,10 +26,8 @@ TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault)
     EXPECT_EQ(hud.targetBox.enemyTargetingPlayerMaterialName, "Hud/EnemyAttackTarget");
     EXPECT_FLOAT_EQ(hud.targetBox.size, 0.04f);
     EXPECT_EQ(hud.radarInfo.neutralBlipColor, Ogre::ColourValue(0.08f, 0.92f, 0.87f, 1));
-    EXPECT_FLOAT_EQ(hud.floorGridSize(), 1000.0f);
-    EXPECT_EQ(hud.floorGridMajorDivisions(), 10);
-    EXPECT_EQ(hud.floorGridMinorDivisions(), 5);
-    EXPECT_FLOAT_EQ(hud.floorGridDistanceBelow(), 10.0f);
+    // Size, major and minor divisions, distance below the ship.
+    EXPECT_EQ(hud.hudFloorGrid, Ogre::Vector4(1000, 10, 5, 10));
 }
 
 TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren)
@@ -44,10 +42,7 @@ TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren)
     EXPECT_EQ(hud.radarInfo.enemyBlipColor, Ogre::ColourValue(1, 0, 1, 1));
     EXPECT_EQ(hud.radarInfo.friendlyBlipColor, Ogre::ColourValue(0, 1, 0, 1));
     EXPECT_EQ(hud.radarInfo.enemyTargetingBlipColor, Ogre::ColourValue(1, 0.1f, 0.1f, 1));
-    EXPECT_FLOAT_EQ(hud.floorGridSize(), 2000.0f);
-    EXPECT_EQ(hud.floorGridMajorDivisions(), 8);
-    EXPECT_EQ(hud.floorGridMinorDivisions(), 4);
-    EXPECT_FLOAT_EQ(hud.floorGridDistanceBelow(), 20.0f);
+    EXPECT_TRUE(hud.hudFloorGrid.positionEquals(Ogre::Vector4(2000, 8.9f, 4, 20)));
 }
 
 // Which identifier keys give the hash of the empty text when absent, and which leave it at 0.

@@ -258,25 +258,13 @@ TEST_F(ResearchManagerTest, InstantCompletionStopsTheCurrentWithoutQueueingIt)
     EXPECT_EQ(names(manager.takeCompleted()), (std::vector<std::string>{"target name"}));
 }
 
-TEST_F(ResearchManagerTest, CompletingByObjectAndByIdentifier)
+TEST_F(ResearchManagerTest, CompletingByObject)
 {
     add({"shipA", 100, "hull"});
     add({"stationA", 100, "hull", "", "station_research"});
-    library.research.push_back(makeDefinition({"later", 100, "gun"}));
 
     manager.completeMatching(hashString("hull"), ResearchType::Station);
     EXPECT_EQ(names(manager.takeCompleted()), (std::vector<std::string>{"stationA name"}));
-
-    std::list<std::string> identifiers{"shipA", "unknown", "later"};
-    manager.completeResearchByIds(identifiers);
-    EXPECT_TRUE(identifiers.empty());
-    EXPECT_EQ(names(manager.takeCompleted()), (std::vector<std::string>{"shipA name", "later name"}));
-    EXPECT_EQ(manager.getItems().size(), 3u);
-
-    std::list<std::string> more{"later", "unknown"};
-    manager.addResearchByIds(more);
-    EXPECT_TRUE(more.empty());
-    EXPECT_EQ(manager.getItems().size(), 3u);
 }
 
 TEST_F(ResearchManagerTest, AddingTwiceGivesTheSameItemAndRecordsItOnce)

@@ -192,19 +192,6 @@ TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne)
     EXPECT_FLOAT_EQ(item->unlockProgress, 0.0f);
 }
 
-TEST_F(UnlockManagerTest, ScenarioItemsAreCreatedUnlockedInMemoryOnly)
-{
-    UnlockManager unlocks;
-    const std::uint32_t scenario = hashString("duel");
-    EXPECT_TRUE(unlocks.isInstantActionLocked(scenario));
-    EXPECT_EQ(unlocks.findInstantActionItem(scenario), nullptr);
-    unlocks.getOrAddInstantActionItem(scenario);
-    EXPECT_FALSE(unlocks.isInstantActionLocked(scenario));
-    EXPECT_EQ(folder.read(unlockPath).find(id("duel")), std::string::npos);
-    unlocks.save();
-    EXPECT_NE(folder.read(unlockPath).find(id("duel")), std::string::npos);
-}
-
 TEST_F(UnlockManagerTest, MalformedProgressFileEndsTheStartNamingTheFile)
 {
     writeProgress("<ships><ship><itemID attr1=\"1\"/></ships");

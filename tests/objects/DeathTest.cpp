@@ -2,11 +2,13 @@
 // "finished", and the world's removal of a finished object.
 
 #include "framework/Random.h"
+#include "objects/AreaOfEffectObject.h"
 #include "objects/Explosion.h"
 #include "objects/ExplosionManager.h"
 #include "objects/ObjectFixture.h"
 #include "objects/OtherPhysicalObject.h"
 
+#include "data/AreaOfEffect_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "support/XmlRecord.h"
 
@@ -164,6 +166,25 @@ TEST_F(DeathTest, KillWithoutTimerMakesOnlyTheFinalExplosionAtOnce)
     ASSERT_NE(explosions.findPool(hashString("explode00")), nullptr);
     EXPECT_EQ(explosions.findPool(hashString("explode00"))->active.size(), 1u);
     EXPECT_EQ(explosions.findPool(hashString("explode01")), nullptr) << "no dying, no pre-explosion";
+}
+
+TEST_F(DeathTest, ASelfDestructLeavesItsFieldWhereTheObjectDiedAndNoOtherDeathDoes)
+{
+    definition.deathTimer = 0;
+    for (const bool selfDestruct : {false, true}) {
+        auto object = make(selfDestruct ? "blown" : "killed");
+        object->setPosition(Ogre::Vector3(40, 0, -70));
+        object->setSelfDestruct(selfDestruct);
+        const std::size_t fieldsBefore = world->getAreaEffects().size();
+        object->kill();
+        ASSERT_EQ(world->getAreaEffects().size(), fieldsBefore + (selfDestruct ? 1 : 0)) << selfDestruct;
+        if (!selfDestruct)
+            continue;
+        const AreaOfEffectObject* field = world->getAreaEffects().back();
+        EXPECT_EQ(field->getDefinition()->objectIDHash, hashString("frigateSD00"));
+        EXPECT_TRUE(field->getPosition().positionEquals(Ogre::Vector3(40, 0, -70)));
+        EXPECT_EQ(field->getOwner(), nullptr) << "the field outlives its maker";
+    }
 }
 
 } // namespace

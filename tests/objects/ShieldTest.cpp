@@ -62,17 +62,17 @@ protected:
         return objectstest::defineOnce(library().projectiles, "testPiercingShot",
                                        "<objectID attr1=\"testPiercingShot\"/><bIgnoresShields attr1=\"1\"/>");
     }
-    std::unique_ptr<Missile> missile(PhysicalObject* parent)
+    std::unique_ptr<Missile> missile(PhysicalObject* parent, Missile_LibraryObject* definition = nullptr)
     {
         auto made = std::make_unique<Missile>(world.get(), "missile" + std::to_string(++shots),
-                                              library().missiles.front().get());
+                                              definition ? definition : library().missiles.front().get());
         made->launch(parent, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
         return made;
     }
-    std::unique_ptr<Mine> mine(PhysicalObject* owner)
+    std::unique_ptr<Mine> mine(PhysicalObject* owner, Mine_LibraryObject* definition = nullptr)
     {
-        auto made =
-            std::make_unique<Mine>(world.get(), "mine" + std::to_string(++shots), library().mines.front().get());
+        auto made = std::make_unique<Mine>(world.get(), "mine" + std::to_string(++shots),
+                                           definition ? definition : library().mines.front().get());
         made->place(owner, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 10);
         return made;
     }
@@ -162,6 +162,22 @@ TEST_F(ShieldTest, ForeignMissilesAndMinesAreDestroyedOnTheShield)
     hard->onContact(ownMine.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
     EXPECT_TRUE(foreignMine->isFinished());
     EXPECT_FALSE(ownMine->isFinished());
+}
+
+TEST_F(ShieldTest, MissilesAndMinesThatIgnoreShieldsPassAForeignShield)
+{
+    auto hard = shield<HardShield>();
+    Missile_LibraryObject piercingMissile = *library().missiles.front();
+    piercingMissile.bIgnoresShields = true;
+    Mine_LibraryObject piercingMine = *library().mines.front();
+    piercingMine.bIgnoresShields = true;
+
+    auto foreign = missile(stranger.get(), &piercingMissile);
+    hard->onContact(foreign.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+    EXPECT_FALSE(foreign->isFinished());
+    auto foreignMine = mine(stranger.get(), &piercingMine);
+    hard->onContact(foreignMine.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+    EXPECT_FALSE(foreignMine->isFinished());
 }
 
 TEST_F(ShieldTest, FacingTurnsTheShieldBeforeItsOwnAngles)

@@ -2,6 +2,7 @@
 // and click, tooltips on hover, abilities going back to their ship on a switch and returning with their
 // timers run on, who owns the abilities through every hand-over, and the incoming-missile list.
 
+#include "ai/AINodeType.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "ships/AbilityBarOwner.h"
@@ -284,6 +285,18 @@ TEST_F(AbilityBarTest, IncomingMissilesAreTrackedUntilRemoved)
     EXPECT_EQ(bar->getIncomingMissiles(), std::vector<PhysicalObject*>{chaser});
     bar->onObjectRemoved(chaser); // not a missile: kept
     EXPECT_EQ(bar->getIncomingMissiles().size(), 1u);
+}
+
+TEST_F(AbilityBarTest, ScramblingMakesAHostileLetTheShipGo)
+{
+    const int attack = static_cast<int>(AINodeType::Attack);
+    Ship* chaser = addShip("hornet", "Chaser", "pirates", Ogre::Vector3(0, 0, 500));
+    chaser->setAIActive(true);
+    chaser->orderAttackTarget(first, false);
+    world->update(0.02f);
+    ASSERT_EQ(chaser->getCurrentOrderType(), attack);
+    bar->scrambleTargeting(first);
+    EXPECT_NE(chaser->getCurrentOrderType(), attack);
 }
 
 } // namespace

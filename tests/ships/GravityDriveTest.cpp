@@ -5,6 +5,7 @@
 #include "ships/GravityDrive.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "ships/ArrivingAt.h"
 #include "support/CombatWorld.h"
 
 #include <algorithm>
@@ -153,11 +154,11 @@ TEST_F(GravityDriveTest, ARemovedTargetCancelsASpoolUpAndDropsATravelOut)
     EXPECT_EQ(drive->getTarget(), nullptr);
 
     drive->hopToObject(beacon);
-    EXPECT_EQ(world->getHopArrivals().count(beacon), 1);
+    EXPECT_EQ(arrivingAt(*world, beacon), ship->getSize());
     ship->onObjectRemoved(beacon);
     EXPECT_EQ(drive->getStage(), GravityDrive::Stage::DropOut);
     EXPECT_EQ(drive->getTarget(), nullptr);
-    EXPECT_EQ(world->getHopArrivals().count(beacon), 0);
+    EXPECT_EQ(arrivingAt(*world, beacon), Ogre::Vector3::ZERO);
 }
 
 TEST_F(GravityDriveTest, ShipsDrivingToTheSameTargetArriveWithinTheirSummedSizes)
@@ -173,10 +174,10 @@ TEST_F(GravityDriveTest, ShipsDrivingToTheSameTargetArriveWithinTheirSummedSizes
         EXPECT_LE(std::fabs(offset.y), bound.y);
         EXPECT_GE(offset.z, 0);
         EXPECT_LE(offset.z, bound.z);
-        EXPECT_EQ(world->getHopArrivals().count(beacon), 2);
+        EXPECT_EQ(arrivingAt(*world, beacon), ship->getSize() + wingman->getSize());
         drive->dropOut();
         wingman->getGravityDrive()->dropOut();
-        EXPECT_EQ(world->getHopArrivals().count(beacon), 0);
+        EXPECT_EQ(arrivingAt(*world, beacon), Ogre::Vector3::ZERO);
         drive->cancel();
         wingman->getGravityDrive()->cancel();
     }

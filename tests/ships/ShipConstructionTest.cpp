@@ -270,25 +270,4 @@ TEST_F(ShipConstructionTest, RangesFollowTheFirstPrimaryWeaponThenTheTurrets)
     EXPECT_FLOAT_EQ(escorted->weapons().getWeaponRange(), pulseRange);
 }
 
-TEST_F(ShipConstructionTest, AChangedMeshReplacesTheModelDressedLikeTheOldOne)
-{
-    Ship* ship = addShip("hornet", "Changed", "pirates");
-    const Ogre::Entity* old = ship->getEntity();
-    ASSERT_NE(old, nullptr);
-    const std::uint32_t queryFlags = old->getQueryFlags();
-    ship->changeMesh("lancer.mesh");
-    Ogre::Entity* entity = ship->getEntity();
-    ASSERT_NE(entity, nullptr);
-    EXPECT_EQ(entity->getMesh()->getName(), "lancer.mesh");
-    EXPECT_EQ(entity->getParentSceneNode(), ship->getNode());
-    EXPECT_EQ(ship->getNode()->numAttachedObjects(), 1u) << "the old model is gone";
-    // Picked by the same queries as the old model, and not by those that skip ignored objects.
-    EXPECT_EQ(entity->getQueryFlags() & queryFlags, queryFlags);
-    EXPECT_EQ(entity->getQueryFlags() & queryFlagIgnored, 0u);
-    EXPECT_EQ(Ogre::any_cast<PhysicalObject*>(entity->getUserObjectBindings().getUserAny()), ship);
-    // A mesh that is not there leaves the model as it was.
-    ship->changeMesh("noSuchHull.mesh");
-    EXPECT_EQ(ship->getEntity(), entity);
-}
-
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
 #include "objects/Dock.h"
+#include "ships/ArrivingAt.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
 #include "ships/ShipWeapons.h"
@@ -404,10 +405,12 @@ TEST_F(ShipOrdersTest, HopArrivalsAddTheShipsSizeAndTheDropOutBrakesAndLetsGo)
     EXPECT_TRUE(ship->registerHopArrival(destination).positionEquals(ship->getSize()));
     EXPECT_TRUE(ship->registerHopArrival(destination).positionEquals(ship->getSize() * 2));
     ship->beginGravityDropOut(destination);
-    EXPECT_EQ(world->getHopArrivals().count(destination), 1);
+    EXPECT_EQ(arrivingAt(*world, destination), ship->getSize() * 2) << "one ship still arrives; the sum stays";
     EXPECT_EQ(ship->getForwardThrustFactor(), 200);
     EXPECT_EQ(ship->getBackwardThrustFactor(), 200);
     EXPECT_EQ(ship->getStrafeFactor(), 200);
+    ship->beginGravityDropOut(destination);
+    EXPECT_EQ(arrivingAt(*world, destination), Ogre::Vector3::ZERO) << "the last arrival lets the destination go";
 }
 
 TEST_F(ShipOrdersTest, TheResetForTravelLeavesTheShipFree)

@@ -45,6 +45,14 @@ protected:
         return drone;
     }
 
+    // A pirate frigate with a fighter bay of its own, which a ship needs before any bay of it launches.
+    Ship* pirateCarrier()
+    {
+        return world->getFactories().createShip("carrier", "Carrier", hashString("bastion01"), false,
+                                                Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -600),
+                                                hashString("pirates"));
+    }
+
     void run(int frames, float dt = 0.1f)
     {
         for (int i = 0; i < frames; ++i)
@@ -298,9 +306,7 @@ TEST_F(HangarLaunchTest, ACarriersFightersTakeItsFightingPostureAndItsTarget)
     const AIPosture own = hangar->getLaunchedFighters().front()->getAIPosture();
     ASSERT_NE(own, AIPosture::Patrol);
 
-    Ship* carrier =
-        world->getFactories().createShip("carrier", "Carrier", hashString("hornet"), false, Ogre::Quaternion::IDENTITY,
-                                         Ogre::Vector3(0, 0, -600), hashString("pirates"));
+    Ship* carrier = pirateCarrier();
     Ship* enemy =
         world->getFactories().createShip("enemy", "Enemy", hashString("hornet"), false, Ogre::Quaternion::IDENTITY,
                                          Ogre::Vector3(0, 0, -1500), hashString("player"));
@@ -318,7 +324,7 @@ TEST_F(HangarLaunchTest, ACarriersFightersTakeItsFightingPostureAndItsTarget)
     };
     for (const auto& c : cases) {
         carrier->setAIPosture(c.carrier);
-        Hangar carrierBay(world.get(), "ship", carrier, bay.get());
+        Hangar carrierBay(world.get(), "extra", carrier, bay.get());
         carrierBay.requestLaunch(true);
         for (int i = 0; i < 6 && carrierBay.getLaunchedCount() == 0; ++i)
             carrierBay.update(0.1f);
@@ -328,4 +334,28 @@ TEST_F(HangarLaunchTest, ACarriersFightersTakeItsFightingPostureAndItsTarget)
         EXPECT_TRUE(craft->getAIManager()->isOrderedOn(enemy)) << aiPostureCode(c.carrier);
         carrierBay.releaseLaunchedCraft();
     }
+}
+
+TEST_F(HangarLaunchTest, ACarrierHoldsItsCraftWhileItCannotLaunch)
+{
+    Ship* carrier = pirateCarrier();
+    ASSERT_TRUE(carrier->hasHangar());
+    Ship* hangarless =
+        world->getFactories().createShip("plain", "Plain", hashString("hornet"), false, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, -900), hashString("pirates"));
+    const auto launches = [this](PhysicalObject* owner) {
+        Hangar carried(world.get(), "extra", owner, bay.get());
+        carried.requestLaunch(true);
+        for (int i = 0; i < 6 && carried.getLaunchedCount() == 0; ++i)
+            carried.update(0.1f);
+        const bool launched = carried.getLaunchedCount() > 0;
+        carried.releaseLaunchedCraft();
+        return launched;
+    };
+    EXPECT_TRUE(launches(carrier));
+    EXPECT_FALSE(launches(hangarless)) << "a ship without a bay of its own launches nothing";
+    carrier->setDisabled(true);
+    EXPECT_FALSE(launches(carrier)) << "a disabled carrier";
+    carrier->setDisabled(false);
+    EXPECT_TRUE(launches(carrier));
 }

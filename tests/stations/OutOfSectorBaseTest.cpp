@@ -119,6 +119,7 @@ TEST_F(OutOfSectorBaseTest, DeliveriesComeInThroughThePlayersGateAtMostEverySeve
     EXPECT_EQ(ore.baseName, "home");
     EXPECT_EQ(ore.targetName, "depot");
     EXPECT_EQ(ore.cargoType, Base::Ore);
+    EXPECT_EQ(gameState.shipBuiltCues, 1) << "a delivery is announced as it is queued";
 
     run(74);
     EXPECT_EQ(gate->getSpawnQueue().size(), 1u) << "the next one waits out its 75 s";

@@ -16,6 +16,7 @@
 
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
 
 #include <cmath>
 #include <memory>
@@ -126,6 +127,11 @@ protected:
 
 TEST_F(StationTest, BuildUpShowsFifteenPercentPhasesAndStopsShortOfTheWholeMesh)
 {
+    // The shipped build-up look of the factions, made here where the art is not loaded.
+    const std::string buildLook = "Tactical/NeutralBuild";
+    if (!Ogre::MaterialManager::getSingleton().resourceExists(buildLook))
+        Ogre::MaterialManager::getSingleton().create(buildLook,
+                                                     Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
     Station* station = makeStation("alpha", false, &base);
     const StationConstruction* construction = station->getConstruction();
     ASSERT_NE(construction, nullptr);
@@ -139,7 +145,10 @@ TEST_F(StationTest, BuildUpShowsFifteenPercentPhasesAndStopsShortOfTheWholeMesh)
     EXPECT_EQ(shownTriangles(*buildUp), 0) << "nothing on the first frame";
     station->update(0.1f);
     EXPECT_EQ(shownTriangles(*buildUp), 15) << "the first phase on the second frame";
-    EXPECT_EQ(shownTriangles(*tactical->getManualObject("manualalpha")), 15) << "the tactical copy grows alike";
+    const Ogre::ManualObject* tacticalCopy = tactical->getManualObject("manualalpha");
+    EXPECT_EQ(shownTriangles(*tacticalCopy), 15) << "the tactical copy grows alike";
+    EXPECT_EQ(tacticalCopy->getSections().front()->getMaterialName(), buildLook)
+        << "the tactical copy wears the faction's build-up look";
 
     std::vector<int> phases{15};
     for (int frame = 2; !station->isBuilt() && frame < 200; ++frame) {
@@ -256,12 +265,6 @@ TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
               "[colour='FF00FF00']Home[colour='FFFFFFFF'] has built a station!");
     EXPECT_EQ(station->getCrew(), 20);
     EXPECT_GT(station->maxTurretRange(), 0);
-
-    // The object model's turret reset marks them as the station's own.
-    EXPECT_FALSE(station->getTurrets()[0]->isStationOwned());
-    static_cast<PhysicalObject*>(station)->resetTurrets();
-    for (const Turret* turret : station->getTurrets())
-        EXPECT_TRUE(turret->isStationOwned()) << turret->getName();
 }
 
 TEST_F(StationTest, LosingTheBaseObject)

@@ -103,10 +103,14 @@ TEST_F(CollisionWeaponTest, AStickyWeaponWeldsToShipsButNeverToStationsMinesOrMi
         step(*weapon, true, touched);
         EXPECT_EQ(weapon->isWelded(), c.welded);
         EXPECT_EQ(rammer->areControlsLocked(), c.welded);
+        EXPECT_EQ(rammer->isSpeedLocked(), c.welded);
+        EXPECT_EQ(rammer->areEnginesOff(), c.welded) << "a welded rammer holds its speed and engines too";
         step(*weapon, false);
         step(*weapon, false);
         EXPECT_FALSE(weapon->isWelded());
         EXPECT_FALSE(rammer->areControlsLocked());
+        EXPECT_FALSE(rammer->isSpeedLocked());
+        EXPECT_FALSE(rammer->areEnginesOff());
         if (c.welded) {
             // Let go, it cannot stick again for 2 s.
             step(*weapon, true);

@@ -15,8 +15,6 @@
 #include "weapons/ProjectileTurret.h"
 #include "weapons/WeaponSoundLink.h"
 
-#include <OgreBillboard.h>
-#include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>
 
 #include <sstream>
@@ -340,31 +338,6 @@ TEST_F(TurretKindsTest, TheTargetListStartsWithTheTargetAndTheNameSaysNoneWithou
     turret->setTargetFromTactical(second, true);
     EXPECT_EQ(turret->getTargetQueue(), (std::vector<PhysicalObject*>{first, second}));
     EXPECT_EQ(turret->getTargetName(), "First");
-}
-
-TEST_F(TurretKindsTest, TheCrosshairTakesOneWhiteBillboardAndMarksWhereTheBarrelsPointAtRange)
-{
-    const std::unique_ptr<Turret> turret = made("pulseTurret01");
-    Ogre::SceneManager* scene = owner->getNode()->getCreator();
-    Ogre::BillboardSet* hud = scene->createBillboardSet();
-    Ogre::BillboardSet* other = scene->createBillboardSet();
-    turret->setCrosshairBillboard(hud);
-    turret->setCrosshairBillboard(other);
-    ASSERT_EQ(hud->getNumBillboards(), 1) << "the first set only";
-    EXPECT_EQ(other->getNumBillboards(), 0);
-    EXPECT_EQ(hud->getBillboard(0)->getColour(), Ogre::ColourValue::White);
-
-    // The owner faces -Z from the origin and the turret rests facing the same way: the barrels point at
-    // (0, 0, -range), which the matrix moves by (10, 20).
-    Ogre::Matrix4 shift = Ogre::Matrix4::IDENTITY;
-    shift.setTrans(Ogre::Vector3(10, 20, 5));
-    const Ogre::Vector3 point = turret->getAimScreenPoint(shift);
-    EXPECT_TRUE(point.positionEquals(Ogre::Vector3(10, 20, 0), 1e-3f)) << point;
-    EXPECT_TRUE(hud->getBillboard(0)->getPosition().positionEquals(point));
-    turret->removeCrosshairBillboard();
-    EXPECT_EQ(hud->getNumBillboards(), 0);
-    scene->destroyBillboardSet(hud);
-    scene->destroyBillboardSet(other);
 }
 
 } // namespace

@@ -83,12 +83,6 @@ TEST_F(FactionsAndSpawnsTest, DistanceIsMeasuredFromTheGameCamera)
     EXPECT_FLOAT_EQ(world.distanceFromCamera(Ogre::Vector3(3, 4, 12)), 12);
 }
 
-TEST_F(FactionsAndSpawnsTest, DustCloudsByIdentifierMakeNothing)
-{
-    EXPECT_EQ(world.createDustCloudById(hashString("haze")), nullptr);
-    EXPECT_TRUE(world.getDustClouds().empty());
-}
-
 TEST_F(FactionsAndSpawnsTest, SpawnedStationIsMadeAsByCreateStation)
 {
     Station* depot =

@@ -95,7 +95,7 @@ TEST_F(OwnershipTest, ScramblingMakesEveryMunitionLetGo)
     Missile* own = world.getFiring().launchMissile(hashString("dart"), scrambler, enemy, Ogre::Vector3::ZERO,
                                                    Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
     ASSERT_NE(missile, nullptr);
-    MunitionPools::returnMissile(world.getMunitionPools().missilePoolFor(hashString("dart")), 0);
+    MunitionPools::returnToIdle(world.getMunitionPools().missilePoolFor(hashString("dart")), 0);
 
     world.getOwnership().dropLocksOn(scrambler);
     EXPECT_EQ(missile->getTarget(), nullptr) << "idle munitions are told too";

@@ -318,20 +318,6 @@ TEST_F(WorldFactoryTest, MessageLinesCountDownThenClear)
     EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text, " ");
 }
 
-TEST_F(WorldFactoryTest, MessageTextByChannelNumberIsEmptyForAnUnknownChannel)
-{
-    world.getMessages().set(WorldFactory::GuiLine, "gui", 5);
-    world.getMessages().set(WorldFactory::CombatLine, "combat", 5);
-    world.getMessages().set(WorldFactory::EconomyLine, "economy", 5);
-    const struct
-    {
-        int channel;
-        const char* text;
-    } cases[] = {{1, "gui"}, {2, "combat"}, {3, "economy"}, {0, ""}, {4, ""}, {-1, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(world.getMessages().getMessageText(c.channel), c.text) << c.channel;
-}
-
 TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
 {
     auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);

@@ -87,8 +87,6 @@ TEST_F(WorldRelaysTest, GameStateRelaysPassTheirArgumentsInOrder)
     world.getGameRelays().addResearch({nullptr});
     world.getGameRelays().refreshUnlockedResearch();
     world.getGameRelays().onUpgradeCompleted(7, true);
-    world.upgradeToMaxLevel(7, 3, true);
-    world.unhideUpgrade(7);
     world.ignoreText("anything");
     world.getGameRelays().releasePlayerControl();
     world.getGameRelays().playPlayerShipDestroyedCue();

@@ -315,7 +315,7 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
                            0u);
     Recorder<Ship> guarded(log, world(), "guarded", "guarded", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO,
                            0u);
-    guarded.setProtected(true);
+    guarded.setMustSurvive(true);
     auto mine = [&] {
         auto made = std::make_unique<Recorder<Mine>>(log, world(), "mine", mineDefinition.get());
         made->setArmed(true);
