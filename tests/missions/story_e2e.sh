@@ -61,14 +61,19 @@ cutters_gone() { mission_done 201; }
 # saved_purse: the player's credits in the log's line of the last save.
 saved_purse() { last_logged "Overworld: saved, " | sed -E 's/.*, ([0-9]+) credits, .*/\1/'; }
 
-# fight_cutters: round after round, as a new player fights with what the mission's text names: the enemy key locks
-# the nearest drone, and for two seconds of the time space steps (a slow machine steps it behind the clock) the dart
-# rack lets go at its own rate and the guns fire, until the mission logs the drones driven off. The darts home on
-# the lock wherever it is (and on another drone once theirs is gone), so the ship is not steered: turning after
-# drones that circle it, from screenshots that come late on a loaded machine, once lost them at the screen's edge
-# for the whole of the step's four minutes. The third round's screenshot shows the fight.
+# fight_cutters: as a new player fights with what the mission's text names. The zero speed key stops the engines
+# first: the ship still cruises as it did to the Lantern, and the cutscene's time carried it on past the drones,
+# which then held off out of the darts' reach. Then round after round the enemy key locks the nearest drone, and for
+# two seconds of the time space steps (a slow machine steps it behind the clock) the dart rack lets go at its own
+# rate and the guns fire, until the mission logs the drones driven off. The darts home on the lock (and on another
+# drone once theirs is gone), so the ship only turns when a drone's red mark stands at the screen's edge, with the
+# dart key still held: drones that circle the ship close by move faster across the view than a loaded machine's
+# late screenshots follow, and turning after them without firing once lost them for the step's whole four minutes.
+# The third round's screenshot shows the fight.
 fight_cutters() {
   local round mark
+  mark_colour=("r>0.7" "g<0.3" "b<0.3")
+  hold_keys backslash
   for ((round = 0; round < 150; round++)); do
     hold_keys t
     xdotool keydown --window "$window" x mousedown --window "$window" 3
@@ -76,9 +81,12 @@ fight_cutters() {
     until cutters_gone || above "$(space_seconds_since "$mark")" 2; do
       wait_shown_frames 1
     done
-    xdotool mouseup --window "$window" 3 keyup --window "$window" x
-    cutters_gone && { echo "fought the cutters in $((round + 1)) rounds"; return 0; }
+    xdotool mouseup --window "$window" 3
+    cutters_gone && { xdotool keyup --window "$window" x; echo "fought the cutters in $((round + 1)) rounds"; return 0; }
     ((round == 2)) && shot fight > /dev/null
+    # shellcheck disable=SC2086
+    aim=$(aim_error "$(shot round)") && pinned $aim && turn_towards_edge $aim
+    xdotool keyup --window "$window" x
   done
   shot unfinished_fight > /dev/null
   fail "the cutters were not driven off in $round rounds"
