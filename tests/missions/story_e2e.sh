@@ -62,14 +62,14 @@ cutters_gone() { mission_done 201; }
 saved_purse() { last_logged "Overworld: saved, " | sed -E 's/.*, ([0-9]+) credits, .*/\1/'; }
 
 # fight_cutters: as a new player fights with what the mission's text names. The zero speed key stops the engines
-# first: the ship still cruises as it did to the Lantern, and the cutscene's time carried it on past the drones,
-# which then held off out of the darts' reach. Then round after round the enemy key locks the nearest drone, and for
-# two seconds of the time space steps (a slow machine steps it behind the clock) the dart rack lets go at its own
-# rate and the guns fire, until the mission logs the drones driven off. The darts home on the lock (and on another
-# drone once theirs is gone), so the ship only turns when a drone's red mark stands at the screen's edge, with the
-# dart key still held: drones that circle the ship close by move faster across the view than a loaded machine's
-# late screenshots follow, and turning after them without firing once lost them for the step's whole four minutes.
-# The third round's screenshot shows the fight.
+# first: the ship still cruises as it flew to the Lantern, and would fly on past the drones, which drop in ahead of
+# it facing away, out of their reach and the darts' (a ship cruising on held them off for minutes). Then round after
+# round the enemy key locks the nearest drone, and for two seconds of the time space steps (a slow machine steps it
+# behind the clock) the dart rack lets go at its own rate and the guns fire, until the mission logs the drones
+# driven off. The darts home on the lock (and on another drone once theirs is gone), so the ship only turns when a
+# drone's red mark stands at the screen's edge, with the dart key still held: drones that circle the ship close by
+# move faster across the view than a loaded machine's late screenshots follow, and turning after them without
+# firing once lost them for the step's whole four minutes. The third round's screenshot shows the fight.
 fight_cutters() {
   local round mark
   mark_colour=("r>0.7" "g<0.3" "b<0.3")
