@@ -92,6 +92,24 @@ fight_cutters() {
   fail "the cutters were not driven off in $round rounds"
 }
 
+# back_in_space: waits until the fight's text shows on the HUD once the cutscene is over. An Escape of the skip that
+# lands just as the cutscene's closing fade ends opens the in-game menu over space instead, which hides the HUD and
+# holds the fight; its Resume button closes it. The steering cursor then goes back to the centre, where the click
+# left the pointer off it.
+back_in_space() {
+  local try file
+  for ((try = 0; try < 3; try++)); do
+    file=$(wait_shot fight_text hud_text 300 10)
+    above "$(hud_text "$file")" 300 && break
+    above "$(menu_column "$file")" 0.02 || continue
+    echo "an Escape of the skip opened the in-game menu: Resume closes it"
+    resync_cursor
+    click_at 0.5 0.245 # Resume
+  done
+  above "$(hud_text "$file")" 300 || fail "the fight's text does not show on the HUD after the cutscene"
+  recentre_steering
+}
+
 enter_game_copy "$1" "$2"
 steady_cutscene lanternAmbush.xml
 trap 'xdotool mouseup 3 keyup w keyup x 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
@@ -137,6 +155,7 @@ below "$(mean "$fading" 0 0 1 1)" "$(awk -v m="$(mean "$ambush" 0 0 1 1)" 'BEGIN
 above "$(heading "$ambush")" 100 || fail "no cutscene heading"
 above "$(body "$ambush")" 150 || fail "no cutscene body text"
 skip_cutscene ambush_armed
+back_in_space
 hud_before=$(shot hud_before)
 
 # The drones are locked and fired at until both are gone.
