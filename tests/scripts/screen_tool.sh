@@ -40,6 +40,12 @@ expect "lean: none" 0 "$(screen_tool lean "$picture" 0 0 0.4 0.4 "b>0.9")"
 expect "patch: the red square, not the blue line" "0.1450 0.2900 100" "$(largest_patch "$picture" "r>0.6" "g<0.3")"
 expect "patch: the blue line" "0.4950 0.9800 100" "$(largest_patch "$picture" "b-r>0.15")"
 expect "patch: none under 20 pixels" "none" "$(largest_patch "$picture" "g>0.3" "g<0.45")"
+# A one-pixel line of the square's own colour runs from its right edge to the picture's: joined, square and line fill
+# a fifth of their box; the square and the line's first pixel (the one that touches three of the square's) are the
+# patch.
+lined=$work/lined.png
+convert "$picture" +antialias -fill 'rgb(255,0,0)' -draw 'line 20,15 99,15' PNG24:"$lined"
+expect "patch: the square, not the line that touches it" "0.1455 0.2901 101" "$(largest_patch "$lined" "r>0.6" "g<0.3")"
 # A channel that differs by 18 of 255 (7 %) is a change at 5 %, not at 15 %; one channel alone is enough.
 expect "changed: the square's moved edges, the bar and the tinted patch" 310 "$(changed "$picture" "$moved" 0 0 1 1)"
 expect "differing: the square's moved edges" 0.0200 "$(differing "$picture" "$moved" 100x50+0+0)"

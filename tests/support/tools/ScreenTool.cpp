@@ -369,9 +369,42 @@ int findRoot(std::vector<int>& parent, int node)
     return node;
 }
 
-// The largest solid patch (filling a third of its box or more) of eight-connected pixels that pass every
-// condition: its middle in shares of the image and its pixel count, or "none" without one of 20 pixels or more.
-void largestPatch(const Image& image, const std::vector<Condition>& conditions)
+using Mask = std::vector<bool>;
+
+Mask passingPixels(const Image& image, const std::vector<Condition>& conditions)
+{
+    Mask mask(static_cast<std::size_t>(image.width * image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            mask[static_cast<std::size_t>(y * image.width + x)] = holdsAll(conditions, image.at(x, y));
+    return mask;
+}
+
+// The mask less the pixels of lines one pixel wide (fewer than three set neighbours of eight).
+Mask withoutThinLines(const Image& image, const Mask& mask)
+{
+    const auto set = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height &&
+               mask[static_cast<std::size_t>(y * image.width + x)];
+    };
+    Mask trimmed(mask.size());
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!set(x, y))
+                continue;
+            int neighbours = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    neighbours += (dx != 0 || dy != 0) && set(x + dx, y + dy);
+            trimmed[static_cast<std::size_t>(y * image.width + x)] = neighbours >= 3;
+        }
+    }
+    return trimmed;
+}
+
+// The largest solid patch (filling a third of its box or more) of eight-connected pixels of the mask; no pixels
+// when there is none.
+Patch largestSolidPatch(const Image& image, const Mask& mask)
 {
     const int size = image.width * image.height;
     std::vector<int> parent(static_cast<std::size_t>(size), -1);
@@ -384,9 +417,9 @@ void largestPatch(const Image& image, const std::vector<Condition>& conditions)
     const auto passes = [&](int x, int y) { return parent[static_cast<std::size_t>(y * image.width + x)] >= 0; };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (!holdsAll(conditions, image.at(x, y)))
-                continue;
             const int here = y * image.width + x;
+            if (!mask[static_cast<std::size_t>(here)])
+                continue;
             parent[here] = here;
             if (x > 0 && passes(x - 1, y))
                 join(here, here - 1);
@@ -419,19 +452,32 @@ void largestPatch(const Image& image, const std::vector<Condition>& conditions)
         patch.sumX += x;
         patch.sumY += y;
     }
-    const Patch* best = nullptr;
+    Patch best;
     for (int root : order) {
         const Patch& patch = patches[root];
         const double box = static_cast<double>(patch.right - patch.left + 1) * (patch.bottom - patch.top + 1);
-        if (patch.pixels * 3.0 >= box && (!best || patch.pixels > best->pixels))
-            best = &patch;
+        if (patch.pixels * 3.0 >= box && patch.pixels > best.pixels)
+            best = patch;
     }
-    if (!best || best->pixels < 20) {
+    return best;
+}
+
+// The largest solid patch of the pixels that pass every condition: its middle in shares of the image and its pixel
+// count, or "none" without one of 20 pixels or more. A thin line of the same colour that touches a marker joins it
+// and stretches its box past the solid share, so the patches are also sought with such lines left out, and the
+// larger patch of the two searches wins (a line alone is still a patch of its own).
+void largestPatch(const Image& image, const std::vector<Condition>& conditions)
+{
+    const Mask passing = passingPixels(image, conditions);
+    const Patch whole = largestSolidPatch(image, passing);
+    const Patch trimmed = largestSolidPatch(image, withoutThinLines(image, passing));
+    const Patch& best = trimmed.pixels > whole.pixels ? trimmed : whole;
+    if (best.pixels < 20) {
         std::printf("none\n");
         return;
     }
-    std::printf("%.4f %.4f %ld\n", best->sumX / best->pixels / image.width, best->sumY / best->pixels / image.height,
-                best->pixels);
+    std::printf("%.4f %.4f %ld\n", best.sumX / best.pixels / image.width, best.sumY / best.pixels / image.height,
+                best.pixels);
 }
 
 // Pixels of a region where one channel differs by more than the fuzz (a share of the full range).
