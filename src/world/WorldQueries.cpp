@@ -190,25 +190,28 @@ Sun* WorldQueries::findSunByName(const std::string& name) const
 
 PhysicalObject* WorldQueries::findObjectByName(const std::string& name) const
 {
-    using Finder = PhysicalObject* (*)(const WorldQueries&, const std::string&);
     // Kinds asked in this order; the first that knows the name answers.
-    static const Finder finders[] = {
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findShipByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findStationByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findGateByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAsteroidBaseByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAsteroidByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findCargoPodByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findDebrisByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findOtherObjectByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findPlanetByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findAttachmentByName(n); },
-        [](const WorldQueries& q, const std::string& n) -> PhysicalObject* { return q.findSunByName(n); },
-    };
-    for (const Finder find : finders)
-        if (PhysicalObject* found = find(*this, name))
-            return found;
-    return nullptr;
+    if (PhysicalObject* found = findShipByName(name))
+        return found;
+    if (PhysicalObject* found = findStationByName(name))
+        return found;
+    if (PhysicalObject* found = findGateByName(name))
+        return found;
+    if (PhysicalObject* found = findAsteroidBaseByName(name))
+        return found;
+    if (PhysicalObject* found = findAsteroidByName(name))
+        return found;
+    if (PhysicalObject* found = findCargoPodByName(name))
+        return found;
+    if (PhysicalObject* found = findDebrisByName(name))
+        return found;
+    if (PhysicalObject* found = findOtherObjectByName(name))
+        return found;
+    if (PhysicalObject* found = findPlanetByName(name))
+        return found;
+    if (PhysicalObject* found = findAttachmentByName(name))
+        return found;
+    return findSunByName(name);
 }
 
 bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Faction* faction)
