@@ -1,9 +1,9 @@
-#include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/commands/EscortShipOverworldCommand.h"
 
 #include "overworld/MapQueries.h"
 #include "ships/Ship.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 

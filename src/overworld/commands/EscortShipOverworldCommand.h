@@ -5,7 +5,7 @@
 // attacker nearest to itself. When the escorted ship leaves the map the escort ends, except that a player-side
 // escort of a player-side ship that docked keeps its order.
 
-#include "overworld/FollowShipOverworldCommand.h"
+#include "overworld/commands/FollowShipOverworldCommand.h"
 
 class EscortShipOverworldCommand : public FollowShipOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/FollowObjectOverworldCommand.h"
+#include "overworld/commands/FollowObjectOverworldCommand.h"
 
-#include "overworld/MapOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 #include "ships/Ship.h"
 
 FollowObjectOverworldCommand::FollowObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,

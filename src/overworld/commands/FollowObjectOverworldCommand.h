@@ -3,7 +3,9 @@
 // In space the in-space ship takes the target's in-space object as its order; no order while the target is not in
 // space.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
+
+class PhysicalObject;
 
 class FollowObjectOverworldCommand : public GoToObjectOverworldCommand
 {

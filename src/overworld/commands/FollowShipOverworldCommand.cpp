@@ -1,6 +1,6 @@
-#include "overworld/FollowShipOverworldCommand.h"
+#include "overworld/commands/FollowShipOverworldCommand.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 #include "ships/Ship.h"

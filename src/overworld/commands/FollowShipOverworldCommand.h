@@ -4,7 +4,7 @@
 // units of the station the ship keeps it: it takes the leader's heading and speed. A primary order; never
 // finishes while the leader exists. The offset is not saved: a reloaded command draws a new one.
 
-#include "overworld/FollowObjectOverworldCommand.h"
+#include "overworld/commands/FollowObjectOverworldCommand.h"
 
 class FollowShipOverworldCommand : public FollowObjectOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/FormationOverworldCommand.h"
+#include "overworld/commands/FormationOverworldCommand.h"
 
 #include "ships/Ship.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 FormationOverworldCommand::FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                      ShipOverworldObject* leader)

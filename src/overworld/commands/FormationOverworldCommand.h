@@ -3,7 +3,7 @@
 // while within 1000 map units of the station the ship also drifts towards it; within 500 of it, the ship joins the
 // leader's attack of a ship. A primary order; never finishes while the leader exists.
 
-#include "overworld/FollowShipOverworldCommand.h"
+#include "overworld/commands/FollowShipOverworldCommand.h"
 
 class FormationOverworldCommand : public FollowShipOverworldCommand
 {

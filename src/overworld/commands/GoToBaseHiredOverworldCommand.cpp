@@ -1,8 +1,8 @@
-#include "overworld/GoToBaseHiredOverworldCommand.h"
+#include "overworld/commands/GoToBaseHiredOverworldCommand.h"
 
-#include "overworld/MapOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "ai/AINodeType.h"
 #include "framework/XmlWrite.h"

@@ -8,7 +8,7 @@
 // Edge cases: the base leaving the map drops the command. The element names the base ("goToObject") only;
 // reading takes the leg's "currentSpeed" when present.
 
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
 class GoToBaseHiredOverworldCommand : public GoToBaseOverworldCommand
 {

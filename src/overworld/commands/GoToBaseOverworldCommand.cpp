@@ -1,6 +1,6 @@
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

@@ -12,7 +12,7 @@
 // Edge cases: without a base (none given, or removed from the map) the command ends at its next step. The element
 // names the base ("goToObject", only while there is one) and the leg's "currentSpeed"; reading takes the speed only.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

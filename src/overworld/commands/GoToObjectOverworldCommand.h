@@ -4,7 +4,7 @@
 // In space the in-space ship docks with the target's asteroid base, takes the target's in-space object as its
 // order, or, when the target is not in the encounter, flies towards where the target stands on the map.
 
-#include "overworld/GoToPositionOverworldCommand.h"
+#include "overworld/commands/GoToPositionOverworldCommand.h"
 
 class GoToObjectOverworldCommand : public GoToPositionOverworldCommand
 {

@@ -1,7 +1,7 @@
-#include "overworld/GoToPositionOverworldCommand.h"
+#include "overworld/commands/GoToPositionOverworldCommand.h"
 
 #include "overworld/MapUnits.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

@@ -7,7 +7,7 @@
 // inside the radius of a landmark, and 5 % of it while under attack once it already moves faster than that.
 // A step that would carry the ship past the point lands it on the point, which counts as arrival.
 
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 class GoToPositionOverworldCommand : public OverworldCommand
 {

@@ -1,4 +1,4 @@
-#include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/commands/GoToPositionsOverworldCommand.h"
 
 #include "framework/XmlWrite.h"
 

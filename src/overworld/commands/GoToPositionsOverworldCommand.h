@@ -4,7 +4,7 @@
 // A command made with no points has no leg: it finishes at its first update, shows no way points, has speed 0
 // and ignores a new speed and the hold order.
 
-#include "overworld/GoToPositionOverworldCommand.h"
+#include "overworld/commands/GoToPositionOverworldCommand.h"
 
 #include <deque>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "overworld/GuardObjectOverworldCommand.h"
+#include "overworld/commands/GuardObjectOverworldCommand.h"
 
 #include "overworld/MapQueries.h"
-#include "overworld/PhysicalOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

@@ -9,7 +9,7 @@
 // In space the in-space ship guards the guarded object's in-space object; when that object is not in the
 // encounter, the ship flies towards it as the leg would.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

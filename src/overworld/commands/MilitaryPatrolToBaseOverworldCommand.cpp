@@ -1,9 +1,9 @@
-#include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
+#include "overworld/commands/MilitaryPatrolToBaseOverworldCommand.h"
 
-#include "overworld/MapFactions.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/economy/MapFactions.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 #include "framework/Random.h"

@@ -8,7 +8,7 @@
 // nearest transport that smuggles for its faction and has no escort yet. A candidate counts as found even when the
 // escort order is refused (the candidate already follows this ship).
 
-#include "overworld/CombatGoToBaseOverworldCommand.h"
+#include "overworld/commands/combat/CombatGoToBaseOverworldCommand.h"
 
 class MilitaryPatrolToBaseOverworldCommand : public CombatGoToBaseOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "ai/AINodeType.h"
 #include "data/MissionType.h"

@@ -15,7 +15,7 @@
 //   tag. Reading takes the common keys, then the class's own (readOwnXml); missing keys keep the defaults.
 // - A command class adds itself to the creation by type in OverworldCommandReader.
 
-#include "overworld/OverworldCommandType.h"
+#include "overworld/commands/OverworldCommandType.h"
 
 #include "data/DialogType.h"
 

@@ -5,7 +5,7 @@
 // that does not resolve gives no command, and the save loads on.
 // A new command class adds one row to the table in the source: its type and how it is made from the element.
 
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "overworld/PatrolOverworldCommand.h"
+#include "overworld/commands/PatrolOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"

@@ -9,7 +9,7 @@
 // The element holds the leg's point ("goToPosition"), its speed ("currentSpeed") and the count
 // ("patrolCountDown"); a patrol read back is made anew and then takes the three saved values.
 
-#include "overworld/GoToPositionOverworldCommand.h"
+#include "overworld/commands/GoToPositionOverworldCommand.h"
 
 #include <memory>
 

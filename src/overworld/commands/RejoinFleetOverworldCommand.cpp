@@ -1,7 +1,7 @@
-#include "overworld/RejoinFleetOverworldCommand.h"
+#include "overworld/commands/RejoinFleetOverworldCommand.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

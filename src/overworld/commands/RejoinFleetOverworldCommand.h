@@ -3,7 +3,7 @@
 // removals, which take it off the map into the leader's fleet after the walk, and the command ends. A primary
 // order; it ends without a leader, and is dropped when the leader leaves the map.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

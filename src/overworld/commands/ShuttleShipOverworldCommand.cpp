@@ -1,8 +1,8 @@
-#include "overworld/ShuttleShipOverworldCommand.h"
+#include "overworld/commands/ShuttleShipOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"

@@ -12,7 +12,7 @@
 // step. The element holds "goToBase" (while there is one), "distanceBonus" (above 0 only) and
 // "bPassangersPickedUp" (only when set).
 
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "overworld/MapEconomy.h"
+#include "overworld/economy/MapEconomy.h"
 
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MapFactions.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapQueries.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/economy/MapFactions.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
 #include "data/MissionType.h"

@@ -1,8 +1,8 @@
-#include "overworld/MapFactionOwner.h"
+#include "overworld/economy/MapFactionOwner.h"
 
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 MapFactionOwner::MapFactionOwner(const MapObjectLists& lists, const MapObjectRegistry& registry)
     : lists(lists), registry(registry)

@@ -1,11 +1,11 @@
-#include "overworld/MapFactions.h"
+#include "overworld/economy/MapFactions.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 MapFactions::MapFactions(const DataLibrary& library, FactionOwner* owner)
 {

@@ -1,4 +1,4 @@
-#include "overworld/PlayerAccount.h"
+#include "overworld/economy/PlayerAccount.h"
 
 #include "data/Faction.h"
 #include "platform/UserStats.h"

@@ -1,5 +1,5 @@
 // PlayerAccount: its keys in the player's save element.
-#include "overworld/PlayerAccount.h"
+#include "overworld/economy/PlayerAccount.h"
 
 #include "framework/XmlWrite.h"
 

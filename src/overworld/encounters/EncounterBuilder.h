@@ -15,10 +15,10 @@
 // distant sun; a sun on top of the reference gets a fixed direction. The joining steps never make a second
 // in-space object for a map object that has one.
 
-#include "overworld/EncounterList.h"
-#include "overworld/EncounterSelection.h"
 #include "overworld/MapLog.h"
 #include "overworld/MapRemovalListener.h"
+#include "overworld/encounters/EncounterList.h"
+#include "overworld/encounters/EncounterSelection.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>

@@ -1,6 +1,6 @@
-#include "overworld/EncounterList.h"
+#include "overworld/encounters/EncounterList.h"
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 #include <algorithm>
 

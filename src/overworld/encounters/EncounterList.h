@@ -7,7 +7,7 @@
 // Edge cases: an object is a member at most once (a second add only updates its in-space object); a member
 // may have no in-space object (its definition was missing); removing what is not there answers false.
 
-#include "overworld/MapObjectKind.h"
+#include "overworld/objects/MapObjectKind.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
-#include "overworld/EncounterSelection.h"
+#include "overworld/encounters/EncounterSelection.h"
 
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapUnits.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include <algorithm>
 

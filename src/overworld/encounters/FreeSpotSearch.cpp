@@ -1,8 +1,8 @@
-#include "overworld/FreeSpotSearch.h"
+#include "overworld/encounters/FreeSpotSearch.h"
 
 #include "framework/Random.h"
-#include "overworld/MapOverworldObject.h"
 #include "overworld/MapQueries.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "overworld/MapEncounterChecks.h"
+#include "overworld/encounters/MapEncounterChecks.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapUnits.h"
-#include "overworld/MapWorldLink.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/encounters/MapWorldLink.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/WorldFactory.h"
 

@@ -1,9 +1,9 @@
-#include "overworld/MapSpawnedShips.h"
+#include "overworld/encounters/MapSpawnedShips.h"
 
 #include "overworld/MapFrame.h"
-#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
 MapSpawnedShips::MapSpawnedShips(MapObjectLists& lists, MapObjectFactories& factories, const MapFrame& frame)

@@ -1,8 +1,8 @@
-#include "overworld/PlaceWorldFile.h"
+#include "overworld/encounters/PlaceWorldFile.h"
 
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/MapCommsLink.h"
+#include "overworld/links/MapCommsLink.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapDockReply.h"
 #include "overworld/MapUnits.h"
-#include "overworld/MissionEscorts.h"
 #include "overworld/Overworld.h"
-#include "overworld/PhysicalOverworldObject.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/links/MapDockReply.h"
+#include "overworld/missions/MissionEscorts.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "overworld/MapDockReply.h"
+#include "overworld/links/MapDockReply.h"
 
 #include <algorithm>
 
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 bool isBaseOnLockDown(const BaseOverworldObject& base, const PlayerOverworldObject& player)
 {

@@ -1,13 +1,13 @@
-#include "overworld/MapDockedLink.h"
+#include "overworld/links/MapDockedLink.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 MapDockedLink::MapDockedLink(Overworld& overworld) : overworld(overworld), shopFace(overworld), missionsFace(overworld)
 {}

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "game/DockedMapLink.h"
-#include "overworld/MapDockedMissions.h"
-#include "overworld/MapDockedShop.h"
-#include "overworld/MapTradingShip.h"
+#include "overworld/links/MapDockedMissions.h"
+#include "overworld/links/MapDockedShop.h"
+#include "overworld/links/MapTradingShip.h"
 
 class BaseOverworldObject;
 class Overworld;

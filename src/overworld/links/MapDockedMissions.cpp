@@ -1,13 +1,13 @@
-#include "overworld/MapDockedMissions.h"
+#include "overworld/links/MapDockedMissions.h"
 
 #include "data/DataLibrary.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/MissionPayout.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/missions/MissionPayout.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 PlayerOverworldObject* MapDockedMissions::player() const
 {

@@ -1,18 +1,18 @@
-#include "overworld/MapDockedShop.h"
+#include "overworld/links/MapDockedShop.h"
 
 #include <algorithm>
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapFactions.h"
 #include "overworld/MapFrame.h"
-#include "overworld/MapObjectFactories.h"
-#include "overworld/ObjectDetailsText.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/economy/MapFactions.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
+#include "overworld/screens/ObjectDetailsText.h"
 
 PlayerOverworldObject* MapDockedShop::player() const
 {

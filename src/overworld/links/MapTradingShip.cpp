@@ -1,9 +1,9 @@
-#include "overworld/MapTradingShip.h"
+#include "overworld/links/MapTradingShip.h"
 
 #include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesObjects.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 std::string MapTradingShip::displayName() const
 {

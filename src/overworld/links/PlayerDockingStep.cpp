@@ -1,7 +1,7 @@
-#include "overworld/PlayerDockingStep.h"
+#include "overworld/links/PlayerDockingStep.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 void PlayerDockingStep::dockFromSpace(BaseOverworldObject& base)
 {

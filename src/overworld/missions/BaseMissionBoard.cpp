@@ -1,16 +1,16 @@
-#include "overworld/BaseMissionBoard.h"
+#include "overworld/missions/BaseMissionBoard.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapQueries.h"
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "overworld/GeneratedMissionSave.h"
+#include "overworld/missions/GeneratedMissionSave.h"
 
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
@@ -7,15 +7,15 @@
 #include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlWrite.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MapFactions.h"
-#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/MissionSpaceOverworldObject.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/economy/MapFactions.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 namespace {
 

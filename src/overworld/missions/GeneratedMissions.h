@@ -16,7 +16,7 @@
 // null.
 
 #include "data/MissionType.h"
-#include "overworld/MissionDescriptions.h"
+#include "overworld/missions/MissionDescriptions.h"
 
 #include <memory>
 #include <string>

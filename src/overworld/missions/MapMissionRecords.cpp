@@ -1,9 +1,9 @@
-#include "overworld/MapMissionRecords.h"
+#include "overworld/missions/MapMissionRecords.h"
 
-#include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MapOverworldObject.h"
-#include "overworld/MissionLifeCycle.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "data/Mission_LibraryObject.h"

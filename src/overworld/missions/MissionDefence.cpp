@@ -1,16 +1,16 @@
-#include "overworld/MissionDefence.h"
+#include "overworld/missions/MissionDefence.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/BaseShipLaunches.h"
-#include "overworld/FieldOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/bases/BaseShipLaunches.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 // Every ship made here can be bought off (its bribe override is set), is linked to the mission and carries the
 // mission in its order. Counters only go down, so each ship is made once; a count is used up even when no field
 // or base can make the ship.
-#include "overworld/MissionWaves.h"
+#include "overworld/missions/MissionWaves.h"
 
 class MapOverworldObject;
 class Mission_LibraryObject;

@@ -1,4 +1,4 @@
-#include "overworld/MissionDescriptions.h"
+#include "overworld/missions/MissionDescriptions.h"
 
 #include "data/MissionDifficulty.h"
 #include "data/MissionType.h"
@@ -7,13 +7,13 @@
 #include "framework/NameTablesMissions.h"
 #include "framework/NameTablesObjects.h"
 #include "framework/Random.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/FieldOverworldObject.h"
-#include "overworld/MapObjectKind.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
-#include "overworld/MissionPayout.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/missions/MissionPayout.h"
+#include "overworld/objects/MapObjectKind.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "overworld/MissionObjectSetUp.h"
+#include "overworld/missions/MissionObjectSetUp.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -10,17 +10,17 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/BaseShipLaunches.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
-#include "overworld/FreeSpotSearch.h"
-#include "overworld/MissionSpaceOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/encounters/FreeSpotSearch.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/bases/BaseShipLaunches.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <algorithm>
 #include <optional>

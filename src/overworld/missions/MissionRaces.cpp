@@ -1,15 +1,15 @@
-#include "overworld/MissionRaces.h"
+#include "overworld/missions/MissionRaces.h"
 
 #include "data/MissionDifficulty.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/MissionCues.h"
-#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerMissions.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/missions/MissionCues.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/missions/PlayerMissions.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "world/WorldFactory.h"
 
 namespace {

@@ -20,7 +20,7 @@
 //
 // Edge cases: reports and steps away from the track, or with no race of the track, change nothing; without a
 // sector world the race has no way points and no gates needed beyond what the difficulty takes off.
-#include "overworld/MapWorldLink.h"
+#include "overworld/encounters/MapWorldLink.h"
 
 #include <OgreVector.h>
 

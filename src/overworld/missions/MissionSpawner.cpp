@@ -1,4 +1,4 @@
-#include "overworld/MissionSpawner.h"
+#include "overworld/missions/MissionSpawner.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"

@@ -1,10 +1,10 @@
-#include "overworld/MissionStatusLines.h"
+#include "overworld/missions/MissionStatusLines.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/MathHelpers.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,15 +1,15 @@
-#include "overworld/MissionWaves.h"
+#include "overworld/missions/MissionWaves.h"
 
 #include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/MissionCues.h"
-#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/missions/MissionCues.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/PlayerMissions.h"
+#include "overworld/missions/PlayerMissions.h"
 
 #include "data/DataLibrary.h"
 #include "data/Mission_LibraryObject.h"

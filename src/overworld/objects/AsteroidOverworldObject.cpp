@@ -1,4 +1,4 @@
-#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

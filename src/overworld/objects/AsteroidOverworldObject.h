@@ -2,7 +2,7 @@
 // A loose asteroid on the map: it drifts by its momentum and can be carried off by a ship. It reads back the
 // momentum and health it writes, so a drifting or damaged asteroid comes back from a save as it was.
 
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 class AsteroidOverworldObject : public PhysicalOverworldObject
 {

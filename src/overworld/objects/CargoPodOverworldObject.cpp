@@ -1,9 +1,10 @@
-#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "framework/MathHelpers.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoPod.h"
+#include "stations/MarketTerms.h"
 
 #include <OgreStringConverter.h>
 

@@ -2,7 +2,7 @@
 // A loose cargo pod on the map: one commodity, an amount up to its definition's capacity, the credit cost it
 // was bought at and a price multiplier. It does not drift; its info text adds how full it is.
 
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 class CargoPod_LibraryObject;
 

@@ -1,8 +1,8 @@
-#include "overworld/DebrisOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 
-#include "overworld/MissionEncounters.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/missions/MissionEncounters.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

@@ -3,7 +3,7 @@
 // it, and while space is flown it follows its in-space object or, on the map, drifts on until it comes within
 // reach of the encounter and joins it.
 
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 class DebrisOverworldObject : public PhysicalOverworldObject
 {

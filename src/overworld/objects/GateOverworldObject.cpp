@@ -1,4 +1,4 @@
-#include "overworld/GateOverworldObject.h"
+#include "overworld/objects/GateOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

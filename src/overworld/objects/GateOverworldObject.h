@@ -2,7 +2,7 @@
 // A jump gate on the map. Most gates are nested in a sun (attached: no gravity circle, element at level 1);
 // a free-standing gate faces the map origin and shows its gravity circle. A gate never moves.
 
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 class GateOverworldObject : public PhysicalOverworldObject
 {

@@ -5,9 +5,9 @@
 // mission spaces always go in). A missing definition or faction builds nothing and gives null; a generating
 // factory has then already counted its name up. Ships are not made while the docked simulator runs.
 
-#include "overworld/FieldSettings.h"
-#include "overworld/MapObjectParams.h"
-#include "overworld/MapObjectRecord.h"
+#include "overworld/objects/MapObjectParams.h"
+#include "overworld/objects/MapObjectRecord.h"
+#include "overworld/objects/fields/FieldSettings.h"
 
 #include "data/ObjectType.h"
 #include "data/ShipClass.h"

@@ -1,4 +1,4 @@
-#include "overworld/MapObjectKind.h"
+#include "overworld/objects/MapObjectKind.h"
 
 std::string mapObjectKindName(MapObjectKind kind)
 {

@@ -2,7 +2,7 @@
 // The values every map object is built from: its controller, names, faction and definition (either may be
 // none), its map position and orientation and its kind. The factories fill it.
 
-#include "overworld/MapObjectKind.h"
+#include "overworld/objects/MapObjectKind.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>

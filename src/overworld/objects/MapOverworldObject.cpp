@@ -1,9 +1,9 @@
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
-#include "overworld/MapEffects.h"
-#include "overworld/MapSceneFlags.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
+#include "overworld/scene/MapEffects.h"
+#include "overworld/scene/MapSceneFlags.h"
 
 #include "data/DataLibrary.h"
 #include "data/DustCloud_LibraryObject.h"

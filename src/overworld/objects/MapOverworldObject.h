@@ -5,8 +5,8 @@
 // Edge cases: an object is built undiscovered; without a definition there is no node or model, credit values
 // are 0 and the info text is the display name alone; setting the faction it already has changes nothing.
 
-#include "overworld/MapObjectParams.h"
-#include "overworld/OverworldObject.h"
+#include "overworld/objects/MapObjectParams.h"
+#include "overworld/objects/OverworldObject.h"
 
 #include "framework/XmlRead.h"
 

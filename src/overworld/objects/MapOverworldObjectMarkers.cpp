@@ -1,13 +1,13 @@
 // The markers, rings and highlights of a map object: screen-space billboards in the map view's shared sets
 // (made when needed each frame, removed when out of view, undiscovered or no longer marked), the gravity
 // circle, the near-range ring, the faction tint and the detection ping.
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
-#include "overworld/MapEffects.h"
-#include "overworld/MapMarkerView.h"
-#include "overworld/MapSceneFlags.h"
-#include "overworld/OffScreenMarker.h"
 #include "overworld/Overworld.h"
+#include "overworld/scene/MapEffects.h"
+#include "overworld/scene/MapMarkerView.h"
+#include "overworld/scene/MapSceneFlags.h"
+#include "overworld/scene/OffScreenMarker.h"
 
 #include "data/Faction.h"
 #include "data/PhysicalObject_LibraryObject.h"

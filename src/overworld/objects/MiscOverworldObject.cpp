@@ -1,4 +1,4 @@
-#include "overworld/MiscOverworldObject.h"
+#include "overworld/objects/MiscOverworldObject.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/NameTablesObjects.h"

@@ -2,7 +2,7 @@
 // A miscellaneous object on the map, built from any in-space definition: it faces the map origin, shows a
 // gravity circle unless nested, and writes its definition's object type so that a save finds the definition.
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 class MiscOverworldObject : public MapOverworldObject
 {

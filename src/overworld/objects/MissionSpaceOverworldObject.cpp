@@ -1,4 +1,4 @@
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
 
 #include "data/Mission_LibraryObject.h"
 #include "framework/XmlWrite.h"

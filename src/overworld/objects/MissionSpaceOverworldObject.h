@@ -5,7 +5,7 @@
 // becomes the mission's location. Mine-field and arena missions make their space again when they are set up,
 // so their spaces are not saved.
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 class Mission_LibraryObject;
 

@@ -1,4 +1,4 @@
-#include "overworld/OverworldObject.h"
+#include "overworld/objects/OverworldObject.h"
 
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"

@@ -1,10 +1,10 @@
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
-#include "overworld/MapEffects.h"
-#include "overworld/MapSpaceConversion.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/encounters/MapSpaceConversion.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/scene/MapEffects.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Hash.h"

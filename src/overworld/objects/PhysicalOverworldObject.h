@@ -6,7 +6,7 @@
 // Edge cases: every push and pull does nothing without an in-space object; an attacker is pending at most
 // once; a hit that leaves health at exactly 0 does not destroy the object.
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 #include <utility>
 #include <vector>

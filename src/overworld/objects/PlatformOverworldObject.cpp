@@ -1,8 +1,8 @@
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
 
-#include "overworld/MapObjectFactories.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "data/ShipClass.h"

@@ -10,7 +10,7 @@
 // not tried again for the same call) but is not reported as a ship sent.
 
 #include "data/StationType.h"
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 #include <memory>
 #include <vector>

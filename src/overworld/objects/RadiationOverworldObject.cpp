@@ -1,7 +1,7 @@
-#include "overworld/RadiationOverworldObject.h"
+#include "overworld/objects/RadiationOverworldObject.h"
 
-#include "overworld/MapEffects.h"
 #include "overworld/Overworld.h"
+#include "overworld/scene/MapEffects.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "data/DataLibrary.h"

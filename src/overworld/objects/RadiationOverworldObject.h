@@ -7,7 +7,7 @@
 // The element "radiation_Object" holds the common attributes and the area-of-effect identifier ("objectID"),
 // which is left out when the identifier named no definition; reading takes nothing more than the factory does.
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "overworld/SunOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
 
-#include "overworld/GateOverworldObject.h"
-#include "overworld/MapSceneFlags.h"
+#include "overworld/objects/GateOverworldObject.h"
+#include "overworld/scene/MapSceneFlags.h"
 
 #include "data/Sun_LibraryObject.h"
 #include "framework/XmlWrite.h"

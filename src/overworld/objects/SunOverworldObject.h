@@ -3,7 +3,7 @@
 // nested in it, which follow its visibility and discovery and are written inside its element. Its discovery
 // range reaches across the whole map. A sun has no kind marker; its in-space counterpart is the space sun.
 
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "overworld/MapExplosionPool.h"
+#include "overworld/scene/MapExplosionPool.h"
 
 #include <algorithm>
 
-#include "overworld/OverworldExplosion.h"
+#include "overworld/scene/OverworldExplosion.h"
 
 namespace {
 

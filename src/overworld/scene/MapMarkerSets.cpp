@@ -1,4 +1,4 @@
-#include "overworld/MapMarkerSets.h"
+#include "overworld/scene/MapMarkerSets.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreCamera.h>

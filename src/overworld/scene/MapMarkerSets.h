@@ -10,7 +10,7 @@
 // material rather than failing.
 #include <array>
 
-#include "overworld/MapMarkerView.h"
+#include "overworld/scene/MapMarkerView.h"
 
 namespace Ogre {
 class SceneManager;

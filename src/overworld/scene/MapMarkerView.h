@@ -3,7 +3,7 @@
 // map camera's frustum, direction and field of view. The map scene implements it; a map without a view
 // (tests, a map being loaded) has none, and the markers then stay unplaced.
 
-#include "overworld/MapObjectKind.h"
+#include "overworld/objects/MapObjectKind.h"
 
 #include <OgreVector.h>
 

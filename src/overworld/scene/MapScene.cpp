@@ -1,4 +1,4 @@
-#include "overworld/MapScene.h"
+#include "overworld/scene/MapScene.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "overworld/MapEffects.h"
-#include "overworld/MapExplosionPool.h"
-#include "overworld/MapMarkerSets.h"
-#include "overworld/OverworldCam.h"
+#include "overworld/scene/MapEffects.h"
+#include "overworld/scene/MapExplosionPool.h"
+#include "overworld/scene/MapMarkerSets.h"
+#include "overworld/scene/OverworldCam.h"
 
 namespace Ogre {
 class Entity;

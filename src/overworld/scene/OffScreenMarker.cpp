@@ -1,4 +1,4 @@
-#include "overworld/OffScreenMarker.h"
+#include "overworld/scene/OffScreenMarker.h"
 
 #include <algorithm>
 #include <cmath>

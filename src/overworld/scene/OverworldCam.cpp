@@ -1,4 +1,4 @@
-#include "overworld/OverworldCam.h"
+#include "overworld/scene/OverworldCam.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>

@@ -1,4 +1,4 @@
-#include "overworld/OverworldExplosion.h"
+#include "overworld/scene/OverworldExplosion.h"
 
 #include <OgreParticleSystem.h>
 #include <OgreSceneManager.h>

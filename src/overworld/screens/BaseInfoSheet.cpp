@@ -1,12 +1,12 @@
-#include "overworld/BaseInfoSheet.h"
+#include "overworld/screens/BaseInfoSheet.h"
 
 #include <CEGUI/CEGUI.h>
 
 #include "data/Mission_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/MapHeldKeys.h"
+#include "overworld/screens/MapHeldKeys.h"
 
 #include "frontend/CommandBinding.h"
 #include "frontend/TacticalCommand.h"

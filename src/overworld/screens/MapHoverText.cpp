@@ -1,7 +1,7 @@
-#include "overworld/MapHoverText.h"
+#include "overworld/screens/MapHoverText.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 std::string MapHoverText::compose(MapOverworldObject& object, const ShipOverworldObject* orderedShip)
 {

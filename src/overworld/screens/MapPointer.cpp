@@ -1,4 +1,4 @@
-#include "overworld/MapPointer.h"
+#include "overworld/screens/MapPointer.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -10,9 +10,9 @@
 #include "framework/SceneHelpers.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/MapScene.h"
-#include "overworld/MapSelection.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/scene/MapScene.h"
+#include "overworld/screens/MapSelection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/MapScreens.h"
+#include "overworld/screens/MapScreens.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OgreQuaternion.h>
@@ -7,19 +7,19 @@
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
 #include "framework/WindowPath.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseInfoSheet.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MapScreensHost.h"
-#include "overworld/MapSelection.h"
-#include "overworld/MissionSpaceOverworldObject.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/SunOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/screens/BaseInfoSheet.h"
+#include "overworld/screens/MapScreensHost.h"
+#include "overworld/screens/MapSelection.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "overworld/MapSelection.h"
+#include "overworld/screens/MapSelection.h"
 
 #include <CEGUI/widgets/ProgressBar.h>
 
 #include "data/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
-#include "overworld/MapFactions.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/economy/MapFactions.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/MapStatusFrame.h"
+#include "overworld/screens/MapStatusFrame.h"
 
 #include <CEGUI/Window.h>
 

@@ -1,4 +1,4 @@
-#include "overworld/ObjectDetails.h"
+#include "overworld/screens/ObjectDetails.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OgreCamera.h>
@@ -19,9 +19,9 @@
 #include "data/Turret_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
-#include "overworld/MapOverworldObject.h"
-#include "overworld/ObjectDetailsText.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
+#include "overworld/screens/ObjectDetailsText.h"
 #include "view/MapCam.h"
 
 namespace {
@@ -30,7 +30,7 @@ const int podDockType = 0; // "pod_dock"
 
 const char* const sceneName = "objectDetailsSceneMgr";
 const char* const detailsCameraName = "objectDetailsCam";
-const char* const sheetName = "OverworldDetails";
+const char* const detailsSheetName = "OverworldDetails";
 const char* const backButton = "OverworldDetails/btnBack";
 const char* const tooltip = "OverworldDetails/txtNavTooltip";
 const char* const factsWindow = "OverworldDetails/DetailsLeft/txtText";
@@ -159,7 +159,7 @@ void ObjectDetails::show(const MapOverworldObject& object, const std::vector<Shi
     hideGuiSheet();
     sceneManager->getRenderQueue()->clear(false);
     Ogre::Pass::processPendingPassUpdates();
-    if (CEGUI::Window* sheet = findLayoutRoot(sheetName)) {
+    if (CEGUI::Window* sheet = findLayoutRoot(detailsSheetName)) {
         guiContext().setRootWindow(sheet);
         sheet->show();
     }
@@ -236,7 +236,7 @@ void ObjectDetails::addTurret(const TurretMount& mount)
 
 void ObjectDetails::showTexts(const MapOverworldObject& object, const std::vector<ShipOverworldObject*>& ships)
 {
-    if (!findLayoutRoot(sheetName))
+    if (!findLayoutRoot(detailsSheetName))
         return;
     setWindowText(factsWindow, ObjectDetailsText::facts(object, ships));
     setWindowText(descriptionWindow, ObjectDetailsText::description(object));

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "overworld/ObjectPreview.h"
+#include "overworld/screens/ObjectPreview.h"
 
 namespace Ogre {
 class Camera;

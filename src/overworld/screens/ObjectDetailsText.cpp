@@ -1,4 +1,4 @@
-#include "overworld/ObjectDetailsText.h"
+#include "overworld/screens/ObjectDetailsText.h"
 
 #include <sstream>
 
@@ -7,10 +7,10 @@
 #include "framework/NameTablesMissions.h"
 #include "framework/NameTablesObjects.h"
 #include "objects/Dock.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "overworld/ObjectPreview.h"
+#include "overworld/screens/ObjectPreview.h"
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -6,7 +6,7 @@
 
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/PreviewModelLook.h"
-#include "overworld/MapSceneFlags.h"
+#include "overworld/scene/MapSceneFlags.h"
 
 namespace {
 

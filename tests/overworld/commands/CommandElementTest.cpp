@@ -1,10 +1,10 @@
 // The command element of the save: the common keys in their order, each movement command written and read back
 // onto another ship, and the elements that give no command (types without a class, unknown texts, targets that
 // do not resolve, a route without points).
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
-#include "overworld/GoToPositionsOverworldCommand.h"
-#include "overworld/OverworldCommandReader.h"
+#include "overworld/commands/GoToPositionsOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
 
 #include "data/Mission_LibraryObject.h"
 #include "framework/XmlDocument.h"

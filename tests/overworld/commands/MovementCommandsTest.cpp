@@ -1,11 +1,11 @@
 // The movement commands across the map: the step that lands on its point, arrival with the last frame's speed,
 // the attacked ship's speed, routes of several points (and of none), following, escorting and flying in
 // formation behind a moving leader, and rejoining the player's fleet.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
-#include "overworld/EscortShipOverworldCommand.h"
-#include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/MapObjectRegistry.h"
+#include "overworld/commands/EscortShipOverworldCommand.h"
+#include "overworld/commands/GoToPositionsOverworldCommand.h"
 
 #include "framework/Random.h"
 

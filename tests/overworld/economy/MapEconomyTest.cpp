@@ -1,13 +1,13 @@
 // The player's money as space moves it: bounties by the victim's faction type and the standings that open
 // them, what a bounty changes when it pays nothing, the simulator freeze, the credits line in the world's
 // economy line, and repairs settled in fractional credits.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/MapEconomy.h"
+#include "overworld/economy/MapEconomy.h"
 #include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 

@@ -4,7 +4,7 @@
 #include "support/TempFolder.h"
 
 #include "data/Faction.h"
-#include "overworld/PlayerAccount.h"
+#include "overworld/economy/PlayerAccount.h"
 #include "platform/UserStats.h"
 
 #include <gtest/gtest.h>

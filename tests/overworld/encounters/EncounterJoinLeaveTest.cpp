@@ -6,15 +6,15 @@
 // order resumes its stored one or picks an idle one, which reaches its in-space ship only with the next orders.
 // The player leaving the place (its radius plus 40 map units) folds the place back with the ships left there.
 // The player's group hops into the encounter: the map logs the frame its gravity drive hands the controls back.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "ai/ShipAIManager.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
-#include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapFrame.h"
-#include "overworld/MapObjectFactories.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/MapObjectFactories.h"
 #include "ships/Ship.h"
 #include "world/WorldQueries.h"
 

@@ -1,9 +1,9 @@
 // Who joins the player's encounter, for each kind of meeting: at a place, in empty space, docked.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/EncounterSelection.h"
-#include "overworld/SunOverworldObject.h"
+#include "overworld/encounters/EncounterSelection.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
 
 #include <algorithm>
 

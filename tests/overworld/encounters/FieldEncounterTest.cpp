@@ -1,7 +1,7 @@
 // An encounter at a field: its planned rocks (or wrecks) built as real ones in the sector, the ones destroyed in
 // space lost to the field's plan, and the rest taken out of the sector when the field folds back (but for a rock
 // that holds another object), so that the next encounter builds what is left without a second rock of a plan.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
@@ -10,11 +10,11 @@
 #include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
 #include "objects/Debris.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/MapFoldBack.h"
-#include "overworld/MapObjectFactories.h"
-#include "overworld/RadiationOverworldObject.h"
+#include "overworld/encounters/MapFoldBack.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/RadiationOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>

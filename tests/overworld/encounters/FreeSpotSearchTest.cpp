@@ -1,9 +1,9 @@
 // The free spot near a base: its offsets on each axis, that no landmark holds it, and that a base ringed by
 // other objects ends the search with none instead of hanging.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "framework/Random.h"
-#include "overworld/FreeSpotSearch.h"
+#include "overworld/encounters/FreeSpotSearch.h"
 
 #include <cmath>
 

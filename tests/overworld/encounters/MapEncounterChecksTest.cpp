@@ -1,13 +1,13 @@
 // Encounters that start by themselves: the contact with the nearest map object, the collision course of a ship that
 // chases the player, the player's proximity and interception checks that ask for them, and the distance rule for
 // leaving an encounter's place.
-#include "EncounterWorldFixture.h"
-#include "RecordingMapFrame.h"
+#include "overworld/EncounterWorldFixture.h"
+#include "overworld/RecordingMapFrame.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 #include "world/LeaveSpaceChecks.h"
 
 namespace {

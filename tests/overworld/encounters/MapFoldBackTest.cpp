@@ -2,15 +2,15 @@
 // the far ships of a place, the map's losses while space runs (a fleet member, a listed ship, the player's
 // ship, the pods a lost ship held, nothing in the simulator), and the return from space as a whole, also
 // through the world's reports.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/EncounterBuilder.h"
-#include "overworld/MapFoldBack.h"
+#include "overworld/encounters/EncounterBuilder.h"
+#include "overworld/encounters/MapFoldBack.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
 
 #include <memory>
 #include <vector>

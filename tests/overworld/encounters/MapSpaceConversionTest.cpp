@@ -1,4 +1,4 @@
-#include "overworld/MapSpaceConversion.h"
+#include "overworld/encounters/MapSpaceConversion.h"
 #include "framework/Random.h"
 
 #include <gtest/gtest.h>

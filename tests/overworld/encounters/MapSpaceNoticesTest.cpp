@@ -2,7 +2,7 @@
 // change in space change on the map, pods and ore rocks move between the map's loose lists and the ships that
 // take them in, a ship docking at a station docks on the map and settles its escort, the map's ships carry
 // their upgraded turrets into space, and the flight HUD's mission lines and the ore factor come from the map.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
@@ -13,13 +13,13 @@
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/PodDock.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/AsteroidBase.h"

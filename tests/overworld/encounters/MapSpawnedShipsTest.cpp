@@ -1,6 +1,6 @@
 // Ships a mission spawns in space during an encounter and wants kept on the map: the world's report makes a
 // map ship for each, linked to it and placed on the map from its place in space; it stays once space is gone.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "ships/Ship.h"
 

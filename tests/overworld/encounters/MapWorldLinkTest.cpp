@@ -1,14 +1,14 @@
 // The world's reports about the player's conduct, the factions' lookups the world uses, and the map's side of
 // the faction records (a ransom's covered objects by name and by in-space object); credits paid in space, map
 // missions completed from space and the permits the scripted missions switch.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/SunOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
 
 namespace {
 

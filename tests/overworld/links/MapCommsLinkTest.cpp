@@ -1,13 +1,13 @@
 // The map's face for the comms dialog: a base's answer to a docking request and the docking test that shares
 // it, the player's reputation and wanted time, the bounty and escort missions that name a contact, ransoms and
 // the contact's map orders.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/GoToObjectOverworldCommand.h"
-#include "overworld/MapCommsLink.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
+#include "overworld/links/MapCommsLink.h"
 
 namespace {
 

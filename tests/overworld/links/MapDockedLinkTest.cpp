@@ -1,15 +1,15 @@
 // The map's face for the docked mode: the docked base's market, the player's purse and the ships that
 // trade, the holds that trades fill and empty, the map's docking from space and the launch back out; and
 // the base's market roles and the hold's trading record on their own.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "framework/XmlDocument.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/BaseMarket.h"
-#include "overworld/MapDockedLink.h"
-#include "overworld/ShipHold.h"
+#include "overworld/links/MapDockedLink.h"
+#include "overworld/objects/bases/BaseMarket.h"
+#include "overworld/objects/ships/ShipHold.h"
 
 #include <sstream>
 

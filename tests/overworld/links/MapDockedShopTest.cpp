@@ -1,14 +1,14 @@
 // The map's side of the docked shop: buying a ship stores the old one with its upgrades in the docked
 // base's hangar; a stored ship is flown again, or joins the fleet, with its upgrades; fitted upgrades survive a
 // save; purchases and fitted upgrades earn their achievements; nothing changes away from a base.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "support/TempFolder.h"
 
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/XmlDocument.h"
-#include "overworld/MapDockedLink.h"
+#include "overworld/links/MapDockedLink.h"
 #include "platform/UserStats.h"
 
 #include <sstream>

@@ -1,17 +1,17 @@
 // The player's map ship docking at a base: its own docking steps (hired ships left at the base, the missions
 // that end there), and the map's whole docking step when the player docks from space, with the game state's
 // autosave after it.
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
 
 namespace {
 
-class StationBody : public PhysicalObject
+class DockingStationBody : public PhysicalObject
 {
 public:
-    explicit StationBody(Ship_LibraryObject* definition)
+    explicit DockingStationBody(Ship_LibraryObject* definition)
         : PhysicalObject(nullptr, "station", "station", ObjectType::AsteroidBase, definition, Ogre::Vector3::ZERO,
                          Ogre::Quaternion::IDENTITY)
     {}
@@ -46,7 +46,7 @@ protected:
 
     std::vector<Mission_LibraryObject*> running() const { return player->missions().getMissions(); }
 
-    StationBody station{fighter};
+    DockingStationBody station{fighter};
 };
 
 // Docking at the courier's destination pays the courier; a comms escort fails wherever the player docks; a mission
@@ -105,7 +105,7 @@ TEST_F(PlayerDockingTest, DockingFromSpacePaysDockMissionsThenFeesThenDocksAndWr
                                        dockedWhenSaved = player->getDockedBase() == far;
                                    }});
 
-    StationBody unmapped(fighter);
+    DockingStationBody unmapped(fighter);
     map->worldLink().dockPlayerAtBase(&unmapped);
     EXPECT_FALSE(player->isDocked()) << "a station without a map base";
     EXPECT_EQ(saves, 0);

@@ -1,18 +1,18 @@
 // A base's mission board: which missions each side offers at which rank, the fields every listed record
 // leaves with, and the board's life over a stay (built once, pruned, emptied at launch, built anew).
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/BaseMissionBoard.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/FieldSettings.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MapDockedLink.h"
-#include "overworld/MissionLifeCycle.h"
+#include "overworld/links/MapDockedLink.h"
+#include "overworld/missions/BaseMissionBoard.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
+#include "overworld/objects/fields/FieldSettings.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
 #include "framework/XmlDocument.h"
-#include "overworld/GeneratedMissionSave.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/missions/GeneratedMissionSave.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
 
 #include <sstream>
 

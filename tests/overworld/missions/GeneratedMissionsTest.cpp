@@ -1,9 +1,9 @@
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlDocument.h"
-#include "overworld/EscortShipOverworldCommand.h"
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/EscortShipOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <functional>
 

@@ -2,10 +2,10 @@
 // player nears the target (from the far side at a defended platform, at the front of a base on alert, guarding
 // a pirate platform only once it is hurt), corvette waves, the friendly ships that join the player near the
 // target (at a field they clear it of its ships), and a defended base's own fighters while the player fights at it.
-#include "PirateFieldFixture.h"
+#include "overworld/PirateFieldFixture.h"
 
-#include "overworld/MissionDefence.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/missions/MissionDefence.h"
 
 namespace {
 

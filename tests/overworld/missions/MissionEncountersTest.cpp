@@ -4,15 +4,15 @@
 // mission of the place that the encounter takes up when no mission of the player's belongs there. In a sector
 // world: the platform, mine-field and military-debris forces, the marks of the missions' targets, the scout
 // base's points turned with its station, the encounter music started once, and what acts without a place.
-#include "MissionFixture.h"
-#include "MissionWorldFixture.h"
+#include "overworld/MissionFixture.h"
+#include "overworld/MissionWorldFixture.h"
 
 #include "objects/Debris.h"
-#include "overworld/DebrisOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/MissionEncounters.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/missions/MissionEncounters.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // 1), the escorted ship named as the mission's location, marked on the map and, in a sector world, as the
 // player's escort; each made once per mission, and a missing base makes nothing. The comms escort marks its ship,
 // and the once-only flag comes back from the save.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/MissionEncounters.h"
-#include "overworld/MissionEscorts.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/missions/MissionEncounters.h"
+#include "overworld/missions/MissionEscorts.h"
 #include "ships/Ship.h"
 
 #include <set>

@@ -3,14 +3,14 @@
 // greets unless it escorts the player's ship; on an escort the escorted ship greets only within 2500 space units
 // of the player's ship, another ship unless it escorts the escorted ship, and a quiet look comes again a second
 // later.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "support/CombatLinks.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "overworld/MapFrame.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 #include "ships/Ship.h"
 
 #include <memory>

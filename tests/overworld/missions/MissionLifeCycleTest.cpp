@@ -1,7 +1,7 @@
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
-#include "overworld/GoToObjectOverworldCommand.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // difficulty's size, health and speed, the wreck and platforms at free spots near the base, the bounty's linked
 // ship and the arena's one mission space; and what a missing base, site or definition leaves: nothing made, the
 // mission's location unchanged.
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/Station_LibraryObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "overworld/MissionPayout.h"
+#include "overworld/missions/MissionPayout.h"
 #include "data/Mission_LibraryObject.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // at each race-track station, the stations' gates report to the map as the player's ship passes them, and the
 // finish gate decides success or a failed race that is reset to be flown again; the race counts its time, takes
 // reached way points off and runs out of time.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "support/RecordingMissionCues.h"
 
@@ -11,7 +11,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
 #include "objects/RaceCollisionObject.h"
-#include "overworld/MissionEncounters.h"
+#include "overworld/missions/MissionEncounters.h"
 #include "ships/Ship.h"
 #include "stations/RaceTrack.h"
 

@@ -2,14 +2,14 @@
 // world: a scouting run walks its points with the HUD's marker and succeeds past the last, a mine field is won
 // once no mine of another side is left, and a duel fails when the player is beaten, takes a beaten opponent's
 // surrender and succeeds once no opponent is left.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "support/RecordingMissionCues.h"
 
 #include "data/Mine_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
 #include "ships/Ship.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // A mission's place on the map: its name, its arrival distance by mission type, letting go of its mission and
 // what it writes to the save.
 
-#include "MapFixture.h"
+#include "overworld/MapFixture.h"
 
 #include "data/Mission_LibraryObject.h"
-#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/objects/MissionSpaceOverworldObject.h"
 
 #include <OgreMatrix4.h>
 

@@ -1,10 +1,10 @@
 // The mission forces placed straight into the sector world: the stations' health fraction by difficulty, their
 // count, names, faction, spread, turn and health below the fraction asked for; mines at random spots and mines
 // round an object; nothing without a definition.
-#include "MissionWorldFixture.h"
+#include "overworld/MissionWorldFixture.h"
 
 #include "objects/Debris.h"
-#include "overworld/MissionSpawner.h"
+#include "overworld/missions/MissionSpawner.h"
 #include "weapons/Mine.h"
 
 #include <cmath>

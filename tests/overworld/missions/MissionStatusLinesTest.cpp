@@ -1,6 +1,6 @@
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
-#include "overworld/MissionStatusLines.h"
+#include "overworld/missions/MissionStatusLines.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The running missions' steps on the map: a drifting target that reaches its base is struck to exactly no
 // health and stays, each kind works only when its own timer has run out, and the player's map step drives them.
-#include "MissionFixture.h"
+#include "overworld/MissionFixture.h"
 
 #include "data/Debris_LibraryObject.h"
-#include "overworld/DebrisOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The ships a running mission sends: a courier run's ambushers ahead of the player once the player is within the
 // wave's share of the route, an escort's waves near its destination with the next wave farther on, the pick of an
 // ambusher by difficulty, and an escorted ship under attack that calls the player on the map into space.
-#include "PirateFieldFixture.h"
+#include "overworld/PirateFieldFixture.h"
 
-#include "overworld/MissionWaves.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/missions/MissionWaves.h"
 
 #include <algorithm>
 

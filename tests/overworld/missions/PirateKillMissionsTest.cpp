@@ -1,7 +1,7 @@
 // The pirates' kill missions flown to the end in a real sector world: the courier that a base sends once the
 // player comes near, the scout that the encounter at a pirate field puts on its route in space, each won by the
 // player's kill, and the scout run lost when the scout has flown its route.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "support/RecordingMissionCues.h"
 
@@ -10,12 +10,12 @@
 #include "data/WeaponType.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MapFoldBack.h"
-#include "overworld/MapObjectFactories.h"
-#include "overworld/MissionEncounters.h"
-#include "overworld/MissionLifeCycle.h"
+#include "overworld/encounters/MapFoldBack.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionEncounters.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 #include "ships/Ship.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
-#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Every stationary map object kind built from its record, stepped, shown with its info text, written and read
 // back through the map's loader with its common attributes.
-#include "MapFixture.h"
+#include "overworld/MapFixture.h"
 
 #include "data/Faction.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
-#include "overworld/GateOverworldObject.h"
-#include "overworld/MiscOverworldObject.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/SunOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/GateOverworldObject.h"
+#include "overworld/objects/MiscOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 
 #include <functional>
 

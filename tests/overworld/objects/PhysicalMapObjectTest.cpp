@@ -1,13 +1,13 @@
 // Health, hits, pending attacks and drift of map objects with a body in space, and the common attributes that
 // every map object keeps in its element.
-#include "MapFixture.h"
+#include "overworld/MapFixture.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapRemovalListener.h"
-#include "overworld/SunOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
+#include "overworld/objects/SunOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include <OgreMaterialManager.h>
 

@@ -1,13 +1,13 @@
 // Radiation zones nested in fields: read from and written into the field's element, placed by the field, shown
 // with it.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/RadiationOverworldObject.h"
+#include "overworld/objects/RadiationOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 
 #include <sstream>
 

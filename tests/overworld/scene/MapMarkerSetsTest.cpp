@@ -2,7 +2,7 @@
 #include <OgreSceneManager.h>
 #include <gtest/gtest.h>
 
-#include "overworld/MapMarkerSets.h"
+#include "overworld/scene/MapMarkerSets.h"
 #include "support/HeadlessOgre.h"
 
 namespace {

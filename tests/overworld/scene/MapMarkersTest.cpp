@@ -1,9 +1,9 @@
 // The markers a map object keeps in the view's shared billboard sets: made when needed, removed when out of
 // view, undiscovered or unmarked.
-#include "MapFixture.h"
+#include "overworld/MapFixture.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapMarkerView.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/scene/MapMarkerView.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>

@@ -5,7 +5,7 @@
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
-#include "overworld/MapScene.h"
+#include "overworld/scene/MapScene.h"
 #include "support/HeadlessOgre.h"
 #include "view/FixedCameraEnvironment.h"
 

@@ -1,5 +1,5 @@
 // The edge placement of a marker whose object is out of view.
-#include "overworld/OffScreenMarker.h"
+#include "overworld/scene/OffScreenMarker.h"
 
 #include <gtest/gtest.h>
 

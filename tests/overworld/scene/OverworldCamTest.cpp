@@ -2,7 +2,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include "overworld/OverworldCam.h"
+#include "overworld/scene/OverworldCam.h"
 #include "view/RigFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapHoverText.h"
 #include "overworld/MapShipFixture.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/screens/MapHoverText.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <tuple>
 
-#include "overworld/MapPointer.h"
-#include "overworld/MapScene.h"
-#include "overworld/MapSelection.h"
 #include "overworld/MapShipFixture.h"
-#include "overworld/OverworldCommandType.h"
+#include "overworld/commands/OverworldCommandType.h"
+#include "overworld/scene/MapScene.h"
+#include "overworld/screens/MapPointer.h"
+#include "overworld/screens/MapSelection.h"
 #include "support/GuiTestSystem.h"
 #include "view/FixedCameraEnvironment.h"
 

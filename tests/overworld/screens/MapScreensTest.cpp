@@ -1,17 +1,17 @@
 // The map's own windows on the game's layouts (the GUI without a window): every window the screens name is
 // there, each binding reaches its handler, the message line's timer, the proximity alert, the mission list,
 // the fleet screen and the Escape key, with the game state's side recorded in order.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/Mission_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
 #include "framework/WindowPath.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/GoToPositionOverworldCommand.h"
-#include "overworld/MapScreens.h"
-#include "overworld/MapScreensHost.h"
-#include "overworld/MapSelection.h"
+#include "overworld/commands/GoToPositionOverworldCommand.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/screens/MapScreens.h"
+#include "overworld/screens/MapScreensHost.h"
+#include "overworld/screens/MapSelection.h"
 #include "support/GuiTestSystem.h"
 
 #include <CEGUI/CEGUI.h>

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/GuiHelpers.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapSelection.h"
 #include "overworld/MapShipFixture.h"
-#include "overworld/MiscOverworldObject.h"
+#include "overworld/objects/MiscOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/screens/MapSelection.h"
 #include "support/GuiTestSystem.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/GuiHelpers.h"
-#include "overworld/MapStatusFrame.h"
+#include "overworld/screens/MapStatusFrame.h"
 #include "support/GuiTestSystem.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The object details screen in a scene of its own, headless: its scene, camera and back button, the models of
 // the shown object (main model, extra meshes, turrets) and that closing and opening again leaves nothing behind,
 // the camera's framing and the mouse.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/GuiHelpers.h"
-#include "overworld/ObjectDetails.h"
+#include "overworld/screens/ObjectDetails.h"
 #include "support/GuiTestSystem.h"
 #include "view/FixedCameraEnvironment.h"
 #include "view/MapCam.h"

@@ -1,12 +1,12 @@
 // The texts of the object details screen: the statistics of a ship definition, the facts of a ship with and
 // without fleet and escorts, and the common and field lines.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "objects/Dock.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/FieldSettings.h"
-#include "overworld/ObjectDetailsText.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
+#include "overworld/objects/fields/FieldSettings.h"
+#include "overworld/screens/ObjectDetailsText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "overworld/AttackObjectOverworldCommand.h"
+#include "overworld/commands/combat/AttackObjectOverworldCommand.h"
 
-#include "overworld/PhysicalOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 

@@ -7,7 +7,7 @@
 // discovery range. After a change of relations the attack of a player-side target ends when the attacker is no
 // longer hostile to it. A target that is not a physical map object (it has no health to take) is only chased.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 class AttackObjectOverworldCommand : public GoToObjectOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/commands/combat/AttackShipOverworldCommand.h"
 
 #include "overworld/MapFrame.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 AttackShipOverworldCommand::AttackShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                        MapOverworldObject* target)

@@ -4,7 +4,7 @@
 // (while the map is shown) instead of a map fight. While the player's ship is the target and the attacker is
 // discovered, the attacker shows its near-range ring; the ring goes with the command.
 
-#include "overworld/AttackObjectOverworldCommand.h"
+#include "overworld/commands/combat/AttackObjectOverworldCommand.h"
 
 class AttackShipOverworldCommand : public AttackObjectOverworldCommand
 {

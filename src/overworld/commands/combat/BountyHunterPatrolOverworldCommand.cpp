@@ -1,7 +1,7 @@
-#include "overworld/BountyHunterPatrolOverworldCommand.h"
+#include "overworld/commands/combat/BountyHunterPatrolOverworldCommand.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 

@@ -3,7 +3,7 @@
 // two nearest bases of a patrolled faction type, the two nearest asteroid fields and the two nearest debris fields
 // that no faction holds), seen from the ship.
 
-#include "overworld/PatrolOverworldCommand.h"
+#include "overworld/commands/PatrolOverworldCommand.h"
 
 class BountyHunterPatrolOverworldCommand : public PatrolOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/ClearAsteroidFieldOverworldCommand.h"
+#include "overworld/commands/combat/ClearAsteroidFieldOverworldCommand.h"
 
-#include "overworld/FieldOverworldObject.h"
 #include "overworld/MapQueries.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

@@ -9,7 +9,7 @@
 // Edge cases: the first search comes a second after the ship arrives (the search timer starts at 1); the field's
 // rocks are never targets.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "overworld/CombatGoToBaseOverworldCommand.h"
+#include "overworld/commands/combat/CombatGoToBaseOverworldCommand.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 CombatGoToBaseOverworldCommand::CombatGoToBaseOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                                MapOverworldObject* base)

@@ -2,7 +2,7 @@
 // Flies to a base like a go-to-base run but fights on the way: once a second it looks for the nearest hostile ship
 // it can see and attacks it (the attack suspends this run, which resumes when the attack ends).
 
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
 class CombatGoToBaseOverworldCommand : public GoToBaseOverworldCommand
 {

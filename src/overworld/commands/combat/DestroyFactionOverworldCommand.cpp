@@ -1,8 +1,8 @@
-#include "overworld/DestroyFactionOverworldCommand.h"
+#include "overworld/commands/combat/DestroyFactionOverworldCommand.h"
 
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 #include "framework/XmlWrite.h"

@@ -5,7 +5,7 @@
 //
 // The element names the faction ("destroyFaction", its identifier text).
 
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 class Faction;
 

@@ -1,9 +1,9 @@
-#include "overworld/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolFieldOverworldCommand.h"
 
-#include "overworld/FieldOverworldObject.h"
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 PiratePatrolFieldOverworldCommand::PiratePatrolFieldOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                                      FieldOverworldObject* field)

@@ -3,7 +3,7 @@
 // or its chased target is farther than 1.5 field radii away, and attacking only what it finds within 1.15 field
 // radii of the field's centre (a patrol target farther out is ignored).
 
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolMapObjectOverworldCommand.h"
 
 class FieldOverworldObject;
 

@@ -1,6 +1,6 @@
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolMapObjectOverworldCommand.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"

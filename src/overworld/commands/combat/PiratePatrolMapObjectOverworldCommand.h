@@ -7,7 +7,7 @@
 //
 // The element names the object ("goToObject") before the patrol's own keys.
 
-#include "overworld/PiratePatrolOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolOverworldCommand.h"
 
 class PiratePatrolMapObjectOverworldCommand : public PiratePatrolOverworldCommand
 {

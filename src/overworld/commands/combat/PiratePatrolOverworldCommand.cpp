@@ -1,9 +1,9 @@
-#include "overworld/PiratePatrolOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolOverworldCommand.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 

@@ -2,7 +2,7 @@
 // A pirate's patrol: as a patrol (5 to 14 points), but near a military base (within 5 times that base's radius)
 // it looks for no target and heads for the nearest asteroid field its own faction holds, when there is one.
 
-#include "overworld/PatrolOverworldCommand.h"
+#include "overworld/commands/PatrolOverworldCommand.h"
 
 class PiratePatrolOverworldCommand : public PatrolOverworldCommand
 {

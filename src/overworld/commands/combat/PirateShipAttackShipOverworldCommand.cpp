@@ -1,9 +1,9 @@
-#include "overworld/PirateShipAttackShipOverworldCommand.h"
+#include "overworld/commands/combat/PirateShipAttackShipOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 PirateShipAttackShipOverworldCommand::PirateShipAttackShipOverworldCommand(Overworld& overworld,
                                                                            ShipOverworldObject& ship,

@@ -4,8 +4,8 @@
 // beyond 2500 map units, or when it comes within 5 radii of the nearest military base (other bases do not stop
 // it); both tests keep the attack's rhythm, the first after 5 seconds, then one a second.
 
-#include "overworld/AttackShipOverworldCommand.h"
 #include "overworld/MapUnits.h"
+#include "overworld/commands/combat/AttackShipOverworldCommand.h"
 
 class PirateShipAttackShipOverworldCommand : public AttackShipOverworldCommand
 {

@@ -1,8 +1,8 @@
-#include "overworld/PlayerAttackShipOverworldCommand.h"
+#include "overworld/commands/combat/PlayerAttackShipOverworldCommand.h"
 
 #include "overworld/MapFrame.h"
-#include "overworld/MapOverworldObject.h"
 #include "overworld/Overworld.h"
+#include "overworld/objects/MapOverworldObject.h"
 
 PlayerAttackShipOverworldCommand::PlayerAttackShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                                    MapOverworldObject* target)

@@ -4,7 +4,7 @@
 // The target shows its near-range ring while it is discovered; the ring goes with the order. Never finished while
 // the target is on the map, and not restored from a save.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 class PlayerAttackShipOverworldCommand : public GoToObjectOverworldCommand
 {

@@ -1,7 +1,7 @@
-#include "overworld/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
 
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

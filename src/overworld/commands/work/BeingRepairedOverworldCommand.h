@@ -6,7 +6,7 @@
 // The element lists one "repairProviderObject" per provider, in order; reading adds every one that is still on
 // the map.
 
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 class BeingRepairedOverworldCommand : public OverworldCommand
 {

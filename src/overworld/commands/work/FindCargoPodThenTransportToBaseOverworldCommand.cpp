@@ -1,8 +1,8 @@
-#include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
+#include "overworld/commands/work/FindCargoPodThenTransportToBaseOverworldCommand.h"
 
-#include "overworld/CargoPodOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

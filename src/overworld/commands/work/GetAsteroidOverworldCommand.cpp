@@ -1,9 +1,9 @@
-#include "overworld/GetAsteroidOverworldCommand.h"
+#include "overworld/commands/work/GetAsteroidOverworldCommand.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/EncounterBuilder.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/encounters/EncounterBuilder.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"

@@ -11,7 +11,7 @@
 // ship that already carries a rock when its leg arrives delivers it there. The element names the return base
 // ("goToObject"), which the reader needs to make the command again.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "overworld/GetCargoPodOverworldCommand.h"
+#include "overworld/commands/work/GetCargoPodOverworldCommand.h"
 
-#include "overworld/CargoPodOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "ships/Ship.h"
 

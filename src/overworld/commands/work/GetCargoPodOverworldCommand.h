@@ -5,7 +5,7 @@
 //
 // The element names the pod ("goToObject", only with one); the command is not made again from a save.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 class CargoPodOverworldObject;
 

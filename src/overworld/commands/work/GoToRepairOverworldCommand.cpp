@@ -1,7 +1,7 @@
-#include "overworld/GoToRepairOverworldCommand.h"
+#include "overworld/commands/work/GoToRepairOverworldCommand.h"
 
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

@@ -7,7 +7,7 @@
 // Edge cases: the provider leaving the map drops the command. The element names the provider ("repairProvider")
 // and carries "bBeingRepaired" only while set; reading takes the flag.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

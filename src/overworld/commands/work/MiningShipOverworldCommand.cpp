@@ -1,10 +1,10 @@
-#include "overworld/MiningShipOverworldCommand.h"
+#include "overworld/commands/work/MiningShipOverworldCommand.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/CargoType.h"
 #include "data/Faction.h"

@@ -19,7 +19,7 @@
 // ("miningAsteroidField"), the field leg's target ("goToAsteroidField"), the spot ("mineAsteroidFieldPosition")
 // and the base leg's target ("returnToBase"), each only while there is one.
 
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "overworld/PlatformRepairShipOverworldCommand.h"
+#include "overworld/commands/work/PlatformRepairShipOverworldCommand.h"
 
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"

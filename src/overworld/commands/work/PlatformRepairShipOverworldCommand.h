@@ -7,7 +7,7 @@
 // command was already replaced) does not touch the platform when it is freed. The element names the platform
 // ("repairPlatform").
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "overworld/PlayerTradingShipBuyOverworldCommand.h"
+#include "overworld/commands/work/PlayerTradingShipBuyOverworldCommand.h"
 
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 bool PlayerTradingShipBuyOverworldCommand::update(float frameTime)
 {

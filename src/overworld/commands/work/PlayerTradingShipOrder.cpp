@@ -1,8 +1,8 @@
-#include "overworld/PlayerTradingShipOrder.h"
+#include "overworld/commands/work/PlayerTradingShipOrder.h"
 
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"

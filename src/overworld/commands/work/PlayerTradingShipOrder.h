@@ -13,7 +13,7 @@
 // Edge cases: without a base (none given, or removed from the map) the order is finished at its next step; the
 // removal of its base is reported as true by onObjectRemoved, so the trading ship drops the order.
 
-#include "overworld/GoToBaseOverworldCommand.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
 
 #include "stations/MarketTerms.h"
 

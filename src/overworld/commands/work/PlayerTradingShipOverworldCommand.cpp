@@ -1,8 +1,8 @@
-#include "overworld/PlayerTradingShipOverworldCommand.h"
+#include "overworld/commands/work/PlayerTradingShipOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
 

@@ -1,7 +1,7 @@
-#include "overworld/PlayerTradingShipSellOverworldCommand.h"
+#include "overworld/commands/work/PlayerTradingShipSellOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 bool PlayerTradingShipSellOverworldCommand::update(float frameTime)
 {

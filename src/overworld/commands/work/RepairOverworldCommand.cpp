@@ -1,7 +1,7 @@
-#include "overworld/RepairOverworldCommand.h"
+#include "overworld/commands/work/RepairOverworldCommand.h"
 
-#include "overworld/PhysicalOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Faction.h"
 #include "framework/Random.h"

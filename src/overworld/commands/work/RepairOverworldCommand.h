@@ -9,7 +9,7 @@
 // of the player's side excepted) forgets it. The element names the target ("toBeRepairedObject") and carries
 // "bTemporaryRepair" only when set; both are read by the creation by type.
 
-#include "overworld/GoToObjectOverworldCommand.h"
+#include "overworld/commands/GoToObjectOverworldCommand.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "overworld/TransportToBaseOverworldCommand.h"
+#include "overworld/commands/work/TransportToBaseOverworldCommand.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 TransportToBaseOverworldCommand::TransportToBaseOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                                  MapOverworldObject* base)

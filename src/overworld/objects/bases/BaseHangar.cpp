@@ -1,4 +1,4 @@
-#include "overworld/BaseHangar.h"
+#include "overworld/objects/bases/BaseHangar.h"
 
 #include "data/DataLibrary.h"
 #include "data/ShipUpgrade_LibraryObject.h"

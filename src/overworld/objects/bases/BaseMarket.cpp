@@ -1,4 +1,4 @@
-#include "overworld/BaseMarket.h"
+#include "overworld/objects/bases/BaseMarket.h"
 
 #include "framework/NameTablesMissions.h"
 #include "framework/Random.h"

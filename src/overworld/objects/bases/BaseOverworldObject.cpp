@@ -1,9 +1,9 @@
-#include "overworld/BaseOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
 
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseShipLaunches.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/bases/BaseShipLaunches.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "overworld/Overworld.h"
 

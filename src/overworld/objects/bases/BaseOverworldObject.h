@@ -12,10 +12,10 @@
 // from beyond the ship's discovery range plus the base's detection range. A civilian base answers a call for
 // repair with repair ships (as many as the caller's size asks for); other answers send nobody.
 
-#include "overworld/BaseHangar.h"
-#include "overworld/BaseMarket.h"
-#include "overworld/BaseShipTimers.h"
-#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/bases/BaseHangar.h"
+#include "overworld/objects/bases/BaseMarket.h"
+#include "overworld/objects/bases/BaseShipTimers.h"
 
 #include <memory>
 #include <utility>

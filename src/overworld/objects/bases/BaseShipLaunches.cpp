@@ -1,9 +1,9 @@
-#include "overworld/BaseShipLaunches.h"
+#include "overworld/objects/bases/BaseShipLaunches.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"

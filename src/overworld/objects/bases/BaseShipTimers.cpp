@@ -1,4 +1,4 @@
-#include "overworld/BaseShipTimers.h"
+#include "overworld/objects/bases/BaseShipTimers.h"
 
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"

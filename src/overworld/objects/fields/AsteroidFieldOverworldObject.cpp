@@ -1,8 +1,8 @@
-#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"

@@ -8,7 +8,7 @@
 // Space layout: up to 1 % of the rock count as huge rocks and 5 % as extra-large ones (as far as the library
 // has them), then the full count of the field's own kinds; planned once.
 
-#include "overworld/FieldOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
 
 class AsteroidFieldOverworldObject : public FieldOverworldObject
 {

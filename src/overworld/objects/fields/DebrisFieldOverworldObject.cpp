@@ -1,4 +1,4 @@
-#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 
 #include "overworld/Overworld.h"
 

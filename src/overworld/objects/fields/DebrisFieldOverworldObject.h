@@ -2,7 +2,7 @@
 // A field of wrecks on the map; its debris belongs to one of its factions. It never breeds ships, whatever its
 // spawn faction; its space layout is the field's own wrecks, planned once.
 
-#include "overworld/FieldOverworldObject.h"
+#include "overworld/objects/fields/FieldOverworldObject.h"
 
 class Debris_LibraryObject;
 

@@ -10,10 +10,10 @@
 // false when the caps add up to 0. Ships more than 2000 map units away are dropped every 2.5 s without
 // clearing the field. Classes other than fighter, gunship, corvette and frigate fit no cap.
 
-#include "overworld/FieldSettings.h"
-#include "overworld/FieldShipCounts.h"
-#include "overworld/FieldSpaceLayout.h"
-#include "overworld/MapOverworldObject.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/fields/FieldSettings.h"
+#include "overworld/objects/fields/FieldShipCounts.h"
+#include "overworld/objects/fields/FieldSpaceLayout.h"
 
 #include <vector>
 

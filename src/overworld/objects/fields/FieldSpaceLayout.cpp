@@ -1,4 +1,4 @@
-#include "overworld/FieldSpaceLayout.h"
+#include "overworld/objects/fields/FieldSpaceLayout.h"
 
 #include "overworld/MapUnits.h"
 

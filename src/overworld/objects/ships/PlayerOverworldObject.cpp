@@ -1,9 +1,9 @@
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapMarkerView.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/scene/MapMarkerView.h"
 
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"

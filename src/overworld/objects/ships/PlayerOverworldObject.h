@@ -18,10 +18,10 @@
 // The player's ship is always discovered and never stores an order.
 
 #include "overworld/MapUnits.h"
-#include "overworld/PlayerAccount.h"
-#include "overworld/PlayerMissions.h"
-#include "overworld/ShipMovementTrace.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/economy/PlayerAccount.h"
+#include "overworld/missions/PlayerMissions.h"
+#include "overworld/objects/ships/ShipMovementTrace.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <vector>
 

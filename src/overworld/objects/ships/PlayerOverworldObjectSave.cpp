@@ -1,5 +1,5 @@
 // PlayerOverworldObject: the player's keys behind the ship's own in its save element.
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "data/MissionType.h"

@@ -1,4 +1,4 @@
-#include "overworld/ShipCommandSlots.h"
+#include "overworld/objects/ships/ShipCommandSlots.h"
 
 void ShipCommandSlots::place(std::unique_ptr<OverworldCommand> command, bool replaceAll, bool playerShip)
 {

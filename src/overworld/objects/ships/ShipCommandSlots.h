@@ -12,7 +12,7 @@
 // Then a current command is suspended into the stored slot only when it is primary, the new one is not and
 // the ship is not the player's; otherwise it ends. A stored command that a suspension replaces is retired.
 
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
 
 #include <memory>
 #include <vector>

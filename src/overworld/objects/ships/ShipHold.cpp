@@ -1,6 +1,6 @@
-#include "overworld/ShipHold.h"
+#include "overworld/objects/ships/ShipHold.h"
 
-#include "overworld/BaseMarket.h"
+#include "overworld/objects/bases/BaseMarket.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"

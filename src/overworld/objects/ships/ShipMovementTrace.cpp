@@ -1,4 +1,4 @@
-#include "overworld/ShipMovementTrace.h"
+#include "overworld/objects/ships/ShipMovementTrace.h"
 
 #include <OgreManualObject.h>
 #include <OgreSceneManager.h>

@@ -1,12 +1,12 @@
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "framework/ListHelpers.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MapEffects.h"
-#include "overworld/MapMarkerView.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/scene/MapEffects.h"
+#include "overworld/scene/MapMarkerView.h"
 
 #include "data/Faction.h"
 #include "data/ShipUpgrade_LibraryObject.h"

@@ -17,10 +17,10 @@
 // commands are freed with it.
 
 #include "data/WeaponMounts.h"
-#include "overworld/PhysicalOverworldObject.h"
-#include "overworld/ShipCommandSlots.h"
-#include "overworld/ShipHold.h"
-#include "overworld/ShipRouteLine.h"
+#include "overworld/objects/PhysicalOverworldObject.h"
+#include "overworld/objects/ships/ShipCommandSlots.h"
+#include "overworld/objects/ships/ShipHold.h"
+#include "overworld/objects/ships/ShipRouteLine.h"
 
 #include <memory>
 #include <string>

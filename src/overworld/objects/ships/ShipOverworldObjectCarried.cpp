@@ -1,14 +1,14 @@
 // What a map ship carries: its cargo, the ships of its fleet and the asteroid at its ore dock; and what hiring it
 // costs.
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/MapObjectRecord.h"
 #include "overworld/Overworld.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/MapObjectRecord.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"

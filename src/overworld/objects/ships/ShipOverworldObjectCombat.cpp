@@ -1,6 +1,6 @@
 // ShipOverworldObject: how far the ship is seen, whom it treats as hostile, the fire strengths with which map
 // fights are settled, and the pirates' ransom request.
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"

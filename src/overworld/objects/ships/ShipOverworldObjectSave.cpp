@@ -1,11 +1,11 @@
 // ShipOverworldObject: its save element, written in one piece and read back in two passes.
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"

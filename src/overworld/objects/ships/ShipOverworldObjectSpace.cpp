@@ -1,5 +1,5 @@
 // ShipOverworldObject: the link to the ship's in-space counterpart during the player's encounter.
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include "data/AIPosture.h"
 #include "data/Faction.h"
@@ -8,8 +8,8 @@
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Random.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
 #include <algorithm>

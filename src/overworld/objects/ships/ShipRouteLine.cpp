@@ -1,4 +1,4 @@
-#include "overworld/ShipRouteLine.h"
+#include "overworld/objects/ships/ShipRouteLine.h"
 
 #include <OgreEntity.h>
 #include <OgreManualObject.h>

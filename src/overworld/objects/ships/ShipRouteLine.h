@@ -6,7 +6,7 @@
 // Both are excluded from picking and use visibility flags 3. Without a scene manager nothing is drawn.
 // Edge cases: no way points hide the line and the circle; the scene objects take engine-made names.
 
-#include "overworld/OverworldCommandType.h"
+#include "overworld/commands/OverworldCommandType.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>

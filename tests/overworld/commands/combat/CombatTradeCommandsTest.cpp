@@ -1,20 +1,20 @@
 // The map's combat, patrol and passenger commands: attacks and their reach, patrols and their points, the
 // military patrol's escort of ships in distress, the shuttle's fare, and each command's element read back.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AttackShipOverworldCommand.h"
-#include "overworld/ClearAsteroidFieldOverworldCommand.h"
-#include "overworld/GuardObjectOverworldCommand.h"
-#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PatrolOverworldCommand.h"
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
-#include "overworld/ShuttleShipOverworldCommand.h"
+#include "overworld/commands/GuardObjectOverworldCommand.h"
+#include "overworld/commands/MilitaryPatrolToBaseOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/PatrolOverworldCommand.h"
+#include "overworld/commands/ShuttleShipOverworldCommand.h"
+#include "overworld/commands/combat/AttackShipOverworldCommand.h"
+#include "overworld/commands/combat/ClearAsteroidFieldOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include <sstream>
 

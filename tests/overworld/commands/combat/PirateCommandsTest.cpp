@@ -1,15 +1,15 @@
 // The pirates' own commands and the faction hunt: the ransom a pirate asks while it attacks and when it gives up
 // the chase, the field patrol's reach, the hunt of a faction's ships, and the orders a clicked object gives.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DestroyFactionOverworldCommand.h"
-#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/PiratePatrolFieldOverworldCommand.h"
-#include "overworld/PirateShipAttackShipOverworldCommand.h"
+#include "overworld/commands/combat/DestroyFactionOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/commands/combat/PirateShipAttackShipOverworldCommand.h"
+#include "overworld/objects/MapObjectFactories.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 namespace {
 

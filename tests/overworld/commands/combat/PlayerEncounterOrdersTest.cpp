@@ -1,16 +1,16 @@
 // Orders that end in a space encounter: a hostile ship's attack reaching the player's ship, and the player's own
 // attack on a map ship; and what the player's order on a ship is (escort for a mission's ship, attack for a hostile
 // one, follow otherwise).
-#include "MapShipFixture.h"
-#include "RecordingMapFrame.h"
+#include "overworld/MapShipFixture.h"
+#include "overworld/RecordingMapFrame.h"
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AttackShipOverworldCommand.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PlayerAttackShipOverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/combat/AttackShipOverworldCommand.h"
+#include "overworld/commands/combat/PlayerAttackShipOverworldCommand.h"
 
 #include <algorithm>
 #include <sstream>

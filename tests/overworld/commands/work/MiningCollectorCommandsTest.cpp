@@ -1,17 +1,17 @@
 // The map's pod collectors and mining ships: the pod search and pick-up, the collector's run home, the mining
 // cycle by side, the ore a tick brings, the loss of a field or a pod under a running command, and the elements
 // read back.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/MiningShipOverworldCommand.h"
-#include "overworld/OverworldCommandReader.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/work/FindCargoPodThenTransportToBaseOverworldCommand.h"
+#include "overworld/commands/work/MiningShipOverworldCommand.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // dialog, through the map's world link) makes repair ships that wait docked at the platform, and the platform lets
 // them out one at a time into the encounter, each handed to the in-space repair station's bay while it is idle; a
 // ship already under repair there waits at the bay.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "support/CombatLinks.h"
 #include "support/XmlRecord.h"
@@ -12,8 +12,8 @@
 #include "data/ShipClass.h"
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
-#include "overworld/GoToRepairOverworldCommand.h"
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/commands/work/GoToRepairOverworldCommand.h"
+#include "overworld/objects/PlatformOverworldObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/RepairStation.h"

@@ -1,8 +1,8 @@
 // A platform's repair queue and repair ships: who asked first, each ship once, kept in the save by name and
 // dropped when the ship leaves the map.
-#include "SavedMapFixture.h"
+#include "overworld/SavedMapFixture.h"
 
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/objects/PlatformOverworldObject.h"
 
 using namespace maptest;
 

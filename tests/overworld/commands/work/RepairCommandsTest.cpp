@@ -1,12 +1,12 @@
 // The repair orders of the map: a platform's own repair ship and the platform's list of them over the command's
 // life, and a ship waiting for its repairers as they come and go; each element read back.
-#include "SavedMapFixture.h"
+#include "overworld/SavedMapFixture.h"
 
 #include "framework/XmlDocument.h"
-#include "overworld/BeingRepairedOverworldCommand.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/PlatformRepairShipOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/work/PlatformRepairShipOverworldCommand.h"
+#include "overworld/objects/PlatformOverworldObject.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 // Repair on the map: a repair ship at work on a damaged ship, a damaged ship waiting at a repair platform, and a
 // civilian base answering a call for repair with repair ships; each order read back from its element.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "support/XmlRecord.h"
 
@@ -8,12 +8,12 @@
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
-#include "overworld/BeingRepairedOverworldCommand.h"
-#include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PlatformOverworldObject.h"
-#include "overworld/RepairOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/work/GoToRepairOverworldCommand.h"
+#include "overworld/commands/work/RepairOverworldCommand.h"
+#include "overworld/objects/PlatformOverworldObject.h"
 
 #include <sstream>
 

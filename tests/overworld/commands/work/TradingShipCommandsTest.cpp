@@ -1,19 +1,19 @@
 // The player's trading ships: what a buy and a sell order trade at a base, the run from a producer to a buyer and
 // back, the loss of a base in the middle of a run, and the command's element read back.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "overworld/MapObjectLists.h"
-#include "overworld/OverworldCommandReader.h"
-#include "overworld/PlayerTradingShipOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/work/PlayerTradingShipOverworldCommand.h"
 
 #include <sstream>
 
 namespace {
 
-constexpr int orePodUnits = 100;
+constexpr int tradeOrePodUnits = 100;
 // Ore costs 6 a unit; a producer sells at 0.65 of that: 3.9 a unit, 390 a pod of 100.
 constexpr int orePodAtProducer = 390;
 
@@ -23,7 +23,7 @@ protected:
     TradingShipCommandsTest()
     {
         player = addPlayer(Ogre::Vector3(0.0f, 0.0f, -5000.0f));
-        addPodDefinition(Commodity::Ore, orePodUnits);
+        addPodDefinition(Commodity::Ore, tradeOrePodUnits);
         addPodDefinition(Commodity::Food, 50);
         mine = addMarket("Mine", Ogre::Vector3::ZERO, {{Commodity::Ore, TradeRole::Producer}});
         market = addMarket("Market", Ogre::Vector3(1000.0f, 0.0f, 0.0f), {{Commodity::Ore, TradeRole::Consumer}});

@@ -1,14 +1,14 @@
 // A base's crew in an encounter at the base: the defence ships guarding the station and the docked ships going
 // for the nearest rock, folded back with the base so that a second encounter makes no second ship of a name,
 // and a crew ship destroyed in space lost to the base and the map; the base's music played as the encounter starts.
-#include "EncounterWorldFixture.h"
+#include "overworld/EncounterWorldFixture.h"
 
 #include "data/AIPosture.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Music_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "framework/Random.h"
-#include "overworld/MapFoldBack.h"
+#include "overworld/encounters/MapFoldBack.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "support/RecordingMusic.h"

@@ -1,13 +1,13 @@
 // The ships a base sends out when its timers run out, by faction type, with their orders; the escorts a ship asks
 // for; the runs' arrival at their bases.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
-#include "overworld/BaseShipLaunches.h"
-#include "overworld/GoToBaseOverworldCommand.h"
 #include "overworld/MapObjectLists.h"
+#include "overworld/commands/GoToBaseOverworldCommand.h"
+#include "overworld/objects/bases/BaseShipLaunches.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Random.h"
-#include "overworld/BaseMarket.h"
+#include "overworld/objects/bases/BaseMarket.h"
 
 #include <set>
 

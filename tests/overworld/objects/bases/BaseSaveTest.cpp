@@ -1,6 +1,6 @@
 // A base's ship lists, sale factions, hangar and timers in the save: written, read into a fresh map and written
 // again unchanged, names resolved back to the same ships.
-#include "SavedMapFixture.h"
+#include "overworld/SavedMapFixture.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Random.h"
-#include "overworld/BaseShipTimers.h"
+#include "overworld/objects/bases/BaseShipTimers.h"
 
 namespace {
 

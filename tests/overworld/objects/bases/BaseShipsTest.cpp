@@ -1,4 +1,4 @@
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "overworld/MapObjectLists.h"
 

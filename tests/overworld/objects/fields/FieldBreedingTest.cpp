@@ -1,15 +1,15 @@
 // Asteroid and debris fields: breeding on the timer, the surplus ships, clearing, occupancy, the space layout
 // and the field's element.
 
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DebrisFieldOverworldObject.h"
-#include "overworld/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolFieldOverworldCommand.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/DebrisFieldOverworldObject.h"
 
 #include <sstream>
 

@@ -1,11 +1,11 @@
 // The player's ship on the map: always discovered with its own detection range, the discovery scan, the route
 // line and destination circle, the dashed movement trace, the light that travels with it, and the end of the
 // wanted period.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
-#include "overworld/MapMarkerView.h"
-#include "overworld/ShipMovementTrace.h"
-#include "overworld/ShipRouteLine.h"
+#include "overworld/objects/ships/ShipMovementTrace.h"
+#include "overworld/objects/ships/ShipRouteLine.h"
+#include "overworld/scene/MapMarkerView.h"
 
 #include <OgreBillboard.h>
 #include <OgreBillboardSet.h>

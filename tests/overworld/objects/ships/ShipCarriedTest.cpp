@@ -1,16 +1,16 @@
 // What a map ship carries (its fleet, the rock at its ore dock and its fitted upgrades), what hiring it costs and
 // what docking charges for the player's hired ships; the tug's get-asteroid order from field to base and its element.
 
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "objects/Dock.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/OverworldCommandReader.h"
+#include "overworld/commands/OverworldCommandReader.h"
+#include "overworld/commands/work/GetAsteroidOverworldCommand.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include <sstream>
 

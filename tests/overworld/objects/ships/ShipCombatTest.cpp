@@ -1,7 +1,7 @@
 // A map ship in map fights: how far it is seen, hostility through ransoms and the wanted roll, the strengths
 // its turrets and hardpoints give against ships (over the shipped turrets and weapons), a landed attack both
 // ways, the patrol test of the player's ship, and the pirates' ransom request.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
 #include "overworld/MapQueries.h"
 

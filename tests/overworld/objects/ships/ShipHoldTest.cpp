@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/Random.h"
-#include "overworld/BaseMarket.h"
-#include "overworld/ShipHold.h"
+#include "overworld/objects/bases/BaseMarket.h"
+#include "overworld/objects/ships/ShipHold.h"
 
 namespace {
 

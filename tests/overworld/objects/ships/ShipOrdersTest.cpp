@@ -1,11 +1,11 @@
 // A map ship's command slots and orders: primary orders suspended and resumed, the player's ship never storing,
 // commands that end during their own update, commands freed with their ship, deactivate-on-end, removed targets,
 // the refusals, the hold order, idle orders and the distress signal.
-#include "MapShipFixture.h"
+#include "overworld/MapShipFixture.h"
 
-#include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/OverworldCommandReader.h"
+#include "overworld/commands/GoToPositionsOverworldCommand.h"
+#include "overworld/commands/OverworldCommandReader.h"
 
 #include "framework/XmlDocument.h"
 

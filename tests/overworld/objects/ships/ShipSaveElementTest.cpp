@@ -1,7 +1,7 @@
 // A map ship's save element and the player's keys in it: what a plain ship writes, fleets nested inside their
 // leader, docks by name (a base that is gone docks nowhere and charges nothing), the distress signal, the fitted
 // upgrades, the smuggler's faction, the flags and levels, and the purse's keys with their defaults.
-#include "SavedMapFixture.h"
+#include "overworld/SavedMapFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -9,7 +9,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Hash.h"
-#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
 
 #include <algorithm>
 #include <sstream>
