@@ -128,8 +128,10 @@ TEST_F(TacticalCamerasTest, TheOptionsSpeedsMouseFactorAndInversionReachTheCamer
 // Each invert option flips its own axis of the orbit drag and leaves the other alone: "bFlipMouseRot" the
 // horizontal turn, "bFlipMouseVertRot" the vertical one. A diagonal drag of two moves of 3 pixels with the orbit
 // speed 50 accelerates both rates by 6 × 50 × 0.1 s = 30° a second, and the frame turns the camera by 3° on each
-// axis: the yaw up by 3° (or round to 357°), the pitch up by 3° for a downward drag (or down by 3°). The camera
-// starts looking 30° down, clear of the -75° limit of the orbit's pitch, which a drag further down would meet.
+// axis: the yaw up by 3° (or round to 357°), the pitch up by 3° for a downward drag (or down by 3°). The orbit
+// button takes the orbit's angles from where the camera looks, so the camera starts looking 30° down, clear of
+// the -75° the orbit's pitch keeps to: from a look straight down (-90°, held at -75°) a drag further down would
+// not move it at all.
 TEST_F(TacticalCamerasTest, EachInvertOptionFlipsItsOwnAxisOfTheOrbitDrag)
 {
     const struct
