@@ -1,9 +1,12 @@
 #include "framework/MeshHelpers.h"
 
 #include <OGRE/OgreHardwareBuffer.h>
+#include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMesh.h>
+#include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreSubMesh.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -102,4 +105,37 @@ MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh)
             copyIndices(*sub->indexData, static_cast<std::uint32_t>(base), result.indices);
     }
     return result;
+}
+
+std::string loadUsableMesh(const std::string& fileName, const std::string& group)
+{
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    std::string reason;
+    try {
+        const Ogre::MeshPtr mesh = meshes.load(fileName, group);
+        if (mesh->getNumSubMeshes() == 0)
+            reason = "it holds no geometry";
+        else if (mesh->getBounds().isNull() || mesh->getBounds().getSize().isZeroLength())
+            reason = "it has no extent (the file may be cut short)";
+    } catch (const Ogre::Exception& error) {
+        reason = error.getDescription();
+    }
+    if (!reason.empty() && meshes.resourceExists(fileName, group))
+        meshes.remove(fileName, group);
+    return reason;
+}
+
+std::vector<std::string> missingMaterials(const std::string& fileName, const std::string& group)
+{
+    std::vector<std::string> missing;
+    const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(fileName, group);
+    if (!mesh || !mesh->isLoaded())
+        return missing;
+    for (const Ogre::SubMesh* subMesh : mesh->getSubMeshes()) {
+        const std::string& name = subMesh->getMaterialName();
+        if (!Ogre::MaterialManager::getSingleton().resourceExists(name, group) &&
+            std::find(missing.begin(), missing.end(), name) == missing.end())
+            missing.push_back(name);
+    }
+    return missing;
 }

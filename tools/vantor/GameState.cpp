@@ -131,6 +131,8 @@ void GameState::update(double elapsedMilliseconds)
 void GameState::applyHeldKeys()
 {
     OIS::Keyboard* keyboard = framework.keyboard;
+    if (editor->isTyping())
+        return;
     editor->setCtrlHeld(keyboard->isKeyDown(OIS::KC_RCONTROL) || keyboard->isKeyDown(OIS::KC_LCONTROL));
     for (const HeldKey& held : flightKeys)
         if (keyboard->isKeyDown(held.key))
@@ -139,6 +141,10 @@ void GameState::applyHeldKeys()
 
 bool GameState::keyPressed(const OIS::KeyEvent& event)
 {
+    if (editor->isTyping() && event.key != OIS::KC_ESCAPE) {
+        injectGuiKey(event, true);
+        return true;
+    }
     if (menuOpen)
         injectMenuKey(event);
     switch (event.key) {
@@ -181,6 +187,13 @@ bool GameState::keyPressed(const OIS::KeyEvent& event)
     default:
         break;
     }
+    return true;
+}
+
+bool GameState::keyReleased(const OIS::KeyEvent& event)
+{
+    if (editor->isTyping())
+        injectGuiKey(event, false);
     return true;
 }
 
@@ -253,7 +266,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
 
 bool GameState::saveOutput()
 {
-    const bool saved = editor->getMountPoints().save(outputFileName);
+    const bool saved = editor->saveMountPoints(outputFileName);
     setWindowText(menuStatus, saved ? std::string("Saved to ") + outputFileName
                                     : std::string("Could not write ") + outputFileName +
                                           "; the recorded points are kept, save again later");
@@ -263,6 +276,7 @@ bool GameState::saveOutput()
 bool GameState::onResume(const CEGUI::EventArgs&)
 {
     menuOpen = false;
+    exitWarned = false;
     framework.setGuiSheet(framework.editorLayout);
     return true;
 }
@@ -275,6 +289,13 @@ bool GameState::onSave(const CEGUI::EventArgs&)
 
 bool GameState::onExit(const CEGUI::EventArgs&)
 {
+    const std::size_t unsaved = editor->getMountPoints().unsavedRecords();
+    if (unsaved > 0 && !exitWarned) {
+        exitWarned = true;
+        setWindowText(menuStatus, std::to_string(unsaved) + (unsaved == 1 ? " mount point is" : " mount points are") +
+                                      " not saved: Save keeps them, Exit again leaves without them");
+        return true;
+    }
     exitRequested = true;
     return true;
 }
