@@ -250,6 +250,16 @@ TEST_F(EditorTest, KeysAreTextOnlyWhileAnEditableBoxHasTheKeyboard)
     auto* models = static_cast<CEGUI::Combobox*>(getWindow("Vantor/AddMesh/comMeshNames"));
     models->getEditbox()->activate();
     EXPECT_TRUE(editor->isTyping()) << "the model-name box";
+
+    // A row picked from the open list: the box shows it, and the keys steer the scene.
+    models->showDropList();
+    models->getDropList()->setItemSelectState(models->getListboxItemFromIndex(1), true);
+    CEGUI::WindowEventArgs picked(models->getDropList());
+    models->getDropList()->fireEvent(CEGUI::ComboDropList::EventListSelectionAccepted, picked);
+    EXPECT_EQ(getWindowText("Vantor/AddMesh/comMeshNames"), vantor::EditorScene::offeredMeshes()[1]);
+    EXPECT_FALSE(editor->isTyping()) << "after a pick from the list";
+
+    models->getEditbox()->activate();
     CEGUI::System::getSingleton().getDefaultGUIContext().injectMousePosition(1270.0f, 790.0f);
     editor->onLeftPress();
     EXPECT_FALSE(editor->isTyping()) << "a click on the scene takes the keyboard back";

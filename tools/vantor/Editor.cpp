@@ -164,6 +164,7 @@ void Editor::fillPanel()
     subscribe(materialList, Combobox::EventListSelectionAccepted, &Editor::onMaterialAccepted);
     subscribe(particleList, Combobox::EventListSelectionAccepted, &Editor::onParticleAccepted);
     subscribe(mountPointList, Combobox::EventListSelectionAccepted, &Editor::onMountPointAccepted);
+    subscribe(meshList, Combobox::EventListSelectionAccepted, &Editor::onMeshPicked);
     subscribe(growBar, Scrollbar::EventScrollPositionChanged, &Editor::onGrowChanged);
     subscribe(shrinkBar, Scrollbar::EventScrollPositionChanged, &Editor::onShrinkChanged);
 }
@@ -214,6 +215,8 @@ void Editor::update(float dx, float dy, float dz, float seconds)
 
 bool Editor::isTyping() const
 {
+    if (guiContext().getRootWindow() != panel)
+        return false;
     const auto* box = dynamic_cast<const CEGUI::Editbox*>(panel->getActiveChild());
     return box && box->hasInputFocus() && !box->isReadOnly() && box->isEffectiveVisible();
 }
@@ -532,6 +535,13 @@ bool Editor::onParticleAccepted(const CEGUI::EventArgs&)
 bool Editor::onMountPointAccepted(const CEGUI::EventArgs&)
 {
     recordMountPoint(getWindowText(mountPointList));
+    return true;
+}
+
+// A name picked from the list leaves the keys to the scene; typing starts with a click into the box.
+bool Editor::onMeshPicked(const CEGUI::EventArgs&)
+{
+    static_cast<CEGUI::Combobox*>(getWindow(meshList))->getEditbox()->deactivate();
     return true;
 }
 

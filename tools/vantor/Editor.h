@@ -118,6 +118,7 @@ private:
     bool onMaterialAccepted(const CEGUI::EventArgs&);
     bool onParticleAccepted(const CEGUI::EventArgs&);
     bool onMountPointAccepted(const CEGUI::EventArgs&);
+    bool onMeshPicked(const CEGUI::EventArgs&);
     bool onGrowChanged(const CEGUI::EventArgs&);
     bool onShrinkChanged(const CEGUI::EventArgs&);
 

@@ -141,7 +141,8 @@ void GameState::applyHeldKeys()
 
 bool GameState::keyPressed(const OIS::KeyEvent& event)
 {
-    if (editor->isTyping() && event.key != OIS::KC_ESCAPE) {
+    // Escape and the screenshot key are no text; they keep their jobs while a box is edited.
+    if (editor->isTyping() && event.key != OIS::KC_ESCAPE && event.key != OIS::KC_SYSRQ) {
         injectGuiKey(event, true);
         return true;
     }

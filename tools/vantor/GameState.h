@@ -3,7 +3,8 @@
 // camera "mainCam" and the grid's line meshes, owns the Editor while entered, turns keys and mouse
 // into editor and camera actions, and runs the pause menu ("VantorMenu": Resume, Save, Exit).
 // Keys reach the GUI while the menu is open, with the scene still reacting to them; while an edit
-// box of the panel has the keyboard, keys are text for it alone (Escape still opens the menu).
+// box of the panel has the keyboard, keys are text for it alone (Escape still opens the menu and
+// SysRq still takes a screenshot).
 // Save writes every recorded mount point to "output.txt" in the program's folder; a failed write
 // is shown in the menu and the recorded points stay for a later try. Exit with points not saved
 // says so in the menu first and leaves on a second Exit.
