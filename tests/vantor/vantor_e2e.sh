@@ -243,8 +243,7 @@ awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 40) }' || { echo "the camera d
 # bounds by 1 % on each side (18.93). The focused camera stands that plus 10 out on +Z: 28.93.
 [[ ${lines[3]} == ' x="0" y="0" z="28.93"/>' ]] || { echo "focused line: ${lines[3]}" >&2; exit 1; }
 [[ ${lines[4]} == "weapon1" ]] || { echo "third name line: ${lines[4]}" >&2; exit 1; }
-# The box reaches z = 100 and measures 300 at most (each padded by 1 %): the camera stands beyond its front face, in
-# front of its middle.
+# The box reaches z = 100 and measures 300 at most: the camera stands beyond its front face, in front of its middle.
 [[ ${lines[5]} =~ ^\ x=\"0\"\ y=\"0\"\ z=\"([0-9.]+)\"/\>$ ]] || { echo "camera line: ${lines[5]}" >&2; exit 1; }
 awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 102 && z < 450) }' || { echo "the camera is not in front: ${lines[5]}" >&2; exit 1; }
 [[ ${lines[6]} == "engine2" ]] || { echo "fourth name line: ${lines[6]}" >&2; exit 1; }

@@ -293,8 +293,10 @@ bool GameState::onExit(const CEGUI::EventArgs&)
     const std::size_t unsaved = editor->getMountPoints().unsavedRecords();
     if (unsaved > 0 && !exitWarned) {
         exitWarned = true;
-        setWindowText(menuStatus, std::to_string(unsaved) + (unsaved == 1 ? " mount point is" : " mount points are") +
-                                      " not saved: Save keeps them, Exit again leaves without them");
+        const bool one = unsaved == 1;
+        setWindowText(menuStatus, std::to_string(unsaved) + (one ? " mount point is" : " mount points are") +
+                                      " not saved: Save to keep " + (one ? "it" : "them") +
+                                      ", or Exit again to leave without " + (one ? "it" : "them"));
         return true;
     }
     exitRequested = true;
