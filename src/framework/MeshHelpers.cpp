@@ -1,7 +1,6 @@
 #include "framework/MeshHelpers.h"
 
 #include <OGRE/OgreHardwareBuffer.h>
-#include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreSubMesh.h>
@@ -125,17 +124,12 @@ std::string loadUsableMesh(const std::string& fileName, const std::string& group
     return reason;
 }
 
-std::vector<std::string> missingMaterials(const std::string& fileName, const std::string& group)
+std::size_t countSubMeshesWithoutMaterial(const std::string& fileName, const std::string& group)
 {
-    std::vector<std::string> missing;
     const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(fileName, group);
     if (!mesh || !mesh->isLoaded())
-        return missing;
-    for (const Ogre::SubMesh* subMesh : mesh->getSubMeshes()) {
-        const std::string& name = subMesh->getMaterialName();
-        if (!Ogre::MaterialManager::getSingleton().resourceExists(name, group) &&
-            std::find(missing.begin(), missing.end(), name) == missing.end())
-            missing.push_back(name);
-    }
-    return missing;
+        return 0;
+    const std::vector<Ogre::SubMesh*>& subMeshes = mesh->getSubMeshes();
+    return static_cast<std::size_t>(std::count_if(
+        subMeshes.begin(), subMeshes.end(), [](const Ogre::SubMesh* subMesh) { return !subMesh->getMaterial(); }));
 }

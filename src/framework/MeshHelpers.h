@@ -32,6 +32,6 @@ MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh);
 // its bounds). Empty when the mesh is loaded and usable. A mesh that cannot be used is dropped
 // from the engine again, so the next try reads the file afresh.
 std::string loadUsableMesh(const std::string& fileName, const std::string& group);
-// The materials that the sub-meshes of a loaded mesh name and that do not exist, in sub-mesh order,
-// each once; none when the mesh is not loaded.
-std::vector<std::string> missingMaterials(const std::string& fileName, const std::string& group);
+// The sub-meshes of a loaded mesh whose material does not exist (the engine keeps no name for a
+// material it could not find; its log names it); 0 when the mesh is not loaded.
+std::size_t countSubMeshesWithoutMaterial(const std::string& fileName, const std::string& group);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreMeshSerializer.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -332,6 +335,7 @@ protected:
         bad.write("badCutShort.mesh", ship.substr(0, 2000));
         bad.write("badNoBounds.mesh", ship.substr(0, ship.size() - boundsChunk));
         bad.write("badGone.mesh", ship);
+        writeMeshWithoutItsMaterial(bad.path("badNoMaterial.mesh"));
         Ogre::ResourceGroupManager::getSingleton().addResourceLocation(bad.path(), "FileSystem", "General");
         std::filesystem::remove(bad.path("badGone.mesh"));
 
@@ -350,6 +354,22 @@ protected:
                 found[node->getName()] = vantor::EditorScene::getType(node);
         }
         return found;
+    }
+
+    // A triangle naming a material that exists nowhere (made for the export, then dropped).
+    void writeMeshWithoutItsMaterial(const std::string& path)
+    {
+        Ogre::ResourceGroupManager::getSingleton().createResourceGroup("VantorTest", false);
+        Ogre::MaterialManager::getSingleton().create("NoSuch/Hull", "VantorTest");
+        Ogre::ManualObject* triangle = media.sceneManager()->createManualObject("triangle");
+        triangle->begin("NoSuch/Hull", Ogre::RenderOperation::OT_TRIANGLE_LIST, "VantorTest");
+        for (const Ogre::Vector3& corner : {Ogre::Vector3(0, 0, 0), Ogre::Vector3(4, 0, 0), Ogre::Vector3(0, 4, 0)})
+            triangle->position(corner);
+        triangle->end();
+        const Ogre::MeshPtr mesh = triangle->convertToMesh("triangle", "VantorTest");
+        Ogre::MeshSerializer().exportMesh(mesh.get(), path);
+        media.sceneManager()->destroyManualObject(triangle);
+        Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup("VantorTest");
     }
 
     // The mesh file's last chunk: its bounds (a chunk header of 6 bytes, two corners and a radius).
@@ -390,9 +410,17 @@ TEST_F(BadMeshTest, AFileTheEngineCannotUseIsRefusedWithItsReasonAndNothingIsLos
         }
     }
 
-    addMainModel("hornet.mesh");
-    EXPECT_EQ(editor->getScene().getMainModel()->getName(), "hornet.mesh") << "a good model still loads";
+    addMainModel("badNoMaterial.mesh");
+    EXPECT_EQ(editor->getScene().getMainModel()->getName(), "badNoMaterial.mesh") << "it draws, plain";
+    EXPECT_EQ(getWindowText("Vantor/txtStatus"),
+              "badNoMaterial.mesh draws plain: 1 part names a material that does not exist (the log names it)");
+
+    // The designer mends a file on disk: the next try reads it afresh and takes it.
+    bad.write("badNoBounds.mesh", fileText(std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/shipBox.mesh"));
+    addMainModel("badNoBounds.mesh");
+    EXPECT_EQ(editor->getScene().getMainModel()->getName(), "badNoBounds.mesh");
     EXPECT_EQ(getWindowText("Vantor/txtStatus"), "");
+    EXPECT_EQ(editor->getMountPoints().getLines(), recorded);
 }
 
 // Media without a single mesh file: the panel comes up with nothing to add from the list.

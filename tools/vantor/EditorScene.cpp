@@ -84,13 +84,13 @@ std::string EditorScene::meshRefusal(const std::string& fileName)
 
 std::string EditorScene::materialWarning(const std::string& fileName)
 {
-    const std::vector<std::string> missing = missingMaterials(fileName, meshGroup);
-    if (missing.empty())
+    const std::size_t plain = countSubMeshesWithoutMaterial(fileName, meshGroup);
+    if (plain == 0)
         return "";
-    std::string names;
-    for (const std::string& name : missing)
-        names += (names.empty() ? "" : ", ") + name;
-    return fileName + " draws plain: no material " + names;
+    if (plain == 1)
+        return fileName + " draws plain: 1 part names a material that does not exist (the log names it)";
+    return fileName + " draws plain: " + std::to_string(plain) +
+           " parts name materials that do not exist (the log names them)";
 }
 
 Ogre::SceneNode* EditorScene::createObjectNode(Ogre::SceneManager* sceneManager, const std::string& meshFile,
