@@ -266,9 +266,9 @@ pick_item "${mount_box[@]}" 15 # hangarEnd
 key Escape
 sleep 0.5
 click "${menu_exit[@]}"
-sleep 1
-shot # the warning
-kill -0 "$tool" 2>/dev/null || { echo "the first Exit left with a point not saved" >&2; exit 1; }
+sleep 0.5
+# The warning on the screen, from a tool still running.
+shot && kill -0 "$tool" 2>/dev/null || { echo "the first Exit left with a point not saved" >&2; exit 1; }
 click "${menu_exit[@]}"
 for _ in $(seq 100); do kill -0 "$tool" 2>/dev/null || break; sleep 0.1; done
 status=0
