@@ -5,10 +5,9 @@
 // (named the node's name + "psys", at most one per node). Owned by the Editor, which turns panel
 // events and clicks into these calls; nothing here touches the GUI.
 // Promises: a mesh is accepted only as a plain file name of a mesh in the resource group
-// "General" that the engine can read and that has something to draw; a refused mesh changes
-// nothing in the scene; an unknown material or particle template is refused and changes nothing; destroying
-// an object destroys its entity, its light and its particle system with the node, so a name can
-// be used again. The camera rig must not hang below a node that is destroyed (the Editor releases
+// "General" that the engine can read and that has something to draw; a refused mesh, material or
+// particle template changes nothing; destroying an object destroys its entity, its light and its
+// particle system with the node, so a name can be used again. The camera rig must not hang below a node that is destroyed (the Editor releases
 // it first).
 #include <OGRE/OgreVector.h>
 
