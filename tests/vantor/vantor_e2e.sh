@@ -245,7 +245,8 @@ awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 40) }' || { echo "the camera d
 [[ ${lines[4]} == "weapon1" ]] || { echo "third name line: ${lines[4]}" >&2; exit 1; }
 # The box reaches z = 100 and measures 300 at most: the camera stands beyond its front face, in front of its middle.
 [[ ${lines[5]} =~ ^\ x=\"0\"\ y=\"0\"\ z=\"([0-9.]+)\"/\>$ ]] || { echo "camera line: ${lines[5]}" >&2; exit 1; }
-awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 102 && z < 450) }' || { echo "the camera is not in front: ${lines[5]}" >&2; exit 1; }
+awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 102 && z < 450) }' ||
+  { echo "the camera is not in front: ${lines[5]}" >&2; exit 1; }
 [[ ${lines[6]} == "engine2" ]] || { echo "fourth name line: ${lines[6]}" >&2; exit 1; }
 [[ ${lines[7]} == ' x="0" y="0" z="-50"/>' ]] || { echo "marker line: ${lines[7]}" >&2; exit 1; }
 
@@ -280,4 +281,5 @@ check_log_order Vantor.log "Entering GameState..." "Leaving GameState..." "Main 
 [[ "$(cat CEGUI.log)" == "the game's own GUI line" ]] || { echo "the tool changed the game's GUI log" >&2; exit 1; }
 [[ -s VantorCEGUI.log ]] || { echo "no GUI log of the tool's own" >&2; exit 1; }
 [[ $(grep -c $'\r$' output.txt) -eq 8 ]] || { echo "the unsaved point reached the file" >&2; exit 1; }
-echo "the tool loaded the ship and an outside model, refused four broken files, recorded four mount points, saved them and ended"
+echo "the tool loaded the ship and an outside model, refused four broken files, recorded four mount points," \
+  "saved them and ended"

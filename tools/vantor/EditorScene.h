@@ -7,8 +7,8 @@
 // Promises: a mesh is accepted only as a plain file name of a mesh in the resource group
 // "General" that the engine can read and that has something to draw; a refused mesh, material or
 // particle template changes nothing; destroying an object destroys its entity, its light and its
-// particle system with the node, so a name can be used again. The camera rig must not hang below a node that is destroyed (the Editor releases
-// it first).
+// particle system with the node, so a name can be used again. The camera rig must not hang below
+// a node that is destroyed (the Editor releases it first).
 #include <OGRE/OgreVector.h>
 
 #include <string>
