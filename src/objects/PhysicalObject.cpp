@@ -411,6 +411,12 @@ std::vector<PhysicalObject*> PhysicalObject::getTargets() const
     return target ? std::vector<PhysicalObject*>{target} : std::vector<PhysicalObject*>{};
 }
 
+Ogre::Vector3 PhysicalObject::getFollowPosition(const PhysicalObject* follower) const
+{
+    constexpr float behindDepths = 1.5f;
+    return Ogre::Vector3(0, 0, getSize().z * behindDepths + follower->getMaxExtent());
+}
+
 bool PhysicalObject::getDockApproach(PhysicalObject*, Ogre::Vector3& position, Ogre::Vector3& direction) const
 {
     position = Ogre::Vector3::ZERO;
