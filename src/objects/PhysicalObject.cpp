@@ -60,7 +60,6 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
         shieldRechargeDelay = definition->shieldHealthRechargeCountDownTime;
         shieldRechargeRate = definition->shieldHealthRechargePercentPerSecond;
         armour = definition->armor;
-        mustSurvive = definition->bMustSurvive;
         deathTimer = definition->deathTimer;
         if (deathTimer > deathTimerRandomFrom)
             deathTimer += randomReal(deathTimerRandomSpan);
