@@ -377,3 +377,8 @@ void PlayerOverworldObject::recordShipPurchase(const Ship_LibraryObject* ship)
     if (const char* achievement = purchaseAchievement(shipClassOf(ship->shipClass)))
         purse.setAchievement(achievement);
 }
+
+bool PlayerOverworldObject::isEscortTarget(const MapOverworldObject& object) const
+{
+    return missionLists.isEscortTarget(object.getName());
+}
