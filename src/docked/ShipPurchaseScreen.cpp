@@ -211,8 +211,11 @@ void ShipPurchaseScreen::addSelectedShipToFleet()
         host.playCue(InterfaceCue::Deny01);
         return;
     }
-    if (!link->shop().addFleetShip(*ship, shipPrice(*ship)))
+    // The simulator's map makes no fleet ship: the purchase is refused aloud rather than ignored.
+    if (!link->shop().addFleetShip(*ship, shipPrice(*ship))) {
+        host.playCue(InterfaceCue::Deny01);
         return;
+    }
     afterPurchase(*ship);
 }
 
