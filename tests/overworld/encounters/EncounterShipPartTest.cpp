@@ -12,7 +12,7 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/commands/OverworldCommand.h"
 #include "overworld/commands/OverworldCommandType.h"
-#include "overworld/commands/work/MiningShipOverworldCommand.h"
+#include "overworld/commands/trade/MiningShipOverworldCommand.h"
 #include "overworld/encounters/MapFoldBack.h"
 #include "overworld/objects/AsteroidOverworldObject.h"
 #include "overworld/objects/MapObjectFactories.h"

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/trade/BeingRepairedOverworldCommand.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"

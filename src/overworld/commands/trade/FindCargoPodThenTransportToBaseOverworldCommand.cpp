@@ -1,4 +1,4 @@
-#include "overworld/commands/work/FindCargoPodThenTransportToBaseOverworldCommand.h"
+#include "overworld/commands/trade/FindCargoPodThenTransportToBaseOverworldCommand.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/objects/CargoPodOverworldObject.h"

@@ -7,8 +7,8 @@
 // element holds the base ("goToObject"), the running leg's speed ("currentSpeed") and the pod of the search
 // ("cargoPod"); reading restores the search on that pod when it is still a pod of the map.
 
-#include "overworld/commands/work/GetCargoPodOverworldCommand.h"
-#include "overworld/commands/work/TransportToBaseOverworldCommand.h"
+#include "overworld/commands/trade/GetCargoPodOverworldCommand.h"
+#include "overworld/commands/trade/TransportToBaseOverworldCommand.h"
 
 #include <memory>
 

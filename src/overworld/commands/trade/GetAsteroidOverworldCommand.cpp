@@ -1,4 +1,4 @@
-#include "overworld/commands/work/GetAsteroidOverworldCommand.h"
+#include "overworld/commands/trade/GetAsteroidOverworldCommand.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/encounters/EncounterBuilder.h"

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/GetCargoPodOverworldCommand.h"
+#include "overworld/commands/trade/GetCargoPodOverworldCommand.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/objects/CargoPodOverworldObject.h"

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/GoToRepairOverworldCommand.h"
+#include "overworld/commands/trade/GoToRepairOverworldCommand.h"
 
 #include "overworld/objects/PlatformOverworldObject.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/MiningShipOverworldCommand.h"
+#include "overworld/commands/trade/MiningShipOverworldCommand.h"
 
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/Overworld.h"

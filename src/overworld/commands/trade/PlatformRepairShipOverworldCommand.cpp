@@ -1,4 +1,4 @@
-#include "overworld/commands/work/PlatformRepairShipOverworldCommand.h"
+#include "overworld/commands/trade/PlatformRepairShipOverworldCommand.h"
 
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"

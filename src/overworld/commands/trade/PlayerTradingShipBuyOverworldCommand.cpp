@@ -1,4 +1,4 @@
-#include "overworld/commands/work/PlayerTradingShipBuyOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipBuyOverworldCommand.h"
 
 #include "overworld/objects/ships/ShipOverworldObject.h"
 

@@ -3,7 +3,7 @@
 // The order is finished as soon as the ship carries cargo, or without a base; a ship that reached its base and
 // could buy nothing keeps trying there.
 
-#include "overworld/commands/work/PlayerTradingShipOrder.h"
+#include "overworld/commands/trade/PlayerTradingShipOrder.h"
 
 class PlayerTradingShipBuyOverworldCommand : public PlayerTradingShipOrder
 {

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/PlayerTradingShipOrder.h"
+#include "overworld/commands/trade/PlayerTradingShipOrder.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/objects/bases/BaseOverworldObject.h"

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/PlayerTradingShipOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipOverworldCommand.h"
 
 #include "overworld/Overworld.h"
 #include "overworld/objects/bases/BaseOverworldObject.h"

@@ -10,8 +10,8 @@
 // itself is never dropped for it. The element names the preferred base ("preferredBase", only while there is
 // one); reading takes nothing, so a reloaded command keeps the constructor's flags.
 
-#include "overworld/commands/work/PlayerTradingShipBuyOverworldCommand.h"
-#include "overworld/commands/work/PlayerTradingShipSellOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipBuyOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipSellOverworldCommand.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "overworld/commands/work/PlayerTradingShipSellOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipSellOverworldCommand.h"
 
 #include "overworld/objects/bases/BaseOverworldObject.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"

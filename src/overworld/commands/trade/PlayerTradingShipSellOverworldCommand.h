@@ -3,7 +3,7 @@
 // restocks with the goods the base retails (see PlayerTradingShipOrder). Finished once it has traded at the
 // base, or without a base.
 
-#include "overworld/commands/work/PlayerTradingShipOrder.h"
+#include "overworld/commands/trade/PlayerTradingShipOrder.h"
 
 class PlayerTradingShipSellOverworldCommand : public PlayerTradingShipOrder
 {

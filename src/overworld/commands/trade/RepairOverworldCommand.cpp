@@ -1,4 +1,4 @@
-#include "overworld/commands/work/RepairOverworldCommand.h"
+#include "overworld/commands/trade/RepairOverworldCommand.h"
 
 #include "overworld/objects/PhysicalOverworldObject.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"

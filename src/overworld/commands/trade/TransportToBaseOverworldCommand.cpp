@@ -1,4 +1,4 @@
-#include "overworld/commands/work/TransportToBaseOverworldCommand.h"
+#include "overworld/commands/trade/TransportToBaseOverworldCommand.h"
 
 #include "overworld/objects/bases/BaseOverworldObject.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"

@@ -8,8 +8,8 @@
 #include "framework/XmlDocument.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/commands/OverworldCommandReader.h"
-#include "overworld/commands/work/FindCargoPodThenTransportToBaseOverworldCommand.h"
-#include "overworld/commands/work/MiningShipOverworldCommand.h"
+#include "overworld/commands/trade/FindCargoPodThenTransportToBaseOverworldCommand.h"
+#include "overworld/commands/trade/MiningShipOverworldCommand.h"
 #include "overworld/objects/CargoPodOverworldObject.h"
 #include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 

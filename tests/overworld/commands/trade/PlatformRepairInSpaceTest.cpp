@@ -12,7 +12,7 @@
 #include "data/ShipClass.h"
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
-#include "overworld/commands/work/GoToRepairOverworldCommand.h"
+#include "overworld/commands/trade/GoToRepairOverworldCommand.h"
 #include "overworld/objects/PlatformOverworldObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"

@@ -4,8 +4,8 @@
 
 #include "framework/XmlDocument.h"
 #include "overworld/commands/OverworldCommandReader.h"
-#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
-#include "overworld/commands/work/PlatformRepairShipOverworldCommand.h"
+#include "overworld/commands/trade/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/trade/PlatformRepairShipOverworldCommand.h"
 #include "overworld/objects/PlatformOverworldObject.h"
 
 #include <sstream>

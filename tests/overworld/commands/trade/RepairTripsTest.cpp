@@ -10,9 +10,9 @@
 #include "framework/XmlDocument.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/commands/OverworldCommandReader.h"
-#include "overworld/commands/work/BeingRepairedOverworldCommand.h"
-#include "overworld/commands/work/GoToRepairOverworldCommand.h"
-#include "overworld/commands/work/RepairOverworldCommand.h"
+#include "overworld/commands/trade/BeingRepairedOverworldCommand.h"
+#include "overworld/commands/trade/GoToRepairOverworldCommand.h"
+#include "overworld/commands/trade/RepairOverworldCommand.h"
 #include "overworld/objects/PlatformOverworldObject.h"
 
 #include <sstream>

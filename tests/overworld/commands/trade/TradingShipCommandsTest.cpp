@@ -7,7 +7,7 @@
 #include "framework/XmlDocument.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/commands/OverworldCommandReader.h"
-#include "overworld/commands/work/PlayerTradingShipOverworldCommand.h"
+#include "overworld/commands/trade/PlayerTradingShipOverworldCommand.h"
 
 #include <sstream>
 

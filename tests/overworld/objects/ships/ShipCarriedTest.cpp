@@ -8,7 +8,7 @@
 #include "objects/Dock.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/commands/OverworldCommandReader.h"
-#include "overworld/commands/work/GetAsteroidOverworldCommand.h"
+#include "overworld/commands/trade/GetAsteroidOverworldCommand.h"
 #include "overworld/objects/AsteroidOverworldObject.h"
 #include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
