@@ -456,15 +456,16 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
-    // Shift+1 fires the fitted booster; the platform is built.
+    // Shift+1 fires the fitted booster; the outpost handed over, the platform is built.
     {"06-coachMission",
      [](ShippedContentTest& t) {
          t.placePlayer({0, 0, 0});
+         t.standInBase("Halden Outpost", {0, 0, -1500}, "neutral");
      },
      {{1, [](ShippedContentTest& t) { t.pressKey(OIS::KC_1, true); }},
       {2, [](ShippedContentTest& t) { t.build(ObjectType::Station, "commsPlatform01"); }}},
      {1, 2},
-     {"credit 1500"},
+     {"station commsPlatform01", "credit 1500"},
      {},
      {"comms"}},
     // The gate's arrivals stand ready; the pilot waits by the gate, downs the raider captain, opens and closes it.
@@ -545,7 +546,8 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
-    // The long gun falls, the ferry's troops take the den, and its crew patch it past nine tenths.
+    // The long gun falls, the ferry's troops take the den, and its crew's shifts patch it past nine tenths: the
+    // third shift takes it from four tenths to whole.
     {"07-theHubMission",
      [](ShippedContentTest& t) {
          t.placePlayer({0, 0, 0});
@@ -553,9 +555,8 @@ const ShippedCase shippedCases[] = {
          t.standInStation("Long Gun", {800, 0, -2000}, "pirates");
      },
      {{200, [](ShippedContentTest& t) { t.shootDown("Long Gun"); }},
-      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }},
-      {2000, [](ShippedContentTest& t) { t.damage("Cinder Hollow", 0.95f); }}},
-     {200, 1000, 2000},
+      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }}},
+     {200, 1000, 2100, 2101, 2102, 2000, 2103},
      {"credit 4000"},
      {},
      {"comms", "mark Long Gun", "mark Cinder Hollow"}},
