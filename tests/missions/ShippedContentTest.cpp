@@ -328,7 +328,7 @@ const ShippedCase shippedCases[] = {
       {2,
        [](ShippedContentTest& t) {
            t.standIn("Drone", {0, 0, -1200});
-           t.command("target_nearest_targeting");
+           t.command("target_enemy");
        }},
       {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
      {0, 1, 2, 3},
