@@ -71,4 +71,15 @@ void Mission_LibraryObject::readKeys(XmlNode* document)
     float gates = 0.0f;
     if (readKey(document, "gatesPassedRequired", gates))
         gatesPassedRequired = static_cast<int>(gates);
+    scriptedCredits = sumScriptedCredits(document);
+}
+
+int Mission_LibraryObject::sumScriptedCredits(const XmlNode* document)
+{
+    int credits = 0;
+    for (const XmlNode* mission = document->first_node("mission"); mission; mission = mission->next_sibling("mission"))
+        for (const XmlNode* reward = mission->first_node("reward"); reward; reward = reward->next_sibling("reward"))
+            if (readChildXmlString(reward, "rewardType") == "credit")
+                credits += readChildXmlInt(reward, "credits");
+    return credits;
 }

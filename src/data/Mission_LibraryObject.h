@@ -32,6 +32,8 @@ public:
     std::vector<std::string> missionDescriptionText;
     std::vector<std::string> missionOverworldText;
     int creditReward = 0;
+    // The credits the file's own scripted missions grant as they succeed, so a board can show what the job pays.
+    int scriptedCredits = 0;
     std::string sourceFileName;
     bool bCanBeCancelled = true;
     bool bRepeatable = true;
@@ -79,4 +81,5 @@ public:
 private:
     void setDefaults();
     void readKeys(XmlNode* document);
+    static int sumScriptedCredits(const XmlNode* document);
 };

@@ -27,6 +27,14 @@ bool RepairObjective::check(float)
 {
     if (completed)
         return true;
+    findReturned();
+    for (const PhysicalObject* object : objects)
+        if (object->isDying()) {
+            fail();
+            return true;
+        }
+    if (!absentNames.empty())
+        return false;
     for (const PhysicalObject* object : objects)
         if (!healthMeets(object->getHealthFraction()))
             return false;
@@ -43,5 +51,33 @@ void RepairObjective::finish()
 
 void RepairObjective::onObjectRemoved(PhysicalObject* object)
 {
-    objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    const auto tracked = std::find(objects.begin(), objects.end(), object);
+    if (tracked == objects.end())
+        return;
+    objects.erase(tracked);
+    if (object->isDying())
+        fail();
+    else
+        absentNames.push_back(object->getName());
+}
+
+void RepairObjective::findReturned()
+{
+    for (auto name = absentNames.begin(); name != absentNames.end();) {
+        PhysicalObject* object = find(*name);
+        if (!object) {
+            ++name;
+            continue;
+        }
+        objects.push_back(object);
+        mark(object);
+        name = absentNames.erase(name);
+    }
+}
+
+// The objective ends, lost: the mission that waits on it fails.
+void RepairObjective::fail()
+{
+    failed = true;
+    completed = true;
 }

@@ -112,6 +112,30 @@ TEST(MissionRecord, KeysWithTheirOwnRules)
     }
 }
 
+// What a story job pays shows on the board before it is taken: the credits its own missions grant on success
+// are summed, whichever mission grants them; other rewards and the board's own reward are not among them.
+TEST(MissionRecord, ScriptedCreditsAreTheCreditRewardsOfTheFilesMissions)
+{
+    const std::string credit = R"(<reward><rewardType attr1="credit"/><credits attr1="500"/></reward>)";
+    const std::string station = R"(<reward><rewardType attr1="station"/><stationID attr1="depot"/></reward>)";
+    struct Case
+    {
+        std::string body;
+        int credits;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {R"(<creditReward attr1="300"/>)", 0},
+        {"<mission>" + credit + "</mission>", 500},
+        {"<mission>" + station + credit + "</mission><mission>" + credit + "</mission>", 1000},
+        {"<mission>" + station + "</mission>", 0},
+    };
+    for (const Case& c : cases) {
+        auto mission = parseRecord<Mission_LibraryObject>(R"(<objectID attr1="m"/>)" + c.body, std::string("m.xml"));
+        EXPECT_EQ(mission.scriptedCredits, c.credits) << c.body;
+    }
+}
+
 TEST(MissionRecord, TextListsKeepDocumentOrderWhereverTheyStand)
 {
     auto mission = parseRecord<Mission_LibraryObject>(

@@ -308,7 +308,7 @@ TEST_F(ShippedDefinitionSet, EveryKindAndSubKindIsPresent)
 }
 
 // An upgrade's share of the ship's cost multiplies the ship's credit cost directly, so it is a fraction: the
-// Cargo Rack (400 credits and a 0.05 share) costs 450 on a ship of 1000, not 5400.
+// Equipment Rack (400 credits and a 0.05 share) costs 450 on a ship of 1000, not 5400.
 TEST_F(ShippedDefinitionSet, EveryUpgradesShareOfTheShipsCostIsAFraction)
 {
     for (const auto& upgrade : library->shipUpgrades) {
@@ -318,6 +318,21 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesShareOfTheShipsCostIsAFraction)
     const ShipUpgrade_LibraryObject* rack = library->getShipUpgrade(hashString("cargoRack00"));
     ASSERT_NE(rack, nullptr);
     EXPECT_FLOAT_EQ(rack->addCostAsPercentOfShip, 0.05f);
+}
+
+// What a player pays for changes the ship: each shipped upgrade carries at least one key the fitting applies (a
+// ship's weapons come from its own definition, so a mount named by an upgrade alone fits no gun).
+TEST_F(ShippedDefinitionSet, EveryUpgradeChangesTheShipItIsFittedTo)
+{
+    for (const auto& upgrade : library->shipUpgrades) {
+        const bool changes = upgrade->armorChange != 0.0f || upgrade->speedChangePercent != 0.0f ||
+                             upgrade->shieldHealthChange != 0 || upgrade->afterBurnerCapacityMultiplier != 0.0f ||
+                             upgrade->maneuveringMultiplier != 0.0f || upgrade->timeTillCruiseMultiplier != 0.0f ||
+                             upgrade->primaryUpgradeSlotChange != 0 || upgrade->secondaryUpgradeSlotChange != 0 ||
+                             upgrade->activeUpgradeSlotChange != 0 ||
+                             upgrade->shipActiveUpgradeType != ShipUpgrade_LibraryObject::noActiveAbility;
+        EXPECT_TRUE(changes) << upgrade->objectID;
+    }
 }
 
 // An upgrade's speed change multiplies the ship's top speed (1.1 for ten per cent faster; 0 for none), so a

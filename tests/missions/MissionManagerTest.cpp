@@ -3,6 +3,9 @@
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "missions/MissionFixture.h"
+#include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
+#include "support/EngineLogLines.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -162,6 +165,74 @@ TEST_F(MissionManagerTest, AMissionTrackingAnObjectThatLeftTheSectorIsDroppedBut
     EXPECT_EQ(numbers(manager->getActiveMissions()), (std::vector<int>{2}));
     EXPECT_TRUE(manager->getFinishedMissions().empty()) << "dropped without ending";
     step(4, 0.25f);
+}
+
+// The ship a repair or damage job is about must be kept: its loss loses the job, while a ship that only leaves
+// the sector (the map folds it back) leaves the job open until a ship of its name is back and meets the bar.
+TEST_F(MissionManagerTest, ARepairOrDamageJobFailsWhenItsShipIsLostAndWaitsWhileItIsAway)
+{
+    enum class Goes { Killed, Dying, LeavesTheSector, LeavesAndComesBack };
+    struct Case
+    {
+        const char* kind;
+        float healthAtStart;
+        Goes goes;
+        bool paid;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"repair", 0.4f, Goes::Killed, false, "Missions: mission 1 failed"},
+        {"damage", 1.0f, Goes::Killed, false, "Missions: mission 1 failed"},
+        {"repair", 0.4f, Goes::Dying, false, "Missions: mission 1 failed"},
+        {"damage", 1.0f, Goes::Dying, false, "Missions: mission 1 failed"},
+        {"repair", 0.4f, Goes::LeavesTheSector, false, ""},
+        {"damage", 1.0f, Goes::LeavesTheSector, false, ""},
+        {"repair", 0.4f, Goes::LeavesAndComesBack, true, "Missions: mission 1 done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(static_cast<int>(c.goes)));
+        EngineLogLines log;
+        Ship* kept = ship("kept");
+        kept->setHealthFraction(c.healthAtStart);
+        load(missionXml(1, forced + objectiveXml(c.kind, "<objectName attr1=\"kept\"/>") +
+                               "<reward><rewardType attr1=\"credit\"/><credits attr1=\"500\"/></reward>"));
+        step(2);
+        step(2, 0.25f);
+        const std::size_t paidBefore = world.getMissionRewards().applied().size();
+        switch (c.goes) {
+        case Goes::Killed:
+            // As the game state hears of a destroyed object: destroyed first, then removed.
+            kept->kill();
+            manager->onDestroyed(kept, false);
+            manager->onObjectRemoved(kept);
+            world.removeShip(kept);
+            break;
+        case Goes::Dying:
+            kept->setHealthFraction(0.0f);
+            kept->checkHealth();
+            break;
+        case Goes::LeavesTheSector:
+        case Goes::LeavesAndComesBack:
+            manager->onObjectLeftSector(kept);
+            world.removeShip(kept);
+            break;
+        }
+        step(8, 0.25f);
+        EXPECT_EQ(world.getMissionRewards().applied().size(), paidBefore) << "nothing paid while it is away";
+        if (c.goes == Goes::LeavesAndComesBack) {
+            EXPECT_EQ(manager->getActiveMissions().size(), 1u);
+            ship("kept");
+            step(8, 0.25f);
+        }
+        EXPECT_EQ(world.getMissionRewards().applied().size(), paidBefore + (c.paid ? 1u : 0u));
+        const bool ended = std::find(log.lines.begin(), log.lines.end(), c.ending) != log.lines.end();
+        if (*c.ending)
+            EXPECT_TRUE(ended) << c.ending;
+        else
+            EXPECT_EQ(manager->getActiveMissions().size(), 1u) << "the job stays open";
+        if (Ship* left = world.getQueries().findShipByName("kept"))
+            world.removeShip(left);
+    }
 }
 
 TEST_F(MissionManagerTest, EventsReachTheActiveMissionsAndSuspensionHoldsMostBack)

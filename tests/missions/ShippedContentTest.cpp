@@ -115,6 +115,8 @@ std::map<std::string, std::set<std::string>> namesUsed(const std::string& folder
         return used;
     for (auto& [element, names] : used)
         collectNames(&document.document(), element, names);
+    // A marker's kind is an objective kind too: it decides the marker's colour and text.
+    collectNames(&document.document(), "markObjectType", used.at("objectiveType"));
     return used;
 }
 
@@ -190,6 +192,13 @@ public:
         world.removeObject(find(name), true, true);
     }
     PhysicalObject* find(const std::string& name) const { return world.getQueries().findObjectByName(name); }
+    // The object carries the marker of that objective kind (its colour on the HUD and the tactical map).
+    void expectMarked(const std::string& name, const char* kind) const
+    {
+        const PhysicalObject* object = find(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->getObjectiveType(), objectiveTypeFromText(kind)) << name << " " << kind;
+    }
     void hail(const std::string& name) { manager->onComms(find(name)); }
     void pickUp(const std::string& name) { manager->onGameEvent({ObjectiveType::PickUp, find(name), player}); }
     void damage(const std::string& name, float fraction) { find(name)->setHealthFraction(fraction); }
@@ -328,7 +337,7 @@ const ShippedCase shippedCases[] = {
       {2,
        [](ShippedContentTest& t) {
            t.standIn("Drone", {0, 0, -1200});
-           t.command("target_nearest_targeting");
+           t.command("target_enemy");
        }},
       {3, [](ShippedContentTest& t) { t.shootDown("Drone"); }}},
      {0, 1, 2, 3},
@@ -424,6 +433,7 @@ const ShippedCase shippedCases[] = {
       {9, [](ShippedContentTest& t) { t.shootDown("Digger"); }},
       {10,
        [](ShippedContentTest& t) {
+           t.expectMarked("Old Hulk", "away_from_object");
            t.fly({0, 0, 0});
        }}},
      {7, 8, 9, 10},
@@ -456,15 +466,20 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
-    // Shift+1 fires the fitted booster; the platform is built.
+    // Shift+1 fires the fitted booster; the outpost handed over, the platform is built.
     {"06-coachMission",
      [](ShippedContentTest& t) {
          t.placePlayer({0, 0, 0});
+         t.standInBase("Halden Outpost", {0, 0, -1500}, "neutral");
      },
      {{1, [](ShippedContentTest& t) { t.pressKey(OIS::KC_1, true); }},
-      {2, [](ShippedContentTest& t) { t.build(ObjectType::Station, "commsPlatform01"); }}},
+      {2,
+       [](ShippedContentTest& t) {
+           t.expectMarked("Halden Outpost", "upgrade");
+           t.build(ObjectType::Station, "commsPlatform01");
+       }}},
      {1, 2},
-     {"credit 1500"},
+     {"station commsPlatform01", "credit 1500"},
      {},
      {"comms"}},
     // The gate's arrivals stand ready; the pilot waits by the gate, downs the raider captain, opens and closes it.
@@ -473,13 +488,18 @@ const ShippedCase shippedCases[] = {
          t.placePlayer({0, 0, 0});
          t.standIn("Outer Gate", {0, 0, -1200}, "neutral");
          t.standIn("Convoy Hauler 1", {0, 0, -1000}, "neutral");
+         t.standIn("Convoy Hauler 2", {100, 0, -1000}, "neutral");
          t.standIn("Gatecrasher", {0, 0, -1100});
      },
      {{1,
        [](ShippedContentTest& t) {
            t.fly({0, 0, -600});
        }},
-      {2, [](ShippedContentTest& t) { t.shootDown("Gatecrasher"); }},
+      {2,
+       [](ShippedContentTest& t) {
+           t.expectMarked("Convoy Hauler 2", "escort");
+           t.shootDown("Gatecrasher");
+       }},
       {3, [](ShippedContentTest& t) { t.switchGate("Outer Gate", true); }},
       {4, [](ShippedContentTest& t) { t.switchGate("Outer Gate", false); }}},
      {1, 2, 3, 4},
@@ -496,6 +516,7 @@ const ShippedCase shippedCases[] = {
      },
      {{1,
        [](ShippedContentTest& t) {
+           t.expectMarked("Blackwater Den", "base_attack");
            t.wreck("Den Guard 1");
            t.wreck("Den Guard 2");
        }},
@@ -545,7 +566,8 @@ const ShippedCase shippedCases[] = {
      {1, 2},
      {},
      {}},
-    // The long gun falls, the ferry's troops take the den, and its crew patch it past nine tenths.
+    // The long gun falls, the ferry's troops take the den, and its crew's shifts patch it past nine tenths: the
+    // third shift takes it from four tenths to whole.
     {"07-theHubMission",
      [](ShippedContentTest& t) {
          t.placePlayer({0, 0, 0});
@@ -553,9 +575,8 @@ const ShippedCase shippedCases[] = {
          t.standInStation("Long Gun", {800, 0, -2000}, "pirates");
      },
      {{200, [](ShippedContentTest& t) { t.shootDown("Long Gun"); }},
-      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }},
-      {2000, [](ShippedContentTest& t) { t.damage("Cinder Hollow", 0.95f); }}},
-     {200, 1000, 2000},
+      {1000, [](ShippedContentTest& t) { t.capture("Cinder Hollow"); }}},
+     {200, 1000, 2100, 2101, 2102, 2000, 2103},
      {"credit 4000"},
      {},
      {"comms", "mark Long Gun", "mark Cinder Hollow"}},
@@ -786,13 +807,9 @@ TEST_F(ShippedContentTest, EveryMissionFileReadsQuietlyNamesKnownTypesAndHasACas
     }
 }
 
-// Type names no shipped file can use: names that build no objective, and objective kinds whose event nothing
-// in the game reports.
-const std::set<std::string> unusableTypes{
-    "away_from_object", "escort", "none",
-    "upgrade",     // no event reports a bought upgrade
-    "base_attack", // no event reports an attack on a base
-};
+// The one type name no shipped file has a use for. The kinds that build no objective (away_from_object, escort)
+// or whose event nothing in the game reports (upgrade, base_attack) are used as marker kinds.
+const std::set<std::string> unusableTypes{"none"};
 
 // The shipped files together use every trigger kind, objective kind and reward kind there is: each is played
 // somewhere in the game.

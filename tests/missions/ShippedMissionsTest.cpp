@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(active().getMissionNumber(), 2);
         step(4, 0.25f);
         Ship* drone = ship("Drone", {0, 0, -1200}, "pirates");
-        manager->onPlayerCommand(shipCommandFromText("target_nearest_targeting"), 1);
+        manager->onPlayerCommand(shipCommandFromText("target_enemy"), 1);
         step(30, 0.25f);
         ASSERT_EQ(manager->getActiveMissions().size(), 1u);
         EXPECT_EQ(active().getMissionNumber(), 3);

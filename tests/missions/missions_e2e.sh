@@ -6,7 +6,7 @@
 # second skips the shot and the next shot types its own line; two more skip it and ship mode comes back with
 # the first lesson's text on the HUD and the beacon marked; held thrust flies the fighter to the beacon
 # (its distance from the program's log), the lesson is done and the HUD shows the next one; the mission
-# screen opened over ship mode shows that next lesson; closed again, pressing r passes the targeting lesson and
+# screen opened over ship mode shows that next lesson; closed again, pressing t passes the targeting lesson and
 # the firing lesson comes up, naming the mouse button that fires (primary fire has no key by default).
 # Usage: missions_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -25,7 +25,7 @@ fail() {
   fail_with_game_output "$1"
 }
 steady_intro
-trap 'xdotool keyup w r 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
+trap 'xdotool keyup w t 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 shot() {
   grab "$build_dir/missions_e2e_$1.png"
   echo "$build_dir/missions_e2e_$1.png"
@@ -152,8 +152,8 @@ echo "mission screen: text share $(screen_text "$screen"), log '$(last_log scree
 above "$(screen_text "$screen")" 200 || fail "no text on the mission screen"
 
 # Escape closes the screen again; the program's per-frame lines, held while the screen stood, come again.
-# Then the targeting lesson is passed by its key: r, held until the firing lesson comes to the HUD, so no
-# frame's key report can miss it.
+# Then the targeting lesson is passed by its key: t (the nearest enemy), held until the firing lesson comes to the
+# HUD, so no frame's key report can miss it.
 hud_lines() { grep -c "^hud " missions.log || true; }
 before=$(hud_lines)
 xdotool key --window "$window" Escape
@@ -163,10 +163,10 @@ for ((i = 0; i < 200; i++)); do
   sleep 0.1
 done
 (($(hud_lines) > before + 2)) || fail "Escape did not close the mission screen"
-xdotool keydown --window "$window" r
+xdotool keydown --window "$window" t
 firing="Firing: shoot the training drone down with"
-wait_log hud "$firing" 30 || fail "pressing r did not pass the targeting lesson"
-xdotool keyup --window "$window" r
+wait_log hud "$firing" 30 || fail "pressing t did not pass the targeting lesson"
+xdotool keyup --window "$window" t
 echo "firing lesson: '$(last_log hud)'"
 [[ "$(last_log hud)" == "$firing Right mouse button"* ]] || fail "the firing lesson does not name the mouse button"
 firing_shot=$(wait_shot firing hud_text 300 20)

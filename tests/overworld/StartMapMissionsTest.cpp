@@ -34,7 +34,7 @@ struct ScriptedOffer
 const ScriptedOffer offers[] = {
     {"tutorial.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
     {"patrol.xml", "Watch Station Orin", "Orin Wreckage", MapObjectKind::DebrisField},
-    {"06-coachMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"06-coachMission.xml", "Fort Halden", "Halden Outpost", MapObjectKind::Base},
     {"09-beyondTheYellowGateMission.xml", "Fort Halden", "Outer Gate", MapObjectKind::Gate},
     {"10-fields004AMission.xml", "Fort Halden", "Blackwater Den", MapObjectKind::Base},
     {"11-theHammerMission.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},

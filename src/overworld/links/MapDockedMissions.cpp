@@ -69,9 +69,10 @@ void MapDockedMissions::cancelMission(Mission_LibraryObject& mission)
     overworld.missionLifeCycle().cancelMission(&mission);
 }
 
+// A story job pays its own missions' credits as well as the board's reward.
 int MapDockedMissions::missionReward(const Mission_LibraryObject& mission) const
 {
-    return MissionPayout::getMissionReward(&mission);
+    return MissionPayout::getMissionReward(&mission) + mission.scriptedCredits;
 }
 
 void MapDockedMissions::raiseMissionDifficulty(Mission_LibraryObject& mission)
