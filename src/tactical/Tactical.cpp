@@ -315,6 +315,7 @@ void Tactical::exit()
     if (windows)
         windows->hideHover();
     fadeOutAmbience();
+    clearFactionHighlight();
 }
 
 void Tactical::leave()
@@ -329,7 +330,7 @@ void Tactical::setViewMode(int mode)
         return;
     destroySelectionRectangle();
     selected.clearSelection();
-    factionHighlight = false;
+    clearFactionHighlight();
     iconSets.reset();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();

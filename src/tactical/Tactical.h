@@ -439,6 +439,10 @@ private:
     void orderOnProxy(TacticalObject* proxy);
     void setMouseMode(TacticalMouseMode mode, const std::string& message);
     void setMouseModeGui();
+    // The right button turns the camera: its default mode again, the cursor hidden.
+    void setMouseModeCamera();
+    // Whether the camera hangs on an object, or travels to one to hang on it.
+    bool isCameraFollowing() const;
     void cancelPlacement();
     void returnToMainScreen();
     bool canGiveRightClickOrder() const;

@@ -109,14 +109,14 @@ void Tactical::toggleFactionHighlight()
 {
     if (viewMode != TacticalViewMode::ShipScene)
         return;
-    factionHighlight = !factionHighlight;
-    applyFactionHighlight();
     if (factionHighlight) {
-        message("Faction Highlight: [colour='FF00FF00']On");
+        message("Faction Highlight: [colour='FFFF0000']Off");
+        clearFactionHighlight();
         return;
     }
-    message("Faction Highlight: [colour='FFFF0000']Off");
-    clearFactionHighlight();
+    factionHighlight = true;
+    applyFactionHighlight();
+    message("Faction Highlight: [colour='FF00FF00']On");
 }
 
 void Tactical::applyFactionHighlight()
@@ -127,10 +127,14 @@ void Tactical::applyFactionHighlight()
     }
 }
 
-// Off without a word: the proxies lose their tint and the icons are made again untinted.
+// Off without a word: the world's objects take the neutral outline again (the ship view shows them as they
+// are), the proxies lose their tint and the icons are made again untinted.
 void Tactical::clearFactionHighlight()
 {
+    if (!factionHighlight)
+        return;
     factionHighlight = false;
+    applyFactionHighlight();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
     iconSets.reset();

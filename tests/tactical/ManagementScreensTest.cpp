@@ -61,6 +61,7 @@ public:
     void setControlledShip(Ship*) override {}
     void rebuild() override { calls.push_back("rebuild"); }
     void closePanel() override { calls.push_back("closePanel"); }
+    void clearSelection() override { calls.push_back("clearSelection"); }
     void update(float) override { calls.push_back("update"); }
     void onObjectRemoved(PhysicalObject*) override {}
     void setWorld(WorldFactory*) override {}
@@ -264,6 +265,57 @@ TEST_F(ManagementScreensTest, TheShipSwitchCommandOpensTheFleetScreenAndClosesIt
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
     EXPECT_EQ(host->lastCue(), "tacticalReturn00");
     tactical->setShipSwitch(nullptr);
+}
+
+// A click on empty map leaves the screen the way its kind asks: the base, shipyard and command ship screens close
+// with the return cue, the build screen gives way to the main one without it, and the fleet screen stays while the
+// fleet list and the map both let go of what they had picked.
+TEST_F(ManagementScreensTest, AClickOnEmptyMapLeavesTheOpenScreenByItsKind)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -600}, true, hashString("player"));
+    tactical->addObject(rock);
+    station("yard", "shipyardStation01", {0, 0, 600});
+    Ship* flagship = ship("flagship", "player", {600, 0, 0}, "ark01");
+    auto handler = handlerFor(flagship, 1);
+    tactical->setShipActiveUpgradeHandler(handler.get());
+    const Ogre::Vector3 empty(-700, 0, 700);
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        TacticalScreen opened;
+        std::string cue;
+    } cases[] = {
+        {"base", [this] { tactical->openBaseScreen(); }, TacticalScreen::Base, "tacticalReturn00"},
+        {"shipyard", [this] { tactical->openShipyardScreen(); }, TacticalScreen::Shipyard, "tacticalReturn00"},
+        {"command ship", [this] { tactical->openCommandShipScreen(); }, TacticalScreen::CommandShip,
+         "tacticalReturn00"},
+        {"build", [this] { tactical->openBuildScreen(); }, TacticalScreen::Build, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_EQ(tactical->getScreen(), c.opened);
+        host->cues.clear();
+        clickOn(empty);
+        EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+        EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Tactical"));
+        EXPECT_EQ(host->lastCue(), c.cue);
+    }
+
+    RecordingPanel panel;
+    tactical->setShipSwitch(&panel);
+    tactical->selection().select(proxyOf(flagship), false);
+    tactical->openShipSwitch();
+    panel.calls.clear();
+    clickOn(empty);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::ShipSwitch);
+    EXPECT_EQ(panel.calls, std::vector<std::string>{"clearSelection"});
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    tactical->setShipSwitch(nullptr);
+    tactical->setShipActiveUpgradeHandler(nullptr);
 }
 
 TEST_F(ManagementScreensTest, TheCommandShipScreenIsRefusedWithoutACommandShip)
