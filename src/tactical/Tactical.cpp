@@ -4,7 +4,9 @@
 
 #include "ai/AINodeType.h"
 #include "data/ObjectType.h"
+#include "framework/GuiHelpers.h"
 #include "framework/SceneHelpers.h"
+#include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "game/SpaceHost.h"
 #include "objects/CargoPod.h"
@@ -34,6 +36,7 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <CEGUI/GUIContext.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
@@ -289,9 +292,42 @@ void Tactical::enterFromOverworld()
     active = true;
     if (currentCam)
         currentCam->activate();
-    if (windows && screen == TacticalScreen::Main)
-        windows->showSheet(TacticalSheet::Main);
     setMouseModeGui();
+    showResumedSheet();
+    if (viewMode == TacticalViewMode::TacticalScene)
+        updateAmbience();
+    else
+        host.followWithDust(currentCam);
+}
+
+// The management screens come back as they were; any other screen gives way to the main one.
+void Tactical::showResumedSheet()
+{
+    const char* sheet = nullptr;
+    switch (screen) {
+    case TacticalScreen::Base:
+        sheet = "Base";
+        break;
+    case TacticalScreen::Shipyard:
+        sheet = "Shipyard";
+        break;
+    case TacticalScreen::Build:
+        sheet = "Build";
+        break;
+    case TacticalScreen::CommandShip:
+        sheet = "CommandShip";
+        break;
+    default:
+        break;
+    }
+    CEGUI::Window* root = windows && sheet ? findLayoutRoot(sheet) : nullptr;
+    if (root) {
+        guiContext().setRootWindow(root);
+        return;
+    }
+    if (windows)
+        windows->showSheet(TacticalSheet::Main);
+    screen = TacticalScreen::Main;
 }
 
 void Tactical::exit()

@@ -411,6 +411,7 @@ private:
     // mode or that scene is left.
     void updateAmbience();
     void fadeOutAmbience();
+    void showResumedSheet();
     void createCameras();
     void destroyCameras();
     void updateAreaOfEffects(float seconds);

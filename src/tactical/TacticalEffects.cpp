@@ -30,12 +30,15 @@ void Tactical::onTimeDilationFloor()
     host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, 0.5f);
 }
 
-// The ship proxies drawn while time stood nearly still get their colours and lines back.
+// The ship proxies drawn while time stood nearly still get their colours and lines back, and the map's own
+// scene its ambience.
 void Tactical::onTimeDilationEnded()
 {
     for (const auto& proxy : proxies.proxies())
         if (auto* ship = dynamic_cast<ShipTacticalObject*>(proxy.get()))
             ship->refresh();
+    if (active && viewMode == TacticalViewMode::TacticalScene)
+        updateAmbience();
 }
 
 void Tactical::addAreaOfEffect(AreaOfEffectObject* field)
