@@ -21,6 +21,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/Hangar.h"
+#include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "stations/TransferPlatform.h"
@@ -427,6 +428,35 @@ TEST_F(ManagementScreensTest, TheShipyardScreenIsReachedFromTheBarAndLeftByRetur
     tactical->removeObject(yard);
     refresh();
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << "the shipyard's station left the world";
+}
+
+// The player's bases outside the sector build ships too: while the player's gate stands, their shipyards join the
+// shipyard screen's list after the sector's bases.
+TEST_F(ManagementScreensTest, TheShipyardListTakesTheBasesOutsideTheSectorWhileThePlayersGateStands)
+{
+    AsteroidBase* home =
+        world->getFactories().createAsteroidBase("home", "home", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -2000}, true, hashString("player"));
+    tactical->addObject(home);
+    world->createOutOfSectorBases();
+    ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
+    Shipyard* away = world->getOutOfSectorBases().front()->getShipyard();
+    ASSERT_NE(away, nullptr);
+    tactical->openShipyardScreen();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_FALSE(getWindow("Shipyard/Shipyards")->isVisible()) << "without the gate only the sector's base builds";
+    fire("Shipyard/btnReturn");
+
+    Gate* gate = world->getFactories().createGate("Home", "Home", hashString("player"), {0, 0, 3000},
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    tactical->addObject(gate);
+    ASSERT_EQ(world->getPlayerGate(), gate);
+    tactical->openShipyardScreen();
+    EXPECT_TRUE(getWindow("Shipyard/Shipyards")->isVisible());
+    CEGUI::Listbox* shipyards = listbox("Shipyard/Shipyards/lstShipyards");
+    ASSERT_EQ(shipyards->getItemCount(), 2u);
+    EXPECT_EQ(shipyards->getListboxItemFromIndex(0)->getUserData(), home->getShipyard());
+    EXPECT_EQ(shipyards->getListboxItemFromIndex(1)->getUserData(), away);
 }
 
 TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)

@@ -355,6 +355,9 @@ TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTh
     tactical->selection().clearSelection();
     selectItem("FormationManager/shipsFrame/lstShips", 0);
     EXPECT_EQ(tactical->selection().master(), proxyOf(first));
+    click("FormationManager/shipsFrame/lstShips", CEGUI::Window::EventMouseDoubleClick);
+    cameraArrives(proxyOf(first)->getNode());
+    EXPECT_EQ(tactical->currentCamera().parentNode(), proxyOf(first)->getNode()) << "a double click follows the leader";
 
     click("FormationManager/btnReturn");
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
