@@ -560,9 +560,14 @@ void Tactical::showObject(PhysicalObject* object)
 }
 
 // The proxy takes its object's new side's look as it stands: shown, selected or hovered alike.
+// The object changed sides: a camera that follows it lets go and looks over the map, and its proxy takes the new
+// side's looks.
 void Tactical::refreshObject(PhysicalObject* object)
 {
     if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object))) {
+        const Ogre::SceneNode* followed = currentCam ? currentCam->parentNode() : nullptr;
+        if (followed && (followed == proxy->getNode() || followed == object->getNode()))
+            currentCam->enterMapMode(true);
         proxy->applyFactionAppearance();
         return;
     }

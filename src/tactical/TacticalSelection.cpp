@@ -5,6 +5,7 @@
 #include "game/ModeHost.h"
 #include "objects/PhysicalObject.h"
 #include "tactical/TacticalObject.h"
+#include "tactical/TurretTacticalObject.h"
 
 #include <OGRE/OgreEntity.h>
 
@@ -100,6 +101,9 @@ void TacticalSelection::select(TacticalObject* proxy, bool cue)
     if (!proxy || proxy == masterSelection)
         return;
     clearSelection();
+    // Another side's turret takes no orders from the player: its carrier is selected in its place.
+    if (auto* turret = dynamic_cast<TurretTacticalObject*>(proxy); turret && !isOwn(turret->getPhysicalObject()))
+        proxy = &turret->getParent();
     masterSelection = proxy;
     proxy->select();
     if (cue)
