@@ -227,6 +227,8 @@ void Tactical::enter(Ogre::Camera* shipCamera, bool fadeIn)
         windows->showSheet(TacticalSheet::Main);
         windows->clearAssetListSelection();
     }
+    if (navigation)
+        navigation->hideNavTooltips();
     screen = TacticalScreen::Main;
     if (focusShip)
         selected.select(focusShip, false);

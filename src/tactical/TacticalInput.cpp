@@ -347,8 +347,11 @@ bool Tactical::isPlacementScreen(TacticalScreen code)
            code == TacticalScreen::TurnOrder;
 }
 
+// Nothing while a fade covers the screen: the screen that is open stays.
 void Tactical::returnToMainScreen()
 {
+    if (host.isScreenCovered())
+        return;
     if (windows)
         windows->showSheet(TacticalSheet::Main);
     screen = TacticalScreen::Main;

@@ -459,6 +459,28 @@ TEST_F(ManagementScreensTest, TheShipyardListTakesTheBasesOutsideTheSectorWhileT
     EXPECT_EQ(shipyards->getListboxItemFromIndex(1)->getUserData(), away);
 }
 
+// A fade that covers the screen holds the open screen: its Return leaves it only once the view shows again.
+// Entering the mode hides a navigation tooltip that a button left shown.
+TEST_F(ManagementScreensTest, ACoveringFadeHoldsTheOpenScreenAndEnteringHidesTheNavigationTooltip)
+{
+    station("yard", "shipyardStation01", {0, 0, 800});
+    fire("Tactical/btnShipyard");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    host->screenCovered = true;
+    fire("Shipyard/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Shipyard"));
+    host->screenCovered = false;
+    fire("Shipyard/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+
+    fire("Tactical/btnShipyard", CEGUI::Window::EventMouseEntersArea);
+    ASSERT_TRUE(getWindow("Tactical/txtNavTooltip")->isVisible());
+    tactical->exit();
+    tactical->enter(nullptr, false);
+    EXPECT_FALSE(getWindow("Tactical/txtNavTooltip")->isVisible());
+}
+
 TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)
 {
     for (const char* button : {"Tactical/btnBase", "Shipyard/btnBase", "Tactical/btnBuild"}) {
