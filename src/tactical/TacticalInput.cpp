@@ -502,8 +502,7 @@ void Tactical::onEmptyClick()
     case TacticalScreen::ShipSwitch:
         if (shipSwitch)
             shipSwitch->clearSelection();
-        selected.clearSelection(true);
-        return;
+        [[fallthrough]];
     case TacticalScreen::Main:
     case TacticalScreen::Formations:
         selected.clearSelection(true);
@@ -534,13 +533,10 @@ void Tactical::setMouseModeCamera()
 {
     if (mouseMode == TacticalMouseMode::Move)
         return;
-    if (!currentCam) {
-        setMouseMode(TacticalMouseMode::Camera, "Mouse mode set to ORBIT...");
-        return;
-    }
-    currentCam->restoreDefaultMode();
-    setMouseMode(TacticalMouseMode::Camera,
-                 currentCam->getMode() == CameraMode::Fly ? "Mouse mode set to LOOK..." : "Mouse mode set to ORBIT...");
+    if (currentCam)
+        currentCam->restoreDefaultMode();
+    const bool look = currentCam && currentCam->getMode() == CameraMode::Fly;
+    setMouseMode(TacticalMouseMode::Camera, look ? "Mouse mode set to LOOK..." : "Mouse mode set to ORBIT...");
 }
 
 bool Tactical::isCameraFollowing() const
