@@ -133,6 +133,8 @@ void ShipPurchaseScreen::showShipForSale(const Ship_LibraryObject& ship)
     const bool flown = link && link->flownShipDefinition() == &ship;
     setEnabled(purchasePath, affordable && !flown);
     stand.showHangarShip(ship);
+    if (stand.previewEntity())
+        log.line("the stand shows " + ship.displayName);
 }
 
 void ShipPurchaseScreen::showShipForSaleText(const Ship_LibraryObject& ship)

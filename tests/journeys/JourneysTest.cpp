@@ -22,18 +22,18 @@
 #include "journeys/JourneyGame.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MapOverworldObject.h"
-#include "overworld/MapSelection.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
-#include "overworld/OverworldCommandType.h"
 #include "overworld/OverworldMode.h"
-#include "overworld/PlayerMissions.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/commands/OverworldCommandType.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/PlayerMissions.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
+#include "overworld/screens/MapSelection.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -371,6 +371,19 @@ protected:
         return game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(credits); }, 100);
     }
 
+    // The Guide: its page's title once it shows, and its close button until it has gone.
+    std::string guideHeader() const { return game->windowText("GuideMain/TopicsList/txtHeader"); }
+    bool guideShows(const std::string& title)
+    {
+        return game->stepUntil([&] { return game->isSheetShown("GuideMain") && guideHeader() == title; }, 100);
+    }
+    void closeGuide()
+    {
+        ASSERT_TRUE(game->stepUntil([this] { return game->click("GuideMain/btnExitGuide"); }, 100));
+        ASSERT_TRUE(game->stepUntil([this] { return !game->isSheetShown("GuideMain"); }, 100))
+            << "the Guide did not close";
+    }
+
     // Whether one of the docked main screen's mission rows names the mission.
     bool missionRowsShow(const std::string& name) const
     {
@@ -584,7 +597,7 @@ std::string dockingStartMap()
         .str();
 }
 
-TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAndWritesTheDockSave)
+TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandWritesTheDockSaveAndOpensTheEditorsGuide)
 {
     ASSERT_TRUE(game->newGame(dockingStartMap()));
     ASSERT_EQ(game->purse(), startCredits);
@@ -649,6 +662,26 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     EXPECT_EQ(game->purse(), again);
     EXPECT_TRUE(dockedScreenShows(again));
     EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
+
+    // Docked, the Guide opens on its general page; the simulator's battle editor opens over the docked game, and
+    // its Guide button opens the Guide on the battle editor's own topic, not on the page it showed last. The Guide
+    // and the editor close back to the docked screens.
+    ASSERT_TRUE(game->click("DockedMain/btnHelp"));
+    ASSERT_TRUE(guideShows("General Info/Guide:")) << "the docked Guide shows " << guideHeader();
+    closeGuide();
+    ASSERT_TRUE(game->click("DockedMain/btnSimulation"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("Simulator/btnBattleEditor"); }, 100))
+        << "the simulator screen shows no battle editor button";
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Main/btnGuide"); }, modeChangeSteps))
+        << "the battle editor did not open";
+    ASSERT_TRUE(guideShows("Instant Action Mode:")) << "the editor's Guide shows " << guideHeader();
+    EXPECT_NE(game->windowText("GuideMain/TopicWindow/MainText").find("Place ships and stations"), std::string::npos)
+        << "the battle editor's topic is not the one shown";
+    closeGuide();
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Main/btnExit"); }, 100));
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Exit/btnYes"); }, 100));
+    EXPECT_TRUE(game->stepUntil([this] { return game->isSheetShown("DockedMain"); }, modeChangeSteps))
+        << "the editor did not close";
 }
 
 // ---- An escort to the fort ----------------------------------------------------------------------------------
