@@ -214,15 +214,12 @@ TacticalSelection::ShiftClick TacticalSelection::shiftClickSelect(TacticalObject
     return selectedShips.empty() && selectedTurrets.empty() ? ShiftClick::Unhandled : ShiftClick::Handled;
 }
 
-// A turret master selection becomes the start of a turret group (the clicked turret joins with the next
-// click); with a turret group the clicked turret toggles its membership.
+// A turret master selection (always one of the player's: another side's turret selects its carrier) becomes the
+// start of a turret group (the clicked turret joins with the next click); with a turret group the clicked turret
+// toggles its membership.
 TacticalSelection::ShiftClick TacticalSelection::shiftClickTurret(TacticalObject* proxy)
 {
     if (masterSelection && masterSelection->getKind() == TacticalObjectKind::Turret) {
-        if (!isOwn(masterSelection->getPhysicalObject())) {
-            host.playCue(InterfaceSoundCues::Cue::Deny01);
-            return ShiftClick::Handled;
-        }
         TacticalObject* first = masterSelection;
         clearMasterSelection(false);
         addTurretsToSelection({first});
