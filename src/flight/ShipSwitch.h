@@ -44,7 +44,7 @@ public:
     void setAutoPause(bool value) { autoPause = value; }
 
     void showShip(Ship& ship);
-    void clearSelection();
+    void clearSelection() override;
     void showClassPage(int shipClass);
     void hidePage();
     void refreshClassButtons();

@@ -399,6 +399,7 @@ public:
     void releasePlayerControl() override;
     // The overworld's word; always without one.
     bool isShipChangePermitted() const override;
+    bool isScreenCovered() const override;
 
     // Research (the manager serves the player's faction; each call does nothing when none could be made).
     void completeResearch() override;

@@ -221,3 +221,9 @@ void GameState::giveCameraTheSectorDust()
     if (shipController && world)
         shipController->setDustTemplate(world->getSettings().dustSystem);
 }
+
+bool GameState::isScreenCovered() const
+{
+    const ScreenEffectManager* effects = shell.screenEffects();
+    return effects && effects->isScreenCovered();
+}

@@ -17,6 +17,8 @@ public:
     // The panel opens over the flight view with the fleet as it is now, and closes again.
     virtual void rebuild() = 0;
     virtual void closePanel() = 0;
+    // The ship picked in the fleet list is let go (a click on empty map in the tactical fleet screen).
+    virtual void clearSelection() = 0;
     // One frame while the panel is open.
     virtual void update(float seconds) = 0;
     virtual void onObjectRemoved(PhysicalObject* object) = 0;

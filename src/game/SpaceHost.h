@@ -22,6 +22,8 @@ public:
     virtual void enterTactical(bool fadeIn) = 0;
     // The screen fades in from black after the delay, the interface hidden meanwhile.
     virtual void fadeInBlack(float seconds, float delay) = 0;
+    // Whether a running screen fade covers the screen (the view behind it is not seen).
+    virtual bool isScreenCovered() const = 0;
     // The sector's dust clouds follow the camera rig; null: they follow none.
     virtual void followWithDust(OmniCam* rig) = 0;
     // The resume step after a screen fade (back to ship mode, or the tactical view's hover cleared).

@@ -4,7 +4,9 @@
 
 #include "ai/AINodeType.h"
 #include "data/ObjectType.h"
+#include "framework/GuiHelpers.h"
 #include "framework/SceneHelpers.h"
+#include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "game/SpaceHost.h"
 #include "objects/CargoPod.h"
@@ -34,6 +36,7 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <CEGUI/GUIContext.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
@@ -224,6 +227,8 @@ void Tactical::enter(Ogre::Camera* shipCamera, bool fadeIn)
         windows->showSheet(TacticalSheet::Main);
         windows->clearAssetListSelection();
     }
+    if (navigation)
+        navigation->hideNavTooltips();
     screen = TacticalScreen::Main;
     if (focusShip)
         selected.select(focusShip, false);
@@ -289,9 +294,42 @@ void Tactical::enterFromOverworld()
     active = true;
     if (currentCam)
         currentCam->activate();
-    if (windows && screen == TacticalScreen::Main)
-        windows->showSheet(TacticalSheet::Main);
     setMouseModeGui();
+    showResumedSheet();
+    if (viewMode == TacticalViewMode::TacticalScene)
+        updateAmbience();
+    else
+        host.followWithDust(currentCam);
+}
+
+// The management screens come back as they were; any other screen gives way to the main one.
+void Tactical::showResumedSheet()
+{
+    const char* sheet = nullptr;
+    switch (screen) {
+    case TacticalScreen::Base:
+        sheet = "Base";
+        break;
+    case TacticalScreen::Shipyard:
+        sheet = "Shipyard";
+        break;
+    case TacticalScreen::Build:
+        sheet = "Build";
+        break;
+    case TacticalScreen::CommandShip:
+        sheet = "CommandShip";
+        break;
+    default:
+        break;
+    }
+    CEGUI::Window* root = windows && sheet ? findLayoutRoot(sheet) : nullptr;
+    if (root) {
+        guiContext().setRootWindow(root);
+        return;
+    }
+    if (windows)
+        windows->showSheet(TacticalSheet::Main);
+    screen = TacticalScreen::Main;
 }
 
 void Tactical::exit()
@@ -315,6 +353,7 @@ void Tactical::exit()
     if (windows)
         windows->hideHover();
     fadeOutAmbience();
+    clearFactionHighlight();
 }
 
 void Tactical::leave()
@@ -329,7 +368,7 @@ void Tactical::setViewMode(int mode)
         return;
     destroySelectionRectangle();
     selected.clearSelection();
-    factionHighlight = false;
+    clearFactionHighlight();
     iconSets.reset();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
@@ -523,9 +562,14 @@ void Tactical::showObject(PhysicalObject* object)
 }
 
 // The proxy takes its object's new side's look as it stands: shown, selected or hovered alike.
+// The object changed sides: a camera that follows it lets go and looks over the map, and its proxy takes the new
+// side's looks.
 void Tactical::refreshObject(PhysicalObject* object)
 {
     if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object))) {
+        const Ogre::SceneNode* followed = currentCam ? currentCam->parentNode() : nullptr;
+        if (followed && (followed == proxy->getNode() || followed == object->getNode()))
+            currentCam->enterMapMode(true);
         proxy->applyFactionAppearance();
         return;
     }

@@ -411,6 +411,7 @@ private:
     // mode or that scene is left.
     void updateAmbience();
     void fadeOutAmbience();
+    void showResumedSheet();
     void createCameras();
     void destroyCameras();
     void updateAreaOfEffects(float seconds);
@@ -439,6 +440,10 @@ private:
     void orderOnProxy(TacticalObject* proxy);
     void setMouseMode(TacticalMouseMode mode, const std::string& message);
     void setMouseModeGui();
+    // The right button turns the camera: its default mode again, the cursor hidden.
+    void setMouseModeCamera();
+    // Whether the camera hangs on an object, or travels to one to hang on it.
+    bool isCameraFollowing() const;
     void cancelPlacement();
     void returnToMainScreen();
     bool canGiveRightClickOrder() const;

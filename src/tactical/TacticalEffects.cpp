@@ -30,12 +30,15 @@ void Tactical::onTimeDilationFloor()
     host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, 0.5f);
 }
 
-// The ship proxies drawn while time stood nearly still get their colours and lines back.
+// The ship proxies drawn while time stood nearly still get their colours and lines back, and the map's own
+// scene its ambience.
 void Tactical::onTimeDilationEnded()
 {
     for (const auto& proxy : proxies.proxies())
         if (auto* ship = dynamic_cast<ShipTacticalObject*>(proxy.get()))
             ship->refresh();
+    if (active && viewMode == TacticalViewMode::TacticalScene)
+        updateAmbience();
 }
 
 void Tactical::addAreaOfEffect(AreaOfEffectObject* field)
@@ -109,14 +112,14 @@ void Tactical::toggleFactionHighlight()
 {
     if (viewMode != TacticalViewMode::ShipScene)
         return;
-    factionHighlight = !factionHighlight;
-    applyFactionHighlight();
     if (factionHighlight) {
-        message("Faction Highlight: [colour='FF00FF00']On");
+        message("Faction Highlight: [colour='FFFF0000']Off");
+        clearFactionHighlight();
         return;
     }
-    message("Faction Highlight: [colour='FFFF0000']Off");
-    clearFactionHighlight();
+    factionHighlight = true;
+    applyFactionHighlight();
+    message("Faction Highlight: [colour='FF00FF00']On");
 }
 
 void Tactical::applyFactionHighlight()
@@ -127,10 +130,14 @@ void Tactical::applyFactionHighlight()
     }
 }
 
-// Off without a word: the proxies lose their tint and the icons are made again untinted.
+// Off without a word: the world's objects take the neutral outline again (the ship view shows them as they
+// are), the proxies lose their tint and the icons are made again untinted.
 void Tactical::clearFactionHighlight()
 {
+    if (!factionHighlight)
+        return;
     factionHighlight = false;
+    applyFactionHighlight();
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
     iconSets.reset();

@@ -1,13 +1,16 @@
 // Tactical: the mouse and the keys, the mouse modes, the selection rectangle and the move-order placement.
 #include "tactical/Tactical.h"
 
+#include "framework/GuiHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "frontend/TacticalModeCommands.h"
+#include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "tactical/CustomFormationPositionTacticalObject.h"
 #include "tactical/TacticalObject.h"
+#include "view/CameraMode.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
 
@@ -168,8 +171,12 @@ void Tactical::cameraMouseInput(const PointerMotion& motion)
         dx = 0;
         dy = 0;
     }
-    if (dx != 0 || dy != 0)
+    // The cursor waits in the middle while the camera turns, so a long drag never reaches an edge and scrolls.
+    if (dx != 0 || dy != 0) {
         rightClickPending = false;
+        if (windows)
+            centreMouseCursor();
+    }
     const bool atCursor = mouseMode == TacticalMouseMode::Gui || mouseMode == TacticalMouseMode::Camera ||
                           mouseMode == TacticalMouseMode::MoveOrder;
     const Ogre::Vector2 point = atCursor ? cursor : Ogre::Vector2(0.5f, 0.5f);
@@ -289,6 +296,8 @@ void Tactical::setMouseMode(TacticalMouseMode mode, const std::string& text)
     mouseMode = mode;
     if (mode == TacticalMouseMode::Gui || mode == TacticalMouseMode::Selecting)
         showDefaultCursor();
+    else if (windows)
+        hideMouseCursor(); // the camera, the placements and moves show what the mouse does instead
     // No hover text while an object is moved; the next screen brings its own hover window.
     if (mode == TacticalMouseMode::Move && windows)
         windows->setHoverWindow("");
@@ -338,8 +347,11 @@ bool Tactical::isPlacementScreen(TacticalScreen code)
            code == TacticalScreen::TurnOrder;
 }
 
+// Nothing while a fade covers the screen: the screen that is open stays.
 void Tactical::returnToMainScreen()
 {
+    if (host.isScreenCovered())
+        return;
     if (windows)
         windows->showSheet(TacticalSheet::Main);
     screen = TacticalScreen::Main;
@@ -480,7 +492,24 @@ void Tactical::onEmptyClick()
 {
     if (modifier == TacticalModifier::Shift || modifier == TacticalModifier::Alt)
         return;
-    selected.clearSelection(true);
+    switch (screen) {
+    case TacticalScreen::Base:
+    case TacticalScreen::Shipyard:
+    case TacticalScreen::CommandShip:
+    case TacticalScreen::Research:
+        cancelOrderMode(true, false);
+        return;
+    case TacticalScreen::ShipSwitch:
+        if (shipSwitch)
+            shipSwitch->clearSelection();
+        [[fallthrough]];
+    case TacticalScreen::Main:
+    case TacticalScreen::Formations:
+        selected.clearSelection(true);
+        return;
+    default:
+        returnToMainScreen();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -496,11 +525,26 @@ void Tactical::onOrbitPressed()
         rightClickPending = true;
         rightClickAge = 0.0f;
     }
-    if (screen != TacticalScreen::MoveObject && mouseMode != TacticalMouseMode::Move) {
-        mouseMode = TacticalMouseMode::Camera;
-        if (currentCam)
-            currentCam->restoreDefaultMode();
-    }
+    if (screen != TacticalScreen::MoveObject)
+        setMouseModeCamera();
+}
+
+void Tactical::setMouseModeCamera()
+{
+    if (mouseMode == TacticalMouseMode::Move)
+        return;
+    if (currentCam)
+        currentCam->restoreDefaultMode();
+    const bool look = currentCam && currentCam->getMode() == CameraMode::Fly;
+    setMouseMode(TacticalMouseMode::Camera, look ? "Mouse mode set to LOOK..." : "Mouse mode set to ORBIT...");
+}
+
+bool Tactical::isCameraFollowing() const
+{
+    if (!currentCam)
+        return false;
+    const Ogre::SceneNode* parent = currentCam->parentNode();
+    return currentCam->getTargetNode() || (parent && parent != currentCam->getPivotNode());
 }
 
 void Tactical::onOrbitReleased()
@@ -511,7 +555,7 @@ void Tactical::onOrbitReleased()
         if (mouseMode == TacticalMouseMode::MoveOrder)
             return;
     }
-    if (currentCam)
+    if (currentCam && !isCameraFollowing())
         currentCam->freeMove();
     if (screen == TacticalScreen::MoveOrder)
         mouseMode = TacticalMouseMode::MoveOrder;

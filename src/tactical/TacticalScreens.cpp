@@ -417,8 +417,9 @@ bool Tactical::takeFormationLead(Ship& ship)
 void Tactical::onFormationListSelection(bool doubleClick)
 {
     TacticalObject* proxy = windows ? windows->selectedFormationProxy() : nullptr;
-    if (!proxy || proxy == selected.master())
+    if (!proxy)
         return;
+    // The double click's first click has selected the leader already; the camera still goes to it.
     selected.select(proxy, true);
     if (doubleClick && currentCam) {
         currentCam->orbit(proxy->getNode(), true);

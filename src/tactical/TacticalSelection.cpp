@@ -5,6 +5,7 @@
 #include "game/ModeHost.h"
 #include "objects/PhysicalObject.h"
 #include "tactical/TacticalObject.h"
+#include "tactical/TurretTacticalObject.h"
 
 #include <OGRE/OgreEntity.h>
 
@@ -100,6 +101,9 @@ void TacticalSelection::select(TacticalObject* proxy, bool cue)
     if (!proxy || proxy == masterSelection)
         return;
     clearSelection();
+    // Another side's turret takes no orders from the player: its carrier is selected in its place.
+    if (auto* turret = dynamic_cast<TurretTacticalObject*>(proxy); turret && !isOwn(turret->getPhysicalObject()))
+        proxy = &turret->getParent();
     masterSelection = proxy;
     proxy->select();
     if (cue)
@@ -210,15 +214,12 @@ TacticalSelection::ShiftClick TacticalSelection::shiftClickSelect(TacticalObject
     return selectedShips.empty() && selectedTurrets.empty() ? ShiftClick::Unhandled : ShiftClick::Handled;
 }
 
-// A turret master selection becomes the start of a turret group (the clicked turret joins with the next
-// click); with a turret group the clicked turret toggles its membership.
+// A turret master selection (always one of the player's: another side's turret selects its carrier) becomes the
+// start of a turret group (the clicked turret joins with the next click); with a turret group the clicked turret
+// toggles its membership.
 TacticalSelection::ShiftClick TacticalSelection::shiftClickTurret(TacticalObject* proxy)
 {
     if (masterSelection && masterSelection->getKind() == TacticalObjectKind::Turret) {
-        if (!isOwn(masterSelection->getPhysicalObject())) {
-            host.playCue(InterfaceSoundCues::Cue::Deny01);
-            return ShiftClick::Handled;
-        }
         TacticalObject* first = masterSelection;
         clearMasterSelection(false);
         addTurretsToSelection({first});

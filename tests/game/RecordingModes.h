@@ -349,6 +349,7 @@ public:
     void setControlledShip(Ship* ship) override { controlled = ship; }
     void rebuild() override { record("rebuild"); }
     void closePanel() override { record("closePanel"); }
+    void clearSelection() override { record("clearSelection"); }
     void update(float) override { record("update"); }
     void onObjectRemoved(PhysicalObject*) override { record("onObjectRemoved"); }
     void setWorld(WorldFactory* world) override { record(world ? "world set" : "world cleared"); }

@@ -28,6 +28,7 @@ public:
     void enterShipMode(bool, bool) override { calls.push_back("enterShipMode"); }
     void enterTactical(bool) override { calls.push_back("enterTactical"); }
     void fadeInBlack(float, float) override { calls.push_back("fadeInBlack"); }
+    bool isScreenCovered() const override { return screenCovered; }
     void followWithDust(OmniCam* rig) override { dustRig = rig; }
     void closeMenuToShipMode() override {}
     void setTarget(PhysicalObject*, bool) override { calls.push_back("setTarget"); }
@@ -49,6 +50,7 @@ public:
     const OptionSettings* options = nullptr;
     std::vector<std::string> calls;
     bool timeDilation = false;
+    bool screenCovered = false;
     OmniCam* dustRig = nullptr;
 
 private:

@@ -21,6 +21,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/Hangar.h"
+#include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "stations/TransferPlatform.h"
@@ -61,6 +62,7 @@ public:
     void setControlledShip(Ship*) override {}
     void rebuild() override { calls.push_back("rebuild"); }
     void closePanel() override { calls.push_back("closePanel"); }
+    void clearSelection() override { calls.push_back("clearSelection"); }
     void update(float) override { calls.push_back("update"); }
     void onObjectRemoved(PhysicalObject*) override {}
     void setWorld(WorldFactory*) override {}
@@ -266,6 +268,57 @@ TEST_F(ManagementScreensTest, TheShipSwitchCommandOpensTheFleetScreenAndClosesIt
     tactical->setShipSwitch(nullptr);
 }
 
+// A click on empty map leaves the screen the way its kind asks: the base, shipyard and command ship screens close
+// with the return cue, the build screen gives way to the main one without it, and the fleet screen stays while the
+// fleet list and the map both let go of what they had picked.
+TEST_F(ManagementScreensTest, AClickOnEmptyMapLeavesTheOpenScreenByItsKind)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -600}, true, hashString("player"));
+    tactical->addObject(rock);
+    station("yard", "shipyardStation01", {0, 0, 600});
+    Ship* flagship = ship("flagship", "player", {600, 0, 0}, "ark01");
+    auto handler = handlerFor(flagship, 1);
+    tactical->setShipActiveUpgradeHandler(handler.get());
+    const Ogre::Vector3 empty(-700, 0, 700);
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        TacticalScreen opened;
+        std::string cue;
+    } cases[] = {
+        {"base", [this] { tactical->openBaseScreen(); }, TacticalScreen::Base, "tacticalReturn00"},
+        {"shipyard", [this] { tactical->openShipyardScreen(); }, TacticalScreen::Shipyard, "tacticalReturn00"},
+        {"command ship", [this] { tactical->openCommandShipScreen(); }, TacticalScreen::CommandShip,
+         "tacticalReturn00"},
+        {"build", [this] { tactical->openBuildScreen(); }, TacticalScreen::Build, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_EQ(tactical->getScreen(), c.opened);
+        host->cues.clear();
+        clickOn(empty);
+        EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+        EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Tactical"));
+        EXPECT_EQ(host->lastCue(), c.cue);
+    }
+
+    RecordingPanel panel;
+    tactical->setShipSwitch(&panel);
+    tactical->selection().select(proxyOf(flagship), false);
+    tactical->openShipSwitch();
+    panel.calls.clear();
+    clickOn(empty);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::ShipSwitch);
+    EXPECT_EQ(panel.calls, std::vector<std::string>{"clearSelection"});
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    tactical->setShipSwitch(nullptr);
+    tactical->setShipActiveUpgradeHandler(nullptr);
+}
+
 TEST_F(ManagementScreensTest, TheCommandShipScreenIsRefusedWithoutACommandShip)
 {
     fire("Tactical/btnCommandShip");
@@ -375,6 +428,57 @@ TEST_F(ManagementScreensTest, TheShipyardScreenIsReachedFromTheBarAndLeftByRetur
     tactical->removeObject(yard);
     refresh();
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << "the shipyard's station left the world";
+}
+
+// The player's bases outside the sector build ships too: while the player's gate stands, their shipyards join the
+// shipyard screen's list after the sector's bases.
+TEST_F(ManagementScreensTest, TheShipyardListTakesTheBasesOutsideTheSectorWhileThePlayersGateStands)
+{
+    AsteroidBase* home =
+        world->getFactories().createAsteroidBase("home", "home", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -2000}, true, hashString("player"));
+    tactical->addObject(home);
+    world->createOutOfSectorBases();
+    ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
+    Shipyard* away = world->getOutOfSectorBases().front()->getShipyard();
+    ASSERT_NE(away, nullptr);
+    tactical->openShipyardScreen();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_FALSE(getWindow("Shipyard/Shipyards")->isVisible()) << "without the gate only the sector's base builds";
+    fire("Shipyard/btnReturn");
+
+    Gate* gate = world->getFactories().createGate("Home", "Home", hashString("player"), {0, 0, 3000},
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    tactical->addObject(gate);
+    ASSERT_EQ(world->getPlayerGate(), gate);
+    tactical->openShipyardScreen();
+    EXPECT_TRUE(getWindow("Shipyard/Shipyards")->isVisible());
+    CEGUI::Listbox* shipyards = listbox("Shipyard/Shipyards/lstShipyards");
+    ASSERT_EQ(shipyards->getItemCount(), 2u);
+    EXPECT_EQ(shipyards->getListboxItemFromIndex(0)->getUserData(), home->getShipyard());
+    EXPECT_EQ(shipyards->getListboxItemFromIndex(1)->getUserData(), away);
+}
+
+// A fade that covers the screen holds the open screen: its Return leaves it only once the view shows again.
+// Entering the mode hides a navigation tooltip that a button left shown.
+TEST_F(ManagementScreensTest, ACoveringFadeHoldsTheOpenScreenAndEnteringHidesTheNavigationTooltip)
+{
+    station("yard", "shipyardStation01", {0, 0, 800});
+    fire("Tactical/btnShipyard");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    host->screenCovered = true;
+    fire("Shipyard/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Shipyard"));
+    host->screenCovered = false;
+    fire("Shipyard/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+
+    fire("Tactical/btnShipyard", CEGUI::Window::EventMouseEntersArea);
+    ASSERT_TRUE(getWindow("Tactical/txtNavTooltip")->isVisible());
+    tactical->exit();
+    tactical->enter(nullptr, false);
+    EXPECT_FALSE(getWindow("Tactical/txtNavTooltip")->isVisible());
 }
 
 TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)

@@ -2,6 +2,8 @@
 #include "TacticalFixture.h"
 
 #include "frontend/Options.h"
+#include "view/CameraMode.h"
+#include "world/WorldFactory.h"
 
 #include <cmath>
 #include <vector>
@@ -94,6 +96,39 @@ TEST_F(TacticalCamerasTest, TheMovesOfAFrameAddUpInAnOrbitDrag)
     tactical->enter(nullptr, false);
     lookDown();
     EXPECT_NEAR(turnOfAnOrbitDrag(*tactical).yaw, 3.0f, 0.01f);
+}
+
+// A right drag turns the camera about the ship it follows, and the release leaves it there: the camera still
+// hangs on the ship. A camera that follows nothing moves freely after the release. The press says which way the
+// drag turns the camera.
+TEST_F(TacticalCamerasTest, TheOrbitButtonsReleaseKeepsAFollowedShipAndFreesAnUnattachedCamera)
+{
+    tactical->enter(nullptr, false);
+    lookDown();
+    MapCam& rig = tactical->currentCamera();
+    rig.enterMapMode(true);
+    tactical->mousePressed(OIS::MB_Right);
+    EXPECT_EQ(world->getMessages().get(WorldFactory::GuiLine).text, "Mouse mode set to ORBIT...");
+    tactical->mouseReleased(OIS::MB_Right);
+    EXPECT_EQ(rig.getMode(), CameraMode::FreeMove) << "following nothing";
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+
+    Ship* wing = ship("wing", "player", {300, 0, 0});
+    tactical->selection().select(proxyOf(wing), false);
+    tactical->executeCommand(TacticalCommand::Follow);
+    cameraArrives(proxyOf(wing)->getNode());
+    ASSERT_EQ(rig.parentNode(), proxyOf(wing)->getNode());
+    tactical->mousePressed(OIS::MB_Right);
+    tactical->update(0.2f);
+    PointerMotion drag;
+    drag.x = drag.y = 0.5f;
+    drag.relativeX = 30.0f;
+    tactical->mouseMoved(drag);
+    tactical->update(0.1f);
+    tactical->mouseReleased(OIS::MB_Right);
+    tactical->update(0.1f);
+    EXPECT_EQ(rig.parentNode(), proxyOf(wing)->getNode()) << "the drag and its release keep the follow";
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
 }
 
 // The player's options reach the map cameras: with a mouse factor of 2 the two moves count 12 pixels, with an

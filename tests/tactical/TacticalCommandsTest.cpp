@@ -3,6 +3,8 @@
 // shows of the world besides its objects: area-of-effect fields, the sun's light and explosions.
 #include "TacticalFixture.h"
 
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesObjects.h"
@@ -11,9 +13,12 @@
 #include "objects/ExplosionManager.h"
 #include "tactical/AreaOfEffectTacticalObject.h"
 
+#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreLight.h>
+#include <OGRE/OgreSubEntity.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -43,6 +48,37 @@ TEST_F(TacticalCommandsTest, TheFactionHighlightTogglesInTheShipSceneViewOnly)
     EXPECT_FALSE(tactical->isFactionHighlightOn()) << "leaving the ship-scene view switches it off";
     tactical->executeCommand(TacticalCommand::Highlight);
     EXPECT_FALSE(tactical->isFactionHighlightOn()) << "the tactical scene has no faction highlight";
+}
+
+// The highlight tints the world's own ships (the ship view shows them after the mode): leaving the mode or the
+// ship-scene view while it is on puts every object's neutral outline, (0, 0, 0, 0.8), back on its hull.
+TEST_F(TacticalCommandsTest, LeavingTheModeOrTheShipSceneViewTakesTheFactionColoursOffTheShips)
+{
+    // The shipped raiders' record gives them their highlight colour.
+    overworld.factions.push_back(
+        std::make_unique<Faction>(world->getLibrary()->getFaction(hashString("raiders")), nullptr));
+    Ship* raider = ship("raider", "raiders", {600, 0, 0});
+    const auto outline = [](const Ship* of) { return of->getEntity()->getSubEntity(0)->getCustomParameter(0); };
+    const Ogre::Vector4 neutral(0.0f, 0.0f, 0.0f, 0.8f);
+    const struct
+    {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"exit to ship mode", [this] { tactical->exit(); }},
+        {"to the own scene", [this] { tactical->setViewMode(static_cast<int>(TacticalViewMode::TacticalScene)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tactical->setViewMode(static_cast<int>(TacticalViewMode::ShipScene));
+        tactical->enter(nullptr, false);
+        tactical->executeCommand(TacticalCommand::Highlight);
+        ASSERT_EQ(outline(raider), Ogre::Vector4(1.0f, 0.35f, 0.1f, 1.0f));
+        c.leave();
+        EXPECT_FALSE(tactical->isFactionHighlightOn());
+        EXPECT_EQ(outline(raider), neutral);
+        tactical->exit();
+    }
 }
 
 // On the main screen the follow key takes the camera to the master selection, and a second press lets it

@@ -4,11 +4,15 @@
 // shows the view's main sheet again.
 #include "TacticalFixture.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
+#include "framework/WindowPath.h"
+#include "stations/AsteroidBase.h"
 #include "support/GuiTestSystem.h"
 
 #include <CEGUI/CEGUI.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -74,6 +78,33 @@ TEST_F(TacticalEntryTest, LeavingTheModeOrTheOwnSceneFadesTheAmbienceOut)
     EXPECT_EQ(count(host->calls, ambienceFade), 1);
 }
 
+// The in-game menu and slowed time fade the own scene's ambience out: Resume and the end of slowed time bring it
+// back. The ship-scene view has none, and Resume hands the sector's dust to its camera again.
+TEST_F(TacticalEntryTest, ResumeAndTheEndOfSlowedTimeBringTheOwnScenesAmbienceBack)
+{
+    tactical->setViewMode(0);
+    tactical->enter(nullptr, false);
+    tactical->leave();
+    clearLogs();
+    tactical->enterFromOverworld();
+    EXPECT_EQ(count(host->cues, ambience), 1) << "resumed";
+    tactical->onTimeDilationFloor();
+    clearLogs();
+    tactical->onTimeDilationEnded();
+    EXPECT_EQ(count(host->cues, ambience), 1) << "slowed time over";
+    tactical->exit();
+
+    tactical->setViewMode(1);
+    tactical->enter(nullptr, false);
+    tactical->leave();
+    host->dustRig = nullptr;
+    clearLogs();
+    tactical->enterFromOverworld();
+    tactical->onTimeDilationEnded();
+    EXPECT_EQ(count(host->cues, ambience), 0) << "the ship scene";
+    EXPECT_EQ(host->dustRig, &tactical->currentCamera());
+}
+
 // Over the ship scene the sector's dust clouds follow the map camera, whether the mode opens there or the view
 // switches to it; the map's own scene leaves them where they are.
 TEST_F(TacticalEntryTest, TheShipSceneViewTakesTheDustAlong)
@@ -106,6 +137,36 @@ TEST_F(TacticalReentryTest, ComingBackFromTheMenuShowsTheMainSheetAgain)
     guiContext().setRootWindow(findLayoutRoot("HUD"));
     tactical->enterFromOverworld();
     EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Tactical"));
+}
+
+// A management screen open under the menu comes back with it; the formation manager gives way to the main screen.
+TEST_F(TacticalReentryTest, ComingBackFromTheMenuShowsTheScreenThatWasOpen)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -600}, true, hashString("player"));
+    tactical->addObject(rock);
+    tactical->enter(nullptr, false);
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        TacticalScreen resumed;
+        const char* sheet;
+    } cases[] = {
+        {"base", [this] { tactical->openBaseScreen(); }, TacticalScreen::Base, "Base"},
+        {"build", [this] { tactical->openBuildScreen(); }, TacticalScreen::Build, "Build"},
+        {"formations", [this] { tactical->openFormationManager(); }, TacticalScreen::Main, "Tactical"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        tactical->leave();
+        guiContext().setRootWindow(findLayoutRoot("HUD"));
+        tactical->enterFromOverworld();
+        EXPECT_EQ(tactical->getScreen(), c.resumed);
+        EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot(c.sheet));
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "TacticalFixture.h"
 
 #include "framework/Hash.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
+#include "view/CameraMode.h"
+#include "weapons/Turret.h"
 
 #include <OGRE/OgreBillboardSet.h>
 
@@ -131,6 +134,24 @@ TEST_F(TacticalSelectionTest, OnlyAShipSelectedAloneShowsItsHeightLine)
 
 // A selected ship that changes sides stays selected on the same proxy, and an object reported changed without
 // a proxy gets one.
+// A turret of another side never becomes the master selection (it would take the player's orders): its carrier
+// is selected instead. The player's own turret is selected itself.
+TEST_F(TacticalSelectionTest, AForeignTurretSelectsItsCarrierAndAnOwnTurretItself)
+{
+    Ship* raider = ship("raider", "pirates", {800, 0, 0}, "bastion01");
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    for (Ship* carrier : {raider, own}) {
+        SCOPED_TRACE(carrier->getName());
+        const std::vector<Turret*> turrets = carrier->weapons().getArmedTurrets();
+        ASSERT_FALSE(turrets.empty());
+        TacticalObject* turret = tactical->objects().findOrCreateTurret(*turrets.front(), *proxyOf(carrier));
+        selection().select(turret, true);
+        EXPECT_EQ(selection().master(), carrier == raider ? proxyOf(raider) : turret);
+        EXPECT_EQ(host->lastCue(), "selectCommon00");
+        selection().clearSelection();
+    }
+}
+
 TEST_F(TacticalSelectionTest, AShipThatChangesSidesKeepsItsProxyAndItsSelection)
 {
     Ship* turncoat = ship("turncoat", "player", {0, 0, 0});
@@ -148,6 +169,20 @@ TEST_F(TacticalSelectionTest, AShipThatChangesSidesKeepsItsProxyAndItsSelection)
     ASSERT_EQ(proxyOf(unseen), nullptr);
     tactical->refreshObject(unseen);
     EXPECT_NE(proxyOf(unseen), nullptr);
+}
+
+// The camera that follows a ship changing sides lets go of it and looks over the map from where it is.
+TEST_F(TacticalSelectionTest, TheCameraLetsGoOfAFollowedShipThatChangesSides)
+{
+    Ship* turncoat = ship("turncoat", "player", {300, 0, 0});
+    selection().select(proxyOf(turncoat), false);
+    tactical->executeCommand(TacticalCommand::Follow);
+    cameraArrives(proxyOf(turncoat)->getNode());
+    ASSERT_EQ(tactical->currentCamera().parentNode(), proxyOf(turncoat)->getNode());
+    turncoat->setFactionById(hashString("pirates"));
+    tactical->refreshObject(turncoat);
+    EXPECT_NE(tactical->currentCamera().parentNode(), proxyOf(turncoat)->getNode());
+    EXPECT_EQ(tactical->currentCamera().getMode(), CameraMode::Map);
 }
 
 TEST_F(TacticalSelectionTest, ShiftClickOnTheSelectedOwnShipSelectsEveryOwnShipOfItsClass)

@@ -252,6 +252,28 @@ TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet
     EXPECT_EQ(tactical->getHovered(), proxyOf(own));
 }
 
+// While the right button turns the camera the cursor is hidden and waits in the middle of the window, so a long
+// drag never carries it to an edge (where the map would scroll away); the release shows it again.
+TEST_F(TacticalWindowsTest, TheCursorHidesInTheMiddleWhileTheCameraTurns)
+{
+    const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 720.0f));
+    tactical->enter(nullptr, false);
+    CEGUI::MouseCursor& cursor = guiContext().getMouseCursor();
+    guiContext().injectMousePosition(1000.0f, 300.0f);
+    tactical->mousePressed(OIS::MB_Right);
+    EXPECT_FALSE(cursor.isVisible());
+    tactical->update(0.2f); // past the grace of a right click
+    PointerMotion drag;
+    drag.x = 1000.0f / 1280.0f;
+    drag.y = 300.0f / 720.0f;
+    drag.relativeX = 40.0f;
+    tactical->mouseMoved(drag);
+    EXPECT_EQ(cursor.getPosition(), CEGUI::Vector2f(640.0f, 360.0f));
+    EXPECT_FALSE(cursor.isVisible());
+    tactical->mouseReleased(OIS::MB_Right);
+    EXPECT_TRUE(cursor.isVisible());
+}
+
 TEST_F(TacticalWindowsTest, PressesOverAButtonStayWithThePanel)
 {
     const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 720.0f));
@@ -333,6 +355,9 @@ TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTh
     tactical->selection().clearSelection();
     selectItem("FormationManager/shipsFrame/lstShips", 0);
     EXPECT_EQ(tactical->selection().master(), proxyOf(first));
+    click("FormationManager/shipsFrame/lstShips", CEGUI::Window::EventMouseDoubleClick);
+    cameraArrives(proxyOf(first)->getNode());
+    EXPECT_EQ(tactical->currentCamera().parentNode(), proxyOf(first)->getNode()) << "a double click follows the leader";
 
     click("FormationManager/btnReturn");
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);

@@ -58,14 +58,15 @@ protected:
     {
         tactical->enter(nullptr, false);
         hauler = ship("hauler", "player", {0, 0, 0}, "hauler01");
-        depot = station("Depot", {1500, 0, 0});
+        depot = station("Depot", {1500, 0, 0}, "transferPlatform01");
         yard = station("Yard", {-1500, 0, 0});
     }
     ~TransportPanelTest() override { tactical.reset(); }
 
-    Station* station(const std::string& name, const Ogre::Vector3& position, const std::string& faction = "player")
+    Station* station(const std::string& name, const Ogre::Vector3& position,
+                     const std::string& definition = "shipyardStation01", const std::string& faction = "player")
     {
-        Station* made = world->getFactories().createStation(nullptr, name, name, true, hashString("shipyardStation01"),
+        Station* made = world->getFactories().createStation(nullptr, name, name, true, hashString(definition),
                                                             Ogre::Quaternion::IDENTITY, position, hashString(faction));
         tactical->addObject(made);
         return made;
@@ -90,16 +91,16 @@ protected:
 
 TEST_F(TransportPanelTest, AnOwnTransportShowsThePanelWithItsEndsAndTheCargoTypes)
 {
-    station("Raider dock", {0, 0, 1500}, "pirates");
+    station("Raider dock", {0, 0, 1500}, "transferPlatform01", "pirates");
     Ship* fighter = ship("fighter", "player", {0, 0, -1500});
     Ship* stranger = ship("stranger", "pirates", {800, 0, 800}, "hauler01");
     EXPECT_FALSE(getWindow(panel)->isVisible());
 
     selectAndRefresh(hauler);
     ASSERT_TRUE(getWindow(panel)->isVisible());
-    const std::vector<std::string> ends{"Own cargo", "Depot", "Yard"};
-    EXPECT_EQ(rows("Tactical/Transport/lstFrom"), ends);
-    EXPECT_EQ(rows("Tactical/Transport/lstTo"), ends);
+    // Only the ship's own hold and a transfer platform hand cargo out; the ship is no place to deliver to.
+    EXPECT_EQ(rows("Tactical/Transport/lstFrom"), (std::vector<std::string>{"Own cargo", "Depot"}));
+    EXPECT_EQ(rows("Tactical/Transport/lstTo"), (std::vector<std::string>{"Depot", "Yard"}));
     const std::vector<std::string> cargo{"Energy", "Food", "Ore", "Crew", "Weapons", "Narcotics"};
     EXPECT_EQ(rows("Tactical/Transport/lstOutward"), cargo);
     EXPECT_EQ(rows("Tactical/Transport/lstReturn"), cargo);
@@ -113,6 +114,7 @@ TEST_F(TransportPanelTest, AnOwnTransportShowsThePanelWithItsEndsAndTheCargoType
 
 TEST_F(TransportPanelTest, SetWritesBothRoutesAndReopeningShowsThem)
 {
+    Station* exchange = station("Exchange", {0, 0, 1500}, "transferPlatform01");
     selectAndRefresh(hauler);
     pick("lstFrom", {1});
     pick("lstTo", {2});
@@ -122,9 +124,9 @@ TEST_F(TransportPanelTest, SetWritesBothRoutesAndReopeningShowsThem)
     click("Tactical/Transport/btnSet");
 
     EXPECT_EQ(routes().getRouteA().supplier, depot);
-    EXPECT_EQ(routes().getRouteA().consumer, yard);
+    EXPECT_EQ(routes().getRouteA().consumer, exchange);
     EXPECT_EQ(routes().getRouteA().wantedCargo, (std::vector<int>{2, 4}));
-    EXPECT_EQ(routes().getRouteB().supplier, yard);
+    EXPECT_EQ(routes().getRouteB().supplier, exchange);
     EXPECT_EQ(routes().getRouteB().consumer, depot);
     EXPECT_EQ(routes().getRouteB().wantedCargo, (std::vector<int>{1}));
     EXPECT_EQ(routes().getRouteA().repeat, 1);
@@ -136,7 +138,7 @@ TEST_F(TransportPanelTest, SetWritesBothRoutesAndReopeningShowsThem)
     pick("lstOutward", {});
     selectAndRefresh(hauler);
     EXPECT_EQ(rows("Tactical/Transport/lstFrom", true), (std::vector<std::string>{"Depot"}));
-    EXPECT_EQ(rows("Tactical/Transport/lstTo", true), (std::vector<std::string>{"Yard"}));
+    EXPECT_EQ(rows("Tactical/Transport/lstTo", true), (std::vector<std::string>{"Exchange"}));
     EXPECT_EQ(rows("Tactical/Transport/lstOutward", true), (std::vector<std::string>{"Ore", "Weapons"}));
     EXPECT_EQ(rows("Tactical/Transport/lstReturn", true), (std::vector<std::string>{"Food"}));
     EXPECT_TRUE(isCheckboxSelected("Tactical/Transport/chkRepeat"));
@@ -157,7 +159,7 @@ TEST_F(TransportPanelTest, TheTransportRunsTheOutwardRouteSetFromThePanel)
 {
     selectAndRefresh(hauler);
     pick("lstFrom", {1});
-    pick("lstTo", {2});
+    pick("lstTo", {1});
     pick("lstOutward", {2});
     setCheckboxSelected("Tactical/Transport/chkRepeat", true);
     click("Tactical/Transport/btnSet");
@@ -172,18 +174,29 @@ TEST_F(TransportPanelTest, TheTransportRunsTheOutwardRouteSetFromThePanel)
     EXPECT_EQ(routes().getRouteA().supplier, depot);
 }
 
-TEST_F(TransportPanelTest, SetIsRefusedWithoutTwoDifferentEnds)
+// Rows: FROM "Own cargo", "Depot" (a transfer platform); TO "Depot", "Yard" (a shipyard, which hands out nothing).
+TEST_F(TransportPanelTest, SetIsRefusedWithoutTwoDifferentEndsOrWithAReturnThatCannotWork)
 {
     selectAndRefresh(hauler);
     const struct
     {
+        const char* name;
         std::initializer_list<std::size_t> from;
         std::initializer_list<std::size_t> to;
-    } cases[] = {{{}, {2}}, {{1}, {}}, {{1}, {1}}};
+        std::initializer_list<std::size_t> returnCargo;
+    } cases[] = {
+        {"no first end", {}, {1}, {}},
+        {"no second end", {1}, {}, {}},
+        {"one end twice", {1}, {0}, {}},
+        {"return cargo from a shipyard", {1}, {1}, {2}},
+        {"return cargo to the ship itself", {0}, {0}, {2}},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         pick("lstFrom", c.from);
         pick("lstTo", c.to);
         pick("lstOutward", {2});
+        pick("lstReturn", c.returnCargo);
         host->cues.clear();
         click("Tactical/Transport/btnSet");
         EXPECT_EQ(host->cues, std::vector<std::string>{"deny00"});
@@ -197,11 +210,13 @@ TEST_F(TransportPanelTest, AnEndLeavingTheWorldLeavesTheListsAndTheTransportLeav
 {
     selectAndRefresh(hauler);
     pick("lstFrom", {0});
-    pick("lstTo", {1});
+    pick("lstTo", {0});
     pick("lstOutward", {2});
     click("Tactical/Transport/btnSet");
+    ASSERT_EQ(routes().getRouteA().consumer, depot);
     tactical->removeObject(depot);
-    EXPECT_EQ(rows("Tactical/Transport/lstFrom"), (std::vector<std::string>{"Own cargo", "Yard"}));
+    EXPECT_EQ(rows("Tactical/Transport/lstFrom"), (std::vector<std::string>{"Own cargo"}));
+    EXPECT_EQ(rows("Tactical/Transport/lstTo"), (std::vector<std::string>{"Yard"}));
     EXPECT_EQ(rows("Tactical/Transport/lstTo", true), std::vector<std::string>{});
     EXPECT_EQ(rows("Tactical/Transport/lstFrom", true), (std::vector<std::string>{"Own cargo"}));
 

@@ -220,7 +220,12 @@ TEST_F(TurretProxyTest, ShiftClicksOnTurretsStartAndToggleATurretGroupOfTheOwnSi
         {nullptr, second, nullptr, {first, second}, "selectCommon00", "the clicked turret joins"},
         {nullptr, foreignTurret, nullptr, {first, second}, "", "a foreign carrier's turret stays out, silently"},
         {nullptr, first, nullptr, {second}, "deSelectCommon00", "a member leaves"},
-        {foreignTurret, first, foreignTurret, {}, "deny01", "a foreign master turret starts no group"},
+        {foreignTurret,
+         first,
+         first,
+         {},
+         "selectCommon00",
+         "a foreign turret selects its carrier, which starts no turret group: the own turret is selected alone"},
     };
     for (const Step& step : steps) {
         if (step.master)

@@ -9,7 +9,8 @@
 # click on it, which the camera looks at, shows it in the selection panel, whose "Build" button has Rock build
 # the platform and takes the placeholder away. The fleet button then opens the
 # fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first row is
-# picked and the panel's switch button takes that corvette: the flown ship is no longer Wren.
+# picked and the panel's switch button takes that corvette: the flown ship is no longer Wren. Before that, the
+# base button opens the base screen and a click on empty map leaves it for the main screen.
 # The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie, the
 # Dock's queue and Rock's platforms and research (tests/tactical/programs/TacticalTest.cpp); the script clicks
 # where the log puts them.
@@ -260,6 +261,22 @@ wait_for $(( before_built + 1 )) 30 built || fail "Rock did not build the platfo
 wait_for no 30 placeholder_shown || fail "the placeholder stayed after the build"
 shot placed > /dev/null
 echo "build: Rock built $before_built -> $(built)"
+
+# The base button opens the base screen; a click on the map where nothing stands (right of the screen's frames,
+# below its list of bases) leaves it for the main screen. A click that meets an object instead selects it and
+# leaves the screen open, so the click moves on to the next spot.
+open_with Tactical/btnBase Base || fail "the base button did not open the base screen (sheet $(sheet))"
+settle
+for spot in "0.9 0.75" "0.7 0.85" "0.95 0.55" "0.6 0.6"; do
+  read -r sx sy <<< "$(awk -v w="$width" -v h="$height" -v s="$spot" 'BEGIN { split(s, p, " "); printf "%d %d", p[1] * w, p[2] * h }')"
+  point_at "$sx" "$sy"
+  xdotool click 1
+  wait_for Tactical 10 sheet && break
+  echo "empty click at $spot: the sheet stayed $(sheet) (selected $(last Selected))"
+done
+[[ $(sheet) == Tactical ]] || fail "a click on empty map did not leave the base screen (sheet $(sheet))"
+shot base_left > /dev/null
+echo "base: a click on empty map left the base screen"
 
 # The fleet button opens the fleet screen; the corvettes' page lists the wing; the first row is taken.
 open_with Tactical/btnShipSwitch ShipSwitch || fail "the fleet button did not open the fleet screen (sheet $(sheet))"

@@ -12,7 +12,11 @@
 # Hold button holds the wing and leaves it selected; Shift+H hides the interface and shows it again. A right
 # click on empty space starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
 # leaves the view's selection alone; the edge glow, switched on in the in-game menu's Options, rims the view's lines
-# in cyan; and the tactical key goes back to ship mode.
+# in cyan. F1 and the follow key put the camera on the player's fighter, and a long right drag turns the camera
+# about it: the cursor hides and waits in the middle meanwhile (so the drag never reaches the screen's edge, where
+# the map would scroll away), and after the release the camera still follows the fighter. The tactical key goes
+# back to ship mode. Shift+Space opens the view over the ship scene, where the highlight key (Caps Lock) rims every
+# ship in its faction's colour; the tactical key goes back to ship mode, where the fighter shows no such rim.
 # The program logs, every frame, each ship's place on the screen, order, target, health and facing, and each of its
 # turrets' place, target and role (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts
 # them.
@@ -387,10 +391,72 @@ glow=$(wait_shot glow_on glowing 1500 20)
 echo "edge glow: $(glow_rims "$unlit") rim pixels without it, $(glow_rims "$glow") with it"
 (($(glowing "$glow") > 1500)) || fail "no edge glow on the tactical view once its option is on"
 
+# F1 selects the player's fighter and the follow key puts the camera on it. A right drag from the screen's middle,
+# held past the short click's grace, goes right by twice the screen's width in steps, each seen by frames of its
+# own: the system pointer stops at the screen's edge after half a width, far enough to carry a cursor that is not
+# kept in the middle over the edge. Meanwhile the cursor is hidden and in the middle; after the release it shows
+# again and the camera still hangs on the fighter.
+followed() { logged Follow | cut -d' ' -f2-; }
+following_vanguard() { [[ "$(followed)" == *Vanguard* ]] && echo yes || echo no; }
+# The system pointer goes to the left edge first (the game's cursor with it, so this comes before the follow: at
+# the edge the map scrolls), then both to the middle.
+xdotool mousemove 0 $(( height / 2 ))
+wait_frames 2
+point_at $(( width / 2 )) $(( height / 2 ))
+xdotool key F1
+wait_frames 2
+xdotool key f
+wait_for yes 60 following_vanguard || fail "the follow key did not put the camera on Vanguard (it hangs on '$(followed)')"
+camera_still
+from=$(log_mark)
+xdotool mousedown 3
+wait_frames 12
+for _ in $(seq 1 12); do
+  xdotool mousemove_relative -- $(( width / 6 )) 0
+  wait_frames 2
+done
+during=$(logged_since "$from" | awk '$1 == "Cursor" { n++; x = $2; y = $3; shown = $4 } END { print n + 0, x, y, shown }')
+xdotool mouseup 3
+wait_frames 4
+camera_still
+echo "right drag: the cursor during the drag (lines, x, y, shown) $during; after it $(logged Cursor | cut -d' ' -f2-); the camera hangs on '$(followed)'"
+read -r _ drag_x drag_y drag_shown <<< "$during"
+[[ "$drag_shown" == 0 ]] || fail "the cursor showed while the camera turned"
+awk -v x="$drag_x" -v y="$drag_y" 'BEGIN { exit !(x > 0.4 && x < 0.6 && y > 0.4 && y < 0.6) }' ||
+  fail "the cursor did not wait in the middle while the camera turned (at $drag_x $drag_y)"
+[[ "$(logged Cursor | awk '{ print $4 }')" == 1 ]] || fail "the cursor did not show again after the right drag"
+[[ $(following_vanguard) == yes ]] || fail "the right drag let the camera go of Vanguard (it hangs on '$(followed)')"
+shot right_drag > /dev/null
+
 # The tactical key goes back to ship mode.
 xdotool key space
 wait_for "$space_sheet" 60 sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
 changed_from_dropped() { changed_share "$dropped" "$1"; }
 back=$(wait_shot back changed_from_dropped 20000 20)
 above "$(changed_share "$dropped" "$back")" 20000 || fail "the tactical key did not return to ship mode"
+
+# The faction highlight over the ship scene rims the player's fighter in the player's cyan (0.2, 0.8, 1); back in
+# ship mode the rim is gone: over the fighter's whole hull (half the screen's width and a quarter of its height about
+# its logged place) no pixel of that cyan is left, its outline dark again. The pointer is off the fighter when the
+# view is left (a hovered object's looks are refreshed on leaving).
+hull() { logged Vanguard | awk '{ printf "%.3f %.3f 0.5 0.25", $2 - 0.25, $3 - 0.125 }'; }
+# shellcheck disable=SC2046
+rim() { count_where "$1" $(hull) 'b>0.9' 'g>0.7' 'r<0.3'; }
+xdotool key shift+space
+wait_for Tactical 60 sheet || fail "Shift+Space did not open the view over the ship scene (sheet $(sheet))"
+camera_still
+xdotool key Caps_Lock
+wait_frames 10
+highlighted=$(shot highlight)
+highlight_rim=$(rim "$highlighted")
+point_at $(( width * 3 / 20 )) $(( height * 17 / 20 ))
+wait_frames 10
+xdotool key space
+wait_for "$space_sheet" 60 sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
+camera_still
+left=$(shot highlight_left)
+left_rim=$(rim "$left")
+echo "highlight: the player's cyan over Vanguard's hull: $highlight_rim pixels highlighted, $left_rim after leaving"
+above "$highlight_rim" 50 || fail "the highlight drew no cyan over the ship scene"
+below "$left_rim" 20 || fail "the faction rim stayed on Vanguard in ship mode ($left_rim pixels)"
 echo "tactical e2e passed"

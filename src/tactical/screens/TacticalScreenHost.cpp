@@ -40,28 +40,19 @@ std::vector<std::pair<PhysicalObject*, Shipyard*>> TacticalScreenHost::shipyardH
     return hosts;
 }
 
+// The sector's bases, then (while the player's gate stands) those outside the sector, then the stations.
 std::vector<Shipyard*> TacticalScreenHost::playerShipyards()
 {
-    std::vector<Shipyard*> shipyards;
-    for (const auto& [object, shipyard] : shipyardHosts())
-        shipyards.push_back(shipyard);
-    return shipyards;
+    return world.getLookups().getShipyardsOfFaction(world.getPlayerFaction());
 }
 
 Shipyard* TacticalScreenHost::findShipyardNearCamera()
 {
-    const auto hosts = shipyardHosts();
-    if (hosts.empty())
-        return nullptr;
-    std::vector<PhysicalObject*> objects;
-    for (const auto& entry : hosts)
-        objects.push_back(entry.first);
-    const PhysicalObject* nearest = WorldQueries::getNearestInList(objects, tactical.currentCamera().position(), false);
-    for (const auto& [object, shipyard] : hosts) {
-        if (object == nearest)
-            return shipyard;
-    }
-    return hosts.front().second;
+    const Faction* player = world.getPlayerFaction();
+    if (Shipyard* nearest = world.getLookups().getNearestShipyardOf(player, tactical.currentCamera().position()))
+        return nearest;
+    const std::vector<Shipyard*> shipyards = playerShipyards();
+    return shipyards.empty() ? nullptr : shipyards.front();
 }
 
 int TacticalScreenHost::shipCountOfClass(int shipClass)

@@ -11,6 +11,7 @@
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "stations/TransferPlatform.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -43,6 +44,12 @@ void selectRouteRow(const std::string& path, std::size_t index)
     routeListbox(path)->setItemSelectState(index, true);
 }
 
+// The row of an end: the end lists leave some ends out, so their rows are found by the end's index.
+void selectEndRow(const std::string& path, std::size_t index)
+{
+    selectListboxItemByUserData(path, reinterpret_cast<void*>(index));
+}
+
 // The user data (row index into the panel's lists) of every selected row.
 std::vector<std::size_t> selectedRouteRows(const std::string& path)
 {
@@ -71,6 +78,12 @@ void selectRouteCargo(const std::string& path, const std::vector<int>& cargo)
 bool isRouteEndSide(const PhysicalObject& object)
 {
     return object.getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+}
+
+// Only a transfer platform launches pods on request; the ship itself supplies what it already carries.
+bool canSupply(const PhysicalObject* end, const Ship& ship)
+{
+    return end == &ship || dynamic_cast<const TransferPlatform*>(end);
 }
 
 } // namespace
@@ -104,7 +117,12 @@ std::vector<PhysicalObject*> TransportPanel::routeEnds(Ship& ship, const WorldFa
 bool TransportPanel::applyRoutes(Ship& ship, const TransportRouteChoice& choice)
 {
     TransportShipAIManager* manager = ship.getTransportAIManager();
-    if (!manager || !choice.from || !choice.to || choice.from == choice.to)
+    if (!manager || !choice.from || !choice.to || choice.from == choice.to || choice.to == &ship)
+        return false;
+    // The return route fetches at the second end and delivers at the first: it needs a platform there and a
+    // consumer other than the ship.
+    const bool returnWorks = canSupply(choice.to, ship) && choice.from != &ship;
+    if (!canSupply(choice.from, ship) || (!choice.returnCargo.empty() && !returnWorks))
         return false;
     ship.setTransportRouteEnd(choice.from, true);
     ship.setTransportRouteEnd(choice.to, false);
@@ -179,12 +197,17 @@ void TransportPanel::onClear()
     playCue(InterfaceCue::Confirm00);
 }
 
+// FROM offers the ends that can supply cargo, TO every end but the ship.
 void TransportPanel::fillEnds()
 {
-    for (const std::string& path : {transportFromList, transportToList}) {
-        resetListboxList(path);
-        for (std::size_t index = 0; index < ends.size(); ++index)
-            addRouteRow(path, ends[index] == transport ? "Own cargo" : ends[index]->getName(), index);
+    resetListboxList(transportFromList);
+    resetListboxList(transportToList);
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+        const bool own = ends[index] == transport;
+        if (canSupply(ends[index], *transport))
+            addRouteRow(transportFromList, own ? "Own cargo" : ends[index]->getName(), index);
+        if (!own)
+            addRouteRow(transportToList, ends[index]->getName(), index);
     }
 }
 
@@ -207,7 +230,7 @@ void TransportPanel::showRoutes()
         routeListbox(path)->clearAllSelections();
         const auto found = std::find(ends.begin(), ends.end(), end);
         if (end && found != ends.end())
-            selectRouteRow(path, static_cast<std::size_t>(found - ends.begin()));
+            selectEndRow(path, static_cast<std::size_t>(found - ends.begin()));
     }
     routeListbox(transportOutwardList)->clearAllSelections();
     routeListbox(transportReturnList)->clearAllSelections();

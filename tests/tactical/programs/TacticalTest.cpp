@@ -4,16 +4,18 @@
 // each named ship of the sector, where it lies on the screen through the camera the viewport shows, its
 // current order, its target, its health and how squarely it faces the pirate "Raider", as one line of
 // "tactical.log", after a line "Frame N" (counting the frames in space), a line "Camera x y z" (where the shown
-// camera stands in the world) and a line "Look yaw pitch" (where it looks, in degrees):
+// camera stands in the world), a line "Look yaw pitch" (where it looks, in degrees) and a line "Follow NODE" (the
+// scene node the camera's rig hangs on, named like the object it follows; "-" for none):
 //   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
 // player controls), one line per turret of those ships that has a model (role: its control role's code),
 //   Turret NAME INDEX x y target role
 // then one line
-//   Cursor x y
+//   Cursor x y shown
 // with the GUI cursor as shares of the screen (the game moves it by the pointer's motion, so it can stray
-// from the system pointer), one line "Sheet NAME" with the GUI's root window, one line
+// from the system pointer) and 1 while it is shown, 0 while hidden, one line "Sheet NAME" with the GUI's root window,
+// one line
 //   Window PATH left top right bottom
 // (shares of the screen) for each shown window of the screens' list below, "Selected NAME" with the name the
 // selection panel shows while it is shown, and, when the sector holds the
@@ -57,6 +59,7 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreString.h>
 #include <OGRE/OgreViewport.h>
 
 namespace {
@@ -65,6 +68,7 @@ namespace {
 // and the pirate; a name the sector lacks is skipped.
 const char* const loggedShips[] = {"Vanguard", "Wren", "Wing1", "Wing2", "Raider"};
 const char* const loggedWindows[] = {"Tactical/btnShipyard",
+                                     "Tactical/btnBase",
                                      "Tactical/btnShipSwitch",
                                      "Tactical/btnResearch",
                                      "Shipyard/Main/listForBuild",
@@ -100,6 +104,21 @@ std::string screenPlace(const Ogre::Matrix4& viewProjection, const Ogre::Vector3
     if (clip.w <= 0.0f)
         return "-1 -1";
     return std::to_string((1.0f + clip.x / clip.w) / 2.0f) + ' ' + std::to_string((1.0f - clip.y / clip.w) / 2.0f);
+}
+
+// The name of the node the camera's rig hangs on: the parent of the rig's main node, unless that is the scene's
+// root or the rig's own unnamed pivot; "-" then.
+std::string followedNode(const Ogre::Camera& camera)
+{
+    const Ogre::Node* node = camera.getParentNode();
+    const std::string mainSuffix = "mainNode";
+    while (node && !Ogre::StringUtil::endsWith(node->getName(), mainSuffix, false))
+        node = node->getParent();
+    const Ogre::Node* parent = node ? node->getParent() : nullptr;
+    if (!parent || !parent->getParent() || parent->getName().empty() ||
+        Ogre::StringUtil::startsWith(parent->getName(), "unnamed", true))
+        return "-";
+    return parent->getName();
 }
 
 class TacticalModes : public ProgramModeFactory, public Ogre::FrameListener
@@ -156,7 +175,8 @@ private:
         const Ogre::Vector3 eye = camera->getDerivedPosition();
         const Ogre::Quaternion look = camera->getDerivedOrientation();
         log << "Frame " << ++frames << "\nCamera " << eye.x << ' ' << eye.y << ' ' << eye.z << "\nLook "
-            << getYawFromQuaternion(look).valueDegrees() << ' ' << getPitchFromQuaternion(look).valueDegrees() << '\n';
+            << getYawFromQuaternion(look).valueDegrees() << ' ' << getPitchFromQuaternion(look).valueDegrees()
+            << "\nFollow " << followedNode(*camera) << '\n';
         const PhysicalObject* raider = world.getQueries().findObjectByName("Raider");
         for (const char* name : loggedShips) {
             const auto* ship = dynamic_cast<const Ship*>(world.getQueries().findObjectByName(name));
@@ -188,7 +208,8 @@ private:
         logPlaceholder(*camera, viewProjection);
         const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
         const CEGUI::Sizef surface = guiContext().getSurfaceSize();
-        log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << '\n';
+        log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << ' '
+            << (guiContext().getMouseCursor().isVisible() ? 1 : 0) << '\n';
         log.flush();
     }
 
