@@ -74,6 +74,8 @@ private:
     void removeFromWorld(PhysicalOverworldObject& object);
     void closePlace(const MapOverworldObject& place);
     bool loseFleetMember(const PhysicalObject* object);
+    void forgetCarriedSpaceObject(const PhysicalObject& object);
+    bool keepShipDockedInSpace(const PhysicalObject* object);
     // A planned rock of a field destroyed or mined away in space leaves the field's layout.
     bool loseLayoutObject(const PhysicalObject* object);
     // A base's defence or docked ship destroyed in space leaves its base and the map.

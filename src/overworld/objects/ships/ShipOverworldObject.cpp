@@ -12,6 +12,7 @@
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/UpgradeSlots.h"
+#include "ships/Ship.h"
 
 #include <OgreBillboard.h>
 #include <OgreParticleSystem.h>
@@ -352,12 +353,21 @@ void ShipOverworldObject::repairAtPlayersCost()
     health = getMaxHealth();
 }
 
+// A ship that docks from space brings in what it had there; its in-space ship is the world's to end, no longer
+// the map's, so the map ship outlives it.
 void ShipOverworldObject::setDocked(BaseOverworldObject* base)
 {
     if (!base)
         return;
+    pullFleetCargoFromSpace();
+    pullFleetHealthFromSpace();
+    if (Ship* ship = getShip()) {
+        ship->setPodDocksOpen(false);
+        ship->setOreDocksOpen(false);
+    }
     if (discovered)
         hide();
+    releaseSpaceLinks();
     dockedBase = base;
 }
 
