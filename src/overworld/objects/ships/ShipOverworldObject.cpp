@@ -327,6 +327,8 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     // A ship never docks at no base (a save naming a base that is gone).
     if (!base)
         return;
+    // Docking lets go of the in-space ship; where it lay is read before.
+    const PhysicalObject* inSpace = physicalObject;
     setDocked(base);
     if (isPlayerSide())
         repairAtPlayersCost();
@@ -334,7 +336,7 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     // A ship of the large bay comes out again where it lay in the bay; recorded once the map's objects have
     // dropped theirs, which takes the old record too.
     if (getShipDefinition().bLargeDockOnly)
-        base->recordDockedShip(*this);
+        base->recordDockedShip(*this, inSpace);
     if (slots.current())
         slots.current()->onShipDocked(base);
     if (slots.stored())
