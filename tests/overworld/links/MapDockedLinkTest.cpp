@@ -251,6 +251,7 @@ TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesThe
     const std::string leftName = offers[2]->getName();
     link->resetBaseForNextVisit();
     EXPECT_EQ(map->registry().findShipByName(leftName), nullptr) << "an offer not hired leaves the map";
+    EXPECT_FALSE(link->dismissShip(*list[1].ship)) << "what the screens held of a ship gone at launch stands for none";
     ASSERT_EQ(map->registry().findShipByName(hiredName), hired);
     EXPECT_EQ(base->getLaunchQueue(), std::vector<ShipOverworldObject*>{hired});
     EXPECT_EQ(hired->getDockedBase(), base);
