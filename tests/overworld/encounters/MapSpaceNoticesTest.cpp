@@ -1,7 +1,9 @@
 // What the sector world tells the map while an encounter runs, sent through the world's own relays: sides that
 // change in space change on the map, pods and ore rocks move between the map's loose lists and the ships that
-// take them in, a ship docking at a station docks on the map and settles its escort, the map's ships carry
-// their upgraded turrets into space, and the flight HUD's mission lines and the ore factor come from the map.
+// take them in, a ship docking at a station docks on the map, settles its escort and stays there with what it
+// carried, the holds and pods follow what space did to them, a carried rock destroyed in space is lost, a folded
+// base is no kill, the map's ships carry their upgraded turrets into space, and the flight HUD's mission lines
+// and the ore factor come from the map.
 #include "overworld/EncounterWorldFixture.h"
 
 #include "ai/AINodeType.h"

@@ -286,7 +286,9 @@ public:
     // friendly base.
     void pickIdleOrder();
 
-    // Docking.
+    // Docking: the ship and its fleet take back their cargo and health from space, the in-space ship's pod and ore
+    // docks close, the ship is hidden and lets go of its links to space (the world ends its in-space ship, the map
+    // keeps it); nothing without a base.
     void setDocked(BaseOverworldObject* base);
     BaseOverworldObject* getDockedBase() const { return dockedBase; }
     // The platform the ship is docked at (a platform map object).
