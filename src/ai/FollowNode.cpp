@@ -10,7 +10,6 @@
 namespace {
 constexpr float followThrustArrival = 1.5f;
 constexpr float followCloseFactor = 7.5f;
-constexpr float followBehindDepths = 1.5f;
 } // namespace
 
 FollowNode::FollowNode(WorldFactory* world, Ship* ship, PhysicalObject* followed)
@@ -27,16 +26,10 @@ FollowNode::FollowNode(WorldFactory* world, Ship* ship, PhysicalObject* followed
 
 FollowNode::~FollowNode() = default;
 
-Ogre::Vector3 FollowNode::followPositionFor(const PhysicalObject* followed, const PhysicalObject* follower)
-{
-    // Straight behind, clear of both hulls.
-    return Ogre::Vector3(0, 0, followed->getSize().z * followBehindDepths + follower->getMaxExtent());
-}
-
 void FollowNode::start()
 {
     AINode::start();
-    followOffset = followPositionFor(followed, ship);
+    followOffset = followed->getFollowPosition(ship);
     ship->setTargetDirect(followed);
     goToNode->setSpeed(motion().getCruiseSpeed());
 }

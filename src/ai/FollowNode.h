@@ -25,9 +25,6 @@ public:
     // The offset from the followed ship (zero when the element has none).
     void load(const XmlNode* element) override;
 
-    // The place behind an object where a follower keeps, in the object's frame.
-    static Ogre::Vector3 followPositionFor(const PhysicalObject* followed, const PhysicalObject* follower);
-
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;
 

@@ -96,6 +96,7 @@ void MineAsteroidNode::deliveryStep(float seconds)
         return;
     }
     const WorldQueries* queries = world ? &world->getQueries() : nullptr;
+    // The nearest complete station of the side, as for transports, not only a transfer platform.
     std::vector<PhysicalObject*> stations =
         queries ? queries->getCompleteStationsOf(ship->getFaction()) : std::vector<PhysicalObject*>();
     if (PhysicalObject* station = WorldQueries::getNearestInList(stations, ship->getPosition(), false)) {

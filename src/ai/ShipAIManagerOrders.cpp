@@ -51,6 +51,13 @@
 namespace {
 
 constexpr float minimumStopDistance = 1;
+
+// A ship taking over a travel order flies it under the drive permissions of the ship it took it from.
+void takeGravityDrivePermissions(Ship* ship, const Ship* other)
+{
+    ship->setCanUseGravityDrive(other->canUseGravityDriveAsPlayer());
+    ship->setCanUseGravityDriveNonPlayer(other->canUseGravityDriveAsNonPlayer());
+}
 // Each hop of a gravity-drive route costs this much beyond its flight.
 constexpr float hopOverheadSeconds = 5;
 // A friendly repair platform is used by ships below this share of their health.
@@ -744,13 +751,13 @@ void ShipAIManager::copyOrderOf(Ship* other)
         break;
     case AINodeType::TravelPosition:
         node = std::make_unique<TravelToPositionNode>(world, ship, order->getTargetPosition());
-        motion->setGravityDrivePermitted(other->getAIManager()->getMotion().isGravityDrivePermitted());
+        takeGravityDrivePermissions(ship, other);
         break;
     case AINodeType::TravelObject:
         if (!target)
             return;
         node = std::make_unique<TravelToObjectNode>(world, ship, target);
-        motion->setGravityDrivePermitted(other->getAIManager()->getMotion().isGravityDrivePermitted());
+        takeGravityDrivePermissions(ship, other);
         break;
     case AINodeType::ReturnToNeutral:
         node = std::make_unique<ReturnToNeutralNode>(world, ship);

@@ -211,6 +211,8 @@ void TransportShipAIManager::seekCargoWork()
     const WorldQueries& queries = world->getQueries();
     const Faction* faction = ship->getFaction();
     const Ogre::Vector3 position = ship->getPosition();
+    // Any complete station of the side takes the cargo, as the transport's rule says; the world's narrower query
+    // (transfer platforms only) would leave a side without a platform unable to deliver at all.
     std::vector<PhysicalObject*> stations = queries.getCompleteStationsOf(faction);
     if (PhysicalObject* station = WorldQueries::getNearestInList(stations, position, false)) {
         orderDeliverCargo(station, true);

@@ -133,6 +133,8 @@ void ShipPurchaseScreen::showShipForSale(const Ship_LibraryObject& ship)
     const bool flown = link && link->flownShipDefinition() == &ship;
     setEnabled(purchasePath, affordable && !flown);
     stand.showHangarShip(ship);
+    if (stand.previewEntity())
+        log.line("the stand shows " + ship.displayName);
 }
 
 void ShipPurchaseScreen::showShipForSaleText(const Ship_LibraryObject& ship)
@@ -209,8 +211,11 @@ void ShipPurchaseScreen::addSelectedShipToFleet()
         host.playCue(InterfaceCue::Deny01);
         return;
     }
-    if (!link->shop().addFleetShip(*ship, shipPrice(*ship)))
+    // The simulator's map makes no fleet ship: the purchase is refused aloud rather than ignored.
+    if (!link->shop().addFleetShip(*ship, shipPrice(*ship))) {
+        host.playCue(InterfaceCue::Deny01);
         return;
+    }
     afterPurchase(*ship);
 }
 

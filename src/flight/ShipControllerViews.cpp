@@ -290,6 +290,7 @@ void ShipController::enableMouseGui()
 
 // ---- Turrets -----------------------------------------------------------------------------------
 
+// Armed means carrying a weapon (what the turret view fires), not merely having a model to show.
 std::vector<Turret*> ShipController::armedTurrets() const
 {
     std::vector<Turret*> armed = ship ? ship->weapons().getTurrets() : std::vector<Turret*>();

@@ -2,8 +2,10 @@
 
 #include <OGRE/OgreHardwareBuffer.h>
 #include <OGRE/OgreMesh.h>
+#include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreSubMesh.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -102,4 +104,32 @@ MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh)
             copyIndices(*sub->indexData, static_cast<std::uint32_t>(base), result.indices);
     }
     return result;
+}
+
+std::string loadUsableMesh(const std::string& fileName, const std::string& group)
+{
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    std::string reason;
+    try {
+        const Ogre::MeshPtr mesh = meshes.load(fileName, group);
+        if (mesh->getNumSubMeshes() == 0)
+            reason = "it holds no geometry";
+        else if (mesh->getBounds().isNull() || mesh->getBounds().getSize().isZeroLength())
+            reason = "it has no extent (the file may be cut short)";
+    } catch (const Ogre::Exception& error) {
+        reason = error.getDescription();
+    }
+    if (!reason.empty() && meshes.resourceExists(fileName, group))
+        meshes.remove(fileName, group);
+    return reason;
+}
+
+std::size_t countSubMeshesWithoutMaterial(const std::string& fileName, const std::string& group)
+{
+    const Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(fileName, group);
+    if (!mesh || !mesh->isLoaded())
+        return 0;
+    const std::vector<Ogre::SubMesh*>& subMeshes = mesh->getSubMeshes();
+    return static_cast<std::size_t>(std::count_if(
+        subMeshes.begin(), subMeshes.end(), [](const Ogre::SubMesh* subMesh) { return !subMesh->getMaterial(); }));
 }

@@ -25,3 +25,13 @@ struct MeshTriangles
 };
 
 MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh);
+
+// Loads a mesh file of the resource group for use, and says why it cannot be used: the engine's
+// reason when the file cannot be read (not a mesh, empty, cut short, gone from its folder), or
+// that it holds nothing to draw (no sub-mesh, or no extent, as when a file cut near its end loses
+// its bounds). Empty when the mesh is loaded and usable. A mesh that cannot be used is dropped
+// from the engine again, so the next try reads the file afresh.
+std::string loadUsableMesh(const std::string& fileName, const std::string& group);
+// The sub-meshes of a loaded mesh whose material does not exist (the engine keeps no name for a
+// material it could not find; its log names it); 0 when the mesh is not loaded.
+std::size_t countSubMeshesWithoutMaterial(const std::string& fileName, const std::string& group);

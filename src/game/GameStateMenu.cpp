@@ -221,9 +221,9 @@ void GameState::openGuideForMode()
     Ogre::SceneManager* scene = gameSceneManager;
     if (mode == GameMode::Ship || mode == GameMode::Tactical) {
         scene = tacticalSceneManager;
-        // The tactical view's screens each open the guide at their own page.
-        page = mode == GameMode::Tactical && tactical ? tactical->getGuideTopic()
-                                                      : static_cast<int>(GuidePageNumber::Tactical);
+        // The tactical view's screens each open the guide at their own page, from space as from the map view.
+        if (tactical)
+            page = tactical->getGuideTopic();
     } else if (mode == GameMode::Difficulty) {
         page = static_cast<int>(GuidePageNumber::Difficulty);
     }

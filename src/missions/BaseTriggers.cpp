@@ -17,6 +17,8 @@ ToggleGateReinforcementTrigger::ToggleGateReinforcementTrigger(XmlNode& element,
 
 void ToggleGateReinforcementTrigger::execute()
 {
+    // The trigger's own rule: it lets the player activate the gate or not; the gate's reinforcement mark (its
+    // rally duty for the out-of-sector base) stays as the sector file gave it.
     if (Gate* gate = world.getQueries().findGateByName(gateName))
         gate->setActivatable(bToggle);
 }

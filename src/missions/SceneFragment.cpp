@@ -4,6 +4,7 @@
 #include "game/CutsceneHost.h"
 #include "missions/TriggerFactory.h"
 #include "objects/PhysicalObject.h"
+#include "platform/EngineLog.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
 
@@ -244,6 +245,10 @@ void SceneFragment::typeTexts(float dt)
     for (Typing& typing : typings)
         if (typeInto(typing))
             return;
+    if (!typedOut) {
+        typedOut = true;
+        platform::logToEngine("Cutscene: shot typed");
+    }
     if (soundGuard < 0.0f)
         fadeOutTextSounds(host);
 }

@@ -102,5 +102,6 @@ private:
     std::string imageString;
     float startDelay = 0.1f;
     float soundGuard = 0.5f;
+    bool typedOut = false; // every text of the shot is on screen
     std::deque<std::unique_ptr<Trigger>> triggers;
 };

@@ -60,7 +60,6 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
         shieldRechargeDelay = definition->shieldHealthRechargeCountDownTime;
         shieldRechargeRate = definition->shieldHealthRechargePercentPerSecond;
         armour = definition->armor;
-        mustSurvive = definition->bMustSurvive;
         deathTimer = definition->deathTimer;
         if (deathTimer > deathTimerRandomFrom)
             deathTimer += randomReal(deathTimerRandomSpan);
@@ -409,6 +408,12 @@ std::vector<PhysicalObject*> PhysicalObject::getTargets() const
 {
     PhysicalObject* target = getTarget();
     return target ? std::vector<PhysicalObject*>{target} : std::vector<PhysicalObject*>{};
+}
+
+Ogre::Vector3 PhysicalObject::getFollowPosition(const PhysicalObject* follower) const
+{
+    constexpr float behindDepths = 1.5f;
+    return Ogre::Vector3(0, 0, getSize().z * behindDepths + follower->getMaxExtent());
 }
 
 bool PhysicalObject::getDockApproach(PhysicalObject*, Ogre::Vector3& position, Ogre::Vector3& direction) const

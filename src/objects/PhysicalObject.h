@@ -117,8 +117,6 @@ public:
     bool isKilledByDamage() const { return killedByDamage; }
     // A pooled munition taken up again starts with none of the flags of its previous life.
     void clearRemovalFlags();
-    bool isTowed() const { return towed; }
-    void setTowed(bool value) { towed = value; }
     bool hasPaidRansom() const { return paidRansom; }
     void setPaidRansom(bool value) { paidRansom = value; }
     bool hasDeniedRansom() const { return deniedRansom; }
@@ -403,6 +401,9 @@ public:
     virtual bool canDock(PhysicalObject*) const { return false; }
     // Where and from which direction the object docks here; false (and zero, forward) when it cannot.
     virtual bool getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const;
+    // Where a follower keeps station, in this object's frame: straight behind, clear of both hulls. A ship gives each
+    // follower a side of its own.
+    virtual Ogre::Vector3 getFollowPosition(const PhysicalObject* follower) const;
     virtual void onDocked(PhysicalObject*) {}
     virtual bool hasDockedObjects() const { return false; }
     virtual void undock(PhysicalObject*) {}
@@ -492,7 +493,6 @@ private:
     bool shieldHit = false;
     bool hitShown = false;
     bool hostileToPlayer = false;
-    bool towed = false;
     bool paidRansom = false;
     bool deniedRansom = false;
     bool commsOverride = false;

@@ -84,7 +84,8 @@ void PhysicalObject::applyDamage(float amount, const Ogre::Vector3& position, co
 
 void PhysicalObject::applyDamageRaw(float amount, const Ogre::Vector3& position, WeaponType weaponType)
 {
-    if (ignoresHits())
+    // A dying object still burns and takes raw damage; only hits and healing pass it by.
+    if (removed)
         return;
     if (difficultyDamage && world)
         amount *= world->getDifficulty().getFactor();
@@ -155,7 +156,7 @@ void PhysicalObject::updateAttackers()
 void PhysicalObject::addDamageOverTime(std::uint32_t weapon, float rate, float maxRate, float duration,
                                        float maxDuration, const PhysicalObject* source)
 {
-    if (ignoresHits())
+    if (removed)
         return;
     damageOverTime.add(weapon, rate, maxRate, duration, maxDuration, source);
 }

@@ -408,6 +408,13 @@ std::vector<ShipOverworldObject*> MapQueries::getHostileShipsTo(const MapOverwor
     });
 }
 
+std::vector<ShipOverworldObject*> MapQueries::getHiredShipsOf(const MapOverworldObject& object) const
+{
+    return filter(lists.ships, [&object](const ShipOverworldObject* ship) {
+        return ship->isHiredByPlayer() && !ship->isDocked() && ship->isInsideRadiusOf(object);
+    });
+}
+
 std::vector<ShipOverworldObject*> MapQueries::getDetectedHostileShips(const MapOverworldObject& object) const
 {
     return filter(getHostileShipsTo(object),

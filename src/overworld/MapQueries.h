@@ -115,6 +115,8 @@ public:
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
+    // The ships hired by the player that are not docked and stand within the object's radius of it.
+    std::vector<ShipOverworldObject*> getHiredShipsOf(const MapOverworldObject& object) const;
     std::vector<ShipOverworldObject*> getDetectedHostileShips(const MapOverworldObject& object) const;
     ShipOverworldObject* findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const;
     CargoPodOverworldObject* findNearestCargoPod(const MapOverworldObject& object) const;

@@ -78,6 +78,8 @@ void OverworldMode::cancelListedMission(std::size_t row)
     if (!player)
         return;
     const std::vector<Mission_LibraryObject*> missions = player->missions().getAllMissions();
-    if (row < missions.size())
-        overworld->missionLifeCycle().cancelMission(missions[row]);
+    if (row >= missions.size())
+        return;
+    overworld->missionLifeCycle().cancelMission(missions[row]);
+    host.playCue(InterfaceCue::WinOff);
 }

@@ -411,6 +411,7 @@ public:
     // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
     // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
     Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
+    Ogre::Vector3 getFollowPosition(const PhysicalObject* follower) const override { return getFollowOffset(follower); }
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;

@@ -171,6 +171,8 @@ void ShipActiveUpgrade::finish()
         bar->setProgress(buttonPath(true, slot) + "/progressGreen", 0);
     }
     const float fullDuration = definition->durationTime;
+    // Deliberately by the share used, not the share left: a short burst then recharges fast, rather than
+    // switching off early costing more waiting than running the ability out.
     if (durationTimer > finishedThreshold && fullDuration > 0)
         rechargeTimer = definition->rechargeTime * (fullDuration - durationTimer) / fullDuration;
     else

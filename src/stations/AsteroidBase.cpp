@@ -334,6 +334,8 @@ void AsteroidBase::dispatchDeliveries(float seconds)
 {
     if (!launcher || !world)
         return;
+    // The base's own rule caps deliveries by every ship of its side, not only by the temporary transports the
+    // world's rule counts, so that a side already in strength is not sent more.
     const auto request = base.takeDueRequest(seconds, deliveryPeriod, [this] {
         return world->getQueries().countShipsOfFactionAll(getFaction()) < deliveryShipLimit;
     });
@@ -725,6 +727,7 @@ void AsteroidBase::switchStationForUpkeep(bool paid)
 {
     if (!world)
         return;
+    // The base's stations walked here: the world's station query filters by a flag the upkeep rule does not use.
     std::vector<Station*> candidates;
     for (Station* station : world->getStations())
         if (station->getBase() == &base && !station->isRemoved() && !station->isFinished() &&

@@ -216,8 +216,8 @@ void Hangar::idleStep()
 {
     if (decideLaunch())
         return;
-    if (checkOreDrones())
-        return;
+    // Choosing an ore drone launch still leaves this frame's building and drops a single request.
+    checkOreDrones();
     buildCraft();
     bLaunch = false;
 }
@@ -255,21 +255,20 @@ bool Hangar::scanForHostiles()
     return hostile && hostile->getPosition().distance(owner->getPosition()) <= autoLaunchRange;
 }
 
-bool Hangar::checkOreDrones()
+void Hangar::checkOreDrones()
 {
     if (!oreDroneDefinition)
-        return false;
+        return;
     if (oreDroneScanTimer > 0) {
         oreDroneScanTimer -= frameTime;
-        return false;
+        return;
     }
     oreDroneScanTimer = oreScanPeriod;
     if (!owner || !world || world->getQueries().countAsteroidsInRange(owner->getPosition(), oreScanRange) < 1)
-        return false;
+        return;
     if (oreDroneDockedCount <= 0 || static_cast<int>(launchedOreDrones.size()) >= definition->maxOreDrones)
-        return false;
+        return;
     mode = LaunchOreDrone;
-    return true;
 }
 
 void Hangar::buildCraft()

@@ -124,7 +124,7 @@ private:
     void idleStep();
     bool decideLaunch();
     bool scanForHostiles();
-    bool checkOreDrones();
+    void checkOreDrones();
     void buildCraft();
     void startLaunch();
     // A tube is free when marked ready, or when the craft it was given has stopped docking (its place is given up).

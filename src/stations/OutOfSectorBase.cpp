@@ -99,7 +99,8 @@ int OutOfSectorBase::getUnitCap(int shipClass) const
 
 void OutOfSectorBase::registerFactionShip(const Ship_LibraryObject* ship, bool checkShipClass, bool fromTrigger)
 {
-    if (shipyard && ship && faction && ship->faction == faction->getIdentifierHash())
+    // The base builds what its designers built, whoever holds it now: a captured base keeps its own ships.
+    if (shipyard && ship && definition && ship->faction == definition->faction)
         shipyard->addBuildableShip(ship, checkShipClass, fromTrigger);
 }
 

@@ -46,7 +46,7 @@ public:
     Shipyard* getShipyard() const { return shipyard.get(); }
     // The asteroid base's allowance of that ship class; 0 for classes it does not count.
     int getUnitCap(int shipClass) const;
-    // Offered by the world: taken when the ship's faction is the base's.
+    // Offered by the world: taken when the ship's faction is that of the base's definition.
     void registerFactionShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
     void stopProduction();
     void clearShipyardQueues();

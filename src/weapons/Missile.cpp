@@ -434,16 +434,7 @@ void Missile::reacquireTarget()
         return;
     const Missile_LibraryObject* missile = getMissileDefinition();
     PhysicalObject* best = world->getTargetChoice().getBestTarget(this, missile->targetPriorityList, missile->range);
-    setTarget(best ? best : randomNearHostile(missile->range));
-}
-
-PhysicalObject* Missile::randomNearHostile(float range) const
-{
-    std::vector<PhysicalObject*> near;
-    for (PhysicalObject* ship : world->getQueries().getHostileShips(getFaction()))
-        if (!ship->isDying() && ship->getPosition().squaredDistance(getPosition()) <= range * range)
-            near.push_back(ship);
-    return near.empty() ? nullptr : near[static_cast<size_t>(randomInt(static_cast<int>(near.size())))];
+    setTarget(best ? best : world->getTargetChoice().getFallbackTarget(this, missile->range));
 }
 
 bool Missile::update(float seconds)

@@ -146,7 +146,6 @@ protected:
     virtual void finish();
 
 private:
-    PhysicalObject* randomNearHostile(float range) const;
     void destroyGlow();
     void setUpMesh(const Missile_LibraryObject& missile);
     void createTrail(const Missile_LibraryObject& missile);

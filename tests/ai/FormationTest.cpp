@@ -198,6 +198,41 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
             heir);
 }
 
+TEST_F(FormationTest, AnHeirTakingOverATravelOrderTakesTheOldLeadsDrivePermissionsToo)
+{
+    const struct
+    {
+        const char* name;
+        bool travelToObject;
+    } cases[] = {{"to a position", false}, {"to an object", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string label = c.name;
+        Ship* lead = aiShip("hornet", "Lead " + label, "pirates");
+        lead->setAIActive(true);
+        const Ogre::Vector3 far(0, 0, -90000);
+        if (c.travelToObject)
+            lead->getAIManager()->orderTravelToObject(hop(far), false);
+        else
+            lead->getAIManager()->orderTravelToPosition(far, false);
+        world->update(frameTime);
+        lead->setCanUseGravityDrive(true);
+        lead->setCanUseGravityDriveNonPlayer(false);
+        lead->formations().createFormation(FormationType::Wedge);
+        Ship* heir = aiShip("hornet", "Heir " + label, "pirates", Ogre::Vector3(0, 0, 200));
+        Ship* wing = aiShip("hornet", "Wing " + label, "pirates", Ogre::Vector3(0, 0, 240));
+        for (Ship* member : {heir, wing}) {
+            lead->formations().getFormation()->addShip(member);
+            member->orderFormUp(lead);
+        }
+        heir->setCanUseGravityDrive(false);
+        heir->setCanUseGravityDriveNonPlayer(true);
+        world->removeObject(lead, true, true);
+        EXPECT_TRUE(heir->canUseGravityDriveAsPlayer());
+        EXPECT_FALSE(heir->canUseGravityDriveAsNonPlayer());
+    }
+}
+
 TEST_F(FormationTest, ALeadWithoutMembersDisbandsAtTheNextUpdate)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates");

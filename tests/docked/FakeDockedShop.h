@@ -32,6 +32,8 @@ public:
     }
     bool addFleetShip(const Ship_LibraryObject& ship, int price) override
     {
+        if (refuseFleetShips)
+            return false;
         credits -= price;
         fleet.push_back(&ship);
         return true;
@@ -106,6 +108,8 @@ public:
     std::vector<const Ship_LibraryObject*> forSale;
     std::vector<Entry> hangar;
     std::vector<const Ship_LibraryObject*> fleet;
+    // A map that makes no fleet ship (the simulator's) refuses every fleet purchase.
+    bool refuseFleetShips = false;
     std::map<int, Upgrades> offered;
     Upgrades fitted;
     float wanted = 0.0f;

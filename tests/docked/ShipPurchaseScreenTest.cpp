@@ -129,6 +129,16 @@ TEST_F(ShipPurchaseScreenTest, AFleetPurchaseAtAPirateBaseIsACrime)
     EXPECT_EQ(map.shopFake.wanted, 300.0f);
 }
 
+TEST_F(ShipPurchaseScreenTest, AFleetPurchaseTheMapCannotMakeIsRefusedAloud)
+{
+    map.shopFake.refuseFleetShips = true;
+    openPurchase();
+    click(fleet);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny01));
+    EXPECT_FALSE(host.played(InterfaceCue::PlatformBuilt));
+    EXPECT_EQ(map.shopFake.fleet.size(), 0u);
+}
+
 TEST_F(ShipPurchaseScreenTest, ACaptureShipIsSoldOnlyForTheFleet)
 {
     const auto marine = ship("Marine", 1000, "capture");

@@ -162,9 +162,14 @@ fitted=$(wait_shot fitted listed 20 20)
 above "$(panel_lit "$fitted")" 0.5 || fail "no upgrade panel on the current ship screen"
 
 # The ship purchase screen lists the base's ships with the first one on its panel and its model on the stand
-# between the list and the panel, lit grey hull over the sky where the hangar wall was.
+# between the list and the panel, lit grey hull over the sky where the hangar wall was. The screen logs the
+# ship whose model it puts on the stand, and the screenshots of the stand wait for that line and then for the
+# model to be drawn.
 previous=$fitted
-purchase=$(open_screen "$purchase_x" "Docked: screen DockedShipPurchase shown" purchase list 500)
+stood=$(($(logged "Docked: the stand shows ") + 1))
+open_screen "$purchase_x" "Docked: screen DockedShipPurchase shown" purchase list 500 > /dev/null
+wait_logged "Docked: the stand shows " "$stood" 20 || fail "the purchase screen put no model on its stand"
+purchase=$(wait_shot purchase stand_ship 5000 20)
 above "$(stand_ship "$purchase")" 5000 || fail "no ship on the preview stand of the purchase screen"
 above 0.2 "$(stand_floor "$purchase")" || fail "the hangar floor shows under the preview stand"
 

@@ -54,6 +54,47 @@ TEST_F(FlightFeedback, AHitOnTheFlownShipRipplesTheScreenOnlyWhileTheHitDistorti
     EXPECT_FALSE(hits->isHitActive(1)) << "one hit, one ripple";
 }
 
+// The ripple sits where the flown ship shows, across and down the screen from its top left corner: seen by a
+// still camera with a square 90° view from 1000 in front, the ship 200 to the side and 300 above or below the
+// camera's axis shows a fifth of the half-width and three tenths of the half-height off the centre. A ship behind
+// the camera (the cockpit view) ripples the centre.
+TEST_F(FlightFeedback, TheHitRippleSitsWhereTheShipShowsOnTheScreen)
+{
+    if (!shell.screenEffects())
+        shell.keepScreenEffects(shell.createScreenEffects());
+    ScreenEffectManager* effects = shell.screenEffects();
+    effects->enableHitDistortion();
+    ShipCam* camera = controller->getCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->stop();
+    camera->detachToRoot();
+    camera->getCamera()->setFOVy(Ogre::Degree(90.0f));
+    camera->getCamera()->setAspectRatio(1.0f);
+    const struct
+    {
+        const char* name;
+        Ogre::Vector3 cameraAt; // looking along -Z at the ship at the origin
+        float x;
+        float y;
+    } cases[] = {
+        {"up and to the left", {200, -300, 1000}, 0.4f, 0.35f},
+        {"down and to the right", {-200, 300, 1000}, 0.6f, 0.65f},
+        {"behind the camera", {0, 0, -1000}, 0.5f, 0.5f},
+    };
+    const HitDistortionEffect* hits = effects->getHitDistortion();
+    for (const auto& view : cases) {
+        SCOPED_TRACE(view.name);
+        effects->disableHitDistortion();
+        effects->enableHitDistortion();
+        camera->placeAt(Ogre::Quaternion::IDENTITY, view.cameraAt);
+        player->onHit(WeaponType::Projectile, 5.0f);
+        controller->update(1.0f / 60.0f);
+        ASSERT_TRUE(hits->isHitActive(0));
+        EXPECT_NEAR(hits->getHit(0).x, view.x, 0.001f);
+        EXPECT_NEAR(hits->getHit(0).y, view.y, 0.001f);
+    }
+}
+
 // A dying flown ship takes the camera out of the cockpit on a swing to the death view, once, with the wreck held
 // back 1.5 s longer for it; the HUD goes.
 TEST_F(FlightFeedback, ADyingShipSwingsTheCameraToTheDeathViewOnce)

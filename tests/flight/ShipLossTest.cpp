@@ -59,6 +59,27 @@ TEST_F(ShipLoss, LosingTheControlledShipSwitchesToTheNextAfterTwoSeconds)
     EXPECT_FALSE(controller->isDefeated());
 }
 
+// A ship taken during the countdown (the tactical view's switch hands it over through the world's target call)
+// is the one flown when the countdown ends: control comes back on it, and no other own ship is switched to,
+// although the nearest one to the lost ship is nearer.
+TEST_F(ShipLoss, AShipTakenDuringTheLossCountdownIsFlownWhenItEnds)
+{
+    Ship* far = addShip("far", "Far Wing", false, Ogre::Vector3(500, 0, 0), &own);
+    GameStateLink& link = game;
+    link.setTarget(wingman, true);
+    game.getWorld()->removeObject(wingman, false, false);
+    run(*controller, 1.0f);
+    link.setTarget(far, false);
+    EXPECT_EQ(controller->getShip(), far);
+    EXPECT_FALSE(controller->isControlEnabled()) << "the countdown still runs";
+
+    run(*controller, lossSeconds);
+    EXPECT_TRUE(controller->isControlEnabled());
+    EXPECT_EQ(controller->getShip(), far);
+    EXPECT_TRUE(far->isPlayerControlled());
+    EXPECT_FALSE(player->isPlayerControlled());
+}
+
 // Whether a loss defeats the player at once: the player's own ship in the main game, or the last ship that could
 // be flown; a quiet removal never does, and a simulator run does not end with the player's ship alone.
 TEST_F(ShipLoss, ALossThatLeavesNothingToFlyDefeatsThePlayer)

@@ -3,6 +3,7 @@
 // game state's own windows go through the recording shell, whose fire() clicks what the state bound.
 #include <filesystem>
 
+#include "frontend/GuidePages.h"
 #include "frontend/SaveAndLoad.h"
 #include "game/GameFixture.h"
 #include "support/GuiTestSystem.h"
@@ -158,6 +159,18 @@ TEST_F(InGameMenu, EscapeStepsBackFromTheLoadScreensConfirmationToTheGame)
 
     escape();
     EXPECT_EQ(game.getGameMode(), GameMode::Overworld);
+    game.exit();
+}
+
+TEST_F(InGameMenu, TheGuideOpenedInSpaceShowsThePageOfTheTacticalScreenInUse)
+{
+    enterSpace();
+    game.enterShipMode(false, false);
+    modes.tactical->guideTopic = static_cast<int>(GuidePageNumber::FirstTacticalTopic) + 2;
+    events.clear();
+    // The ship-switch panel's help, shown over the flight view.
+    ASSERT_TRUE(shell.fire("ShipSwitch/btnHelp"));
+    EXPECT_TRUE(logged("guide page 5"));
     game.exit();
 }
 

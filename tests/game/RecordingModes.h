@@ -224,13 +224,14 @@ public:
     void focusShipFromPanel(Ship&) override { record("focusShipFromPanel"); }
     void openManagementScreen(ManagementScreen) override { record("openManagementScreen"); }
     int getScreenNumber() const override { return screenNumber; }
-    int getGuideTopic() const override { return 2; }
+    int getGuideTopic() const override { return guideTopic; }
     PhysicalObject* getHoveredObject() const override { return hovered; }
     void setObjectHighlight(PhysicalObject* object, bool on) override
     {
         record(std::string(on ? "highlight " : "unhighlight ") + (object ? object->getDisplayName() : "none"));
     }
     int screenNumber = 0;
+    int guideTopic = 2;
     PhysicalObject* hovered = nullptr;
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override
     {

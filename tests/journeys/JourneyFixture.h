@@ -372,6 +372,19 @@ protected:
         return game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(credits); }, 100);
     }
 
+    // The Guide: its page's title once it shows, and its close button until it has gone.
+    std::string guideHeader() const { return game->windowText("GuideMain/TopicsList/txtHeader"); }
+    bool guideShows(const std::string& title)
+    {
+        return game->stepUntil([&] { return game->isSheetShown("GuideMain") && guideHeader() == title; }, 100);
+    }
+    void closeGuide()
+    {
+        ASSERT_TRUE(game->stepUntil([this] { return game->click("GuideMain/btnExitGuide"); }, 100));
+        ASSERT_TRUE(game->stepUntil([this] { return !game->isSheetShown("GuideMain"); }, 100))
+            << "the Guide did not close";
+    }
+
     // Whether one of the docked main screen's mission rows names the mission.
     bool missionRowsShow(const std::string& name) const
     {

@@ -339,6 +339,12 @@ bool JourneyGame::isWindowShown(const std::string& windowPath) const
     return window && window->isEffectiveVisible();
 }
 
+bool JourneyGame::isSheetShown(const std::string& layoutRoot) const
+{
+    const CEGUI::Window* root = findWindowByPath(layoutRoot);
+    return root && guiContext().getRootWindow() == root;
+}
+
 int JourneyGame::purse() const
 {
     return gameState->getPlayerCredits();

@@ -81,6 +81,8 @@ public:
     // The text of a GUI window; empty when there is none.
     std::string windowText(const std::string& windowPath) const;
     bool isWindowShown(const std::string& windowPath) const;
+    // Whether the screen shows the layout of that root name ("GuideMain") as the GUI's sheet.
+    bool isSheetShown(const std::string& layoutRoot) const;
 
     // The player's credits, as the game's screens read them.
     int purse() const;

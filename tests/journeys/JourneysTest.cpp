@@ -211,7 +211,7 @@ std::string dockingStartMap()
         .str();
 }
 
-TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAndWritesTheDockSave)
+TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandWritesTheDockSaveAndOpensTheEditorsGuide)
 {
     ASSERT_TRUE(game->newGame(dockingStartMap()));
     ASSERT_EQ(game->purse(), startCredits);
@@ -276,6 +276,26 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     EXPECT_EQ(game->purse(), again);
     EXPECT_TRUE(dockedScreenShows(again));
     EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
+
+    // Docked, the Guide opens on its general page; the simulator's battle editor opens over the docked game, and
+    // its Guide button opens the Guide on the battle editor's own topic, not on the page it showed last. The Guide
+    // and the editor close back to the docked screens.
+    ASSERT_TRUE(game->click("DockedMain/btnHelp"));
+    ASSERT_TRUE(guideShows("General Info/Guide:")) << "the docked Guide shows " << guideHeader();
+    closeGuide();
+    ASSERT_TRUE(game->click("DockedMain/btnSimulation"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("Simulator/btnBattleEditor"); }, 100))
+        << "the simulator screen shows no battle editor button";
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Main/btnGuide"); }, modeChangeSteps))
+        << "the battle editor did not open";
+    ASSERT_TRUE(guideShows("Instant Action Mode:")) << "the editor's Guide shows " << guideHeader();
+    EXPECT_NE(game->windowText("GuideMain/TopicWindow/MainText").find("Place ships and stations"), std::string::npos)
+        << "the battle editor's topic is not the one shown";
+    closeGuide();
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Main/btnExit"); }, 100));
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InstantEditor/Exit/btnYes"); }, 100));
+    EXPECT_TRUE(game->stepUntil([this] { return game->isSheetShown("DockedMain"); }, modeChangeSteps))
+        << "the editor did not close";
 }
 
 // ---- An escort to the fort ----------------------------------------------------------------------------------

@@ -272,6 +272,25 @@ TEST_F(CutscenePlayerTest, EveryTextTypingSoundFadesWhenTheTypingStopsAndWhenThe
         EXPECT_TRUE(logged(line)) << line << " at the end";
 }
 
+// A shot skipped while its text is still typing ends with its typing sound playing: the typing step never got
+// to fade it, so the cutscene's end fades all three text sounds itself.
+TEST_F(CutscenePlayerTest, ACutsceneSkippedWhileItsTextTypesFadesTheTypingSoundsAsItEnds)
+{
+    // 240 characters at 120 a second: still typing 0.25 s in.
+    write("told", fragment("<bodyText attr1=\"" + std::string(240, 'x') + "\"/><duration attr1=\"10\"/>"));
+    player->playCutscenes({"told"});
+    for (int i = 0; i < 5; ++i)
+        player->update(0.05f);
+    const std::string typingSoundFade = "fadeCue " + std::to_string(static_cast<int>(InterfaceCue::TextSound02));
+    ASSERT_FALSE(logged(typingSoundFade)) << "the text is still typing";
+    player->escapePressed();
+    player->escapePressed();
+    calls.clear();
+    ASSERT_EQ(runOut(0.05f), 1);
+    for (InterfaceCue cue : {InterfaceCue::TextSound00, InterfaceCue::TextSound01, InterfaceCue::TextSound02})
+        EXPECT_TRUE(logged("fadeCue " + std::to_string(static_cast<int>(cue)))) << static_cast<int>(cue);
+}
+
 TEST_F(CutscenePlayerTest, TheCameraPositionIsTheRigsPlace)
 {
     write("still", fragment("<cameraPosition attr1=\"10\" attr2=\"20\" attr3=\"30\"/><duration attr1=\"5\"/>"));

@@ -55,6 +55,27 @@ above "$(body "$intro")" 150 || fail "no cutscene body text"
 above "$(skip_note "$intro")" 50 && fail "the skip note shows before Escape"
 above "$(hud_text "$intro")" 100 && fail "the mission text shows on the HUD during the cutscene"
 
+# The cutscene logs each shot it starts and each shot whose texts are all typed out; the screenshots of a shot's
+# text wait for that, as the typing runs on the game's frames, which a loaded machine draws slowly.
+shots_started() { grep -c ": Cutscene: shot started$" OgreLogfile.log || true; }
+# typed_out N: the N-th shot started has all its texts on screen.
+typed_out() {
+  grep -E ": Cutscene: shot (started|typed)$" OgreLogfile.log |
+    awk -v n="$1" '/started$/ { s++ } /typed$/ && s == n { found = 1 } END { exit !found }'
+}
+# wait_typed N SECONDS: until the N-th shot's texts are typed out.
+wait_typed() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    typed_out "$1" && return 0
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    sleep 0.1
+  done
+  return 1
+}
+first=$(shots_started)
+wait_typed "$first" 60 || fail "the first shot's text was not typed out"
+
 # One Escape shows the note and nothing else changes; a second skips to the next shot, which clears the
 # body and types its own line while the heading stays.
 armed=$(wait_shot armed skip_note 100 20)
@@ -63,8 +84,9 @@ echo "armed: skip note $(skip_note "$armed"), heading $(heading "$armed"), body 
 above "$(skip_note "$armed")" 100 || fail "one Escape shows no skip note"
 above "$(heading "$armed")" 100 || fail "one Escape ended the cutscene"
 above "$(body "$armed")" 150 || fail "one Escape dropped the shot's text"
-# The first shot's line is typed out by now: a change there is the next shot's line.
+# The armed screenshot holds the first shot's whole line: a change there is the next shot's line.
 new_body() { changed "$armed" "$1" 0.1 0.61 0.4 0.04; }
+wait_typed $((first + 1)) 60 || fail "the second shot typed no body"
 second=$(wait_shot second new_body 50 20)
 # Two more skip the last shot. The cutscene logs each Escape it takes (the skip armed, the next shot started,
 # the cutscene ended), and each press waits for the one before to be taken: on a loaded machine two presses
@@ -125,8 +147,7 @@ echo "next lesson: HUD text $(hud_text "$next"), changed pixels $(changed "$less
 # The mission screen over ship mode shows the next lesson.
 touch missionScreen.request
 wait_log screen "Targeting: lock the training drone" 20 || fail "the mission screen does not hold the next lesson"
-sleep 1
-screen=$(shot screen)
+screen=$(wait_shot screen screen_text 200 20)
 echo "mission screen: text share $(screen_text "$screen"), log '$(last_log screen)'"
 above "$(screen_text "$screen")" 200 || fail "no text on the mission screen"
 

@@ -141,6 +141,18 @@ TEST_F(CommonAttributesTest, MustSurviveAtTheDefaultShareWritesNoShare)
     EXPECT_EQ(std::count(found.begin(), found.end(), "mustSurviveHealth"), 0);
 }
 
+TEST_F(CommonAttributesTest, MustSurviveStartsOffWhateverTheDefinitionSaysSoAClearedFlagStaysClearedOverASave)
+{
+    definition.bMustSurvive = true;
+    auto object = make("escort");
+    EXPECT_FALSE(object->isMustSurvive());
+    object->setMustSurvive(true);
+    object->setMustSurvive(false);
+    auto restored = make("escort");
+    readBack(*restored, written(*object));
+    EXPECT_FALSE(restored->isMustSurvive());
+}
+
 TEST_F(CommonAttributesTest, MissingKeysClearCriticalAndObjectiveAndKeepTheRest)
 {
     auto object = make("target");

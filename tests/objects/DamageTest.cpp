@@ -105,14 +105,21 @@ TEST_F(DamageTest, ShieldRechargeWaitsForTheDelayAfterTheLastHitAndStopsAtTheMax
     EXPECT_FLOAT_EQ(object->getShieldFraction(), 1);
 }
 
-TEST_F(DamageTest, DyingOrRemovedObjectTakesNoDamageNoHealingAndRecordsNoAttacker)
+TEST_F(DamageTest, DyingObjectIgnoresHitsAndHealingButNotDamageOverTimeAndARemovedOneTakesNothing)
 {
     auto pirate = make("pirate", "pirates");
-    for (const bool removed : {false, true}) {
-        SCOPED_TRACE(removed ? "removed" : "dying");
+    const struct
+    {
+        const char* state;
+        bool removed;
+        float health; // 60 after the first hit; a dying one loses 10 to the burn and 10 raw
+        bool burning;
+    } cases[] = {{"dying", false, 40, true}, {"removed", true, 60, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
         auto object = make("target");
         hit(*object, 40);
-        if (removed)
+        if (c.removed)
             object->markRemoved();
         else
             object->die();
@@ -123,9 +130,9 @@ TEST_F(DamageTest, DyingOrRemovedObjectTakesNoDamageNoHealingAndRecordsNoAttacke
         object->updateDamageOverTime();
         object->applyDamageRaw(10, Ogre::Vector3::ZERO, WeaponType::None);
         object->recordAttacker(pirate.get(), 500);
-        EXPECT_FLOAT_EQ(object->getHealth(), 60);
+        EXPECT_FLOAT_EQ(object->getHealth(), c.health);
         EXPECT_TRUE(object->getAttackers().all().empty());
-        EXPECT_TRUE(object->getDamageOverTime().all().empty());
+        EXPECT_EQ(object->getDamageOverTime().all().empty(), !c.burning);
         EXPECT_EQ(object->getLastAttackerFaction(), nullptr);
     }
 }

@@ -1,4 +1,5 @@
 #include "stations/Hangar.h"
+#include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Hangar_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -122,6 +123,26 @@ TEST_F(HangarTest, StartsFullAndReplacesEachCraftThatLeaves)
     loadInto(hangar, R"(<hangar><fighterDockedCount attr1="2"/><oreDroneDockedCount attr1="1"/></hangar>)");
     hangar.update(0.5f);
     EXPECT_EQ(hangar.getDockedCount(), 3);
+}
+
+TEST_F(HangarTest, TheFrameThatSendsAnOreDroneStillBuildsAndDropsASingleLaunchRequest)
+{
+    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(
+        R"(<objectID attr1="nugget"/><asteroidType attr1="ore"/><meshName attr1="shipBox.mesh"/>)"));
+    ASSERT_NE(world->getFactories().addAsteroid("Nugget", "Nugget", hashString("nugget"), Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3(0, 0, 500), false),
+              nullptr);
+    Hangar hangar = makeHangar();
+    // No fighter at home to answer the request, one short of the cap, so the bay is building one.
+    loadInto(
+        hangar,
+        R"(<hangar><fighterDockedCount attr1="0"/><fighterBuildTimer attr1="8"/><oreDroneDockedCount attr1="1"/></hangar>)");
+    hangar.requestLaunch(true);
+    hangar.update(1);
+    EXPECT_EQ(hangar.getMode(), Hangar::LaunchOreDrone);
+    EXPECT_TRUE(hangar.isBuilding());
+    EXPECT_FLOAT_EQ(hangar.getBuildProgress(), 0.3f);
+    EXPECT_FALSE(hangar.isLaunchRequested());
 }
 
 TEST_F(HangarTest, LaunchRequestsNeedAutoLaunchOrForce)

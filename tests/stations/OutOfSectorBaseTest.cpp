@@ -1,9 +1,11 @@
 #include "stations/OutOfSectorBase.h"
+#include "data/AsteroidBase_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/Gate.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Shipyard.h"
 #include "stations/StationWorld.h"
+#include "support/ScopedDefinition.h"
 
 #include <string>
 
@@ -162,4 +164,24 @@ TEST_F(OutOfSectorBaseTest, NeitherShortagesNorUnpaidUpkeepTouchIt)
     ASSERT_GT(crew, 0);
     away.loseCrew(0.5f);
     EXPECT_EQ(away.getTotalCrew(), crew);
+}
+
+TEST_F(OutOfSectorBaseTest, ACapturedBaseTakesOnlyTheShipsOfItsDesignersFaction)
+{
+    ScopedDefinition<AsteroidBase_LibraryObject> design(
+        stationtest::shippedLibrary().getAsteroidBase(hashString("asteroidBase01")));
+    design->faction = hashString("pirates");
+    world->createOutOfSectorBases();
+    ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
+    OutOfSectorBase* captured = world->getOutOfSectorBases().front();
+    ASSERT_EQ(captured->getFaction()->getIdentifierHash(), hashString("player"));
+    ASSERT_NE(captured->getShipyard(), nullptr);
+    const Ship_LibraryObject* pirateShip = stationtest::shippedLibrary().getShip(hashString("blackHold01"));
+    const Ship_LibraryObject* playerShip = stationtest::shippedLibrary().getShip(hashString("warden01"));
+    ASSERT_NE(pirateShip, nullptr);
+    ASSERT_NE(playerShip, nullptr);
+    captured->getShipyard()->clearBuildableShips();
+    captured->registerFactionShip(playerShip, false, false);
+    captured->registerFactionShip(pirateShip, false, false);
+    EXPECT_EQ(captured->getShipyard()->getBuildableShips(), std::vector<const Ship_LibraryObject*>{pirateShip});
 }

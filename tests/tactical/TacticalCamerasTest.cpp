@@ -60,21 +60,30 @@ TEST_F(TacticalCamerasTest, TheWheelStepsOfAFrameReachTheMapCameraWhateverMovedW
     }
 }
 
-// Two moves of 3 pixels in one frame with the orbit button held; the camera's turn in that frame, in degrees
-// from 0 to 360.
-float turnOfAnOrbitDrag(Tactical& tactical)
+// How far one frame of an orbit drag turns the camera, in degrees: the yaw from 0 to 360, the pitch signed.
+struct OrbitTurn
+{
+    float yaw;
+    float pitch;
+};
+
+// Two moves of (dx, dy) pixels in one frame with the orbit button held.
+OrbitTurn turnOfAnOrbitDrag(Tactical& tactical, float dx = 3.0f, float dy = 0.0f)
 {
     tactical.executeCommand(TacticalCommand::MouseOrbit);
     EXPECT_EQ(tactical.getMouseMode(), TacticalMouseMode::Camera);
     tactical.update(0.2f); // past the grace a right click has before it turns the camera
-    const float before = tactical.currentCamera().getYawDegrees();
+    const MapCam& rig = tactical.currentCamera();
+    const float yawBefore = rig.getYawDegrees();
+    const float pitchBefore = rig.getPitchDegrees();
     PointerMotion drag;
     drag.x = drag.y = 0.5f;
-    drag.relativeX = 3.0f;
+    drag.relativeX = dx;
+    drag.relativeY = dy;
     tactical.mouseMoved(drag);
     tactical.mouseMoved(drag);
     tactical.update(0.1f);
-    return std::fmod(tactical.currentCamera().getYawDegrees() - before + 360.0f, 360.0f);
+    return {std::fmod(rig.getYawDegrees() - yawBefore + 360.0f, 360.0f), rig.getPitchDegrees() - pitchBefore};
 }
 
 // A drag with the orbit button held turns the orbiting camera by the frame's whole movement: two moves of 3
@@ -84,7 +93,7 @@ TEST_F(TacticalCamerasTest, TheMovesOfAFrameAddUpInAnOrbitDrag)
 {
     tactical->enter(nullptr, false);
     lookDown();
-    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical), 3.0f, 0.01f);
+    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical).yaw, 3.0f, 0.01f);
 }
 
 // The player's options reach the map cameras: with a mouse factor of 2 the two moves count 12 pixels, with an
@@ -102,7 +111,7 @@ TEST_F(TacticalCamerasTest, TheOptionsSpeedsMouseFactorAndInversionReachTheCamer
     tactical->applySettings();
     tactical->enter(nullptr, false);
     lookDown();
-    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical), 348.0f, 0.01f);
+    EXPECT_NEAR(turnOfAnOrbitDrag(*tactical).yaw, 348.0f, 0.01f);
 
     lookDown();
     tactical->currentCamera().enterMapMode(true);
@@ -114,6 +123,48 @@ TEST_F(TacticalCamerasTest, TheOptionsSpeedsMouseFactorAndInversionReachTheCamer
     tactical->mouseMoved(wheelOut);
     tactical->update(0.1f);
     EXPECT_NEAR(tactical->currentCamera().position().y - before, 30.0f, 0.01f);
+}
+
+// Each invert option flips its own axis of the orbit drag and leaves the other alone: "bFlipMouseRot" the
+// horizontal turn, "bFlipMouseVertRot" the vertical one. A diagonal drag of two moves of 3 pixels with the orbit
+// speed 50 accelerates both rates by 6 × 50 × 0.1 s = 30° a second, and the frame turns the camera by 3° on each
+// axis: the yaw up by 3° (or round to 357°), the pitch up by 3° for a downward drag (or down by 3°). The orbit
+// button takes the orbit's angles from where the camera looks, so the camera starts looking 30° down, clear of
+// the -75° the orbit's pitch keeps to: from a look straight down (-90°, held at -75°) a drag further down would
+// not move it at all.
+TEST_F(TacticalCamerasTest, EachInvertOptionFlipsItsOwnAxisOfTheOrbitDrag)
+{
+    const struct
+    {
+        bool flipRotation;
+        bool flipVertical;
+        float yaw;
+        float pitch;
+    } cases[] = {
+        {false, false, 3.0f, 3.0f},
+        {true, false, 357.0f, 3.0f},
+        {false, true, 3.0f, -3.0f},
+        {true, true, 357.0f, -3.0f},
+    };
+    for (const auto& option : cases) {
+        SCOPED_TRACE(testing::Message() << "bFlipMouseRot " << option.flipRotation << ", bFlipMouseVertRot "
+                                        << option.flipVertical);
+        OptionSettings options;
+        options.orbitSpeed = 50.0f;
+        options.mouseSpeedMultiplier = 1.0f;
+        options.bFlipMouseRot = option.flipRotation;
+        options.bFlipMouseVertRot = option.flipVertical;
+        host->options = &options;
+        tactical->applySettings();
+        tactical->enter(nullptr, false);
+        tactical->currentCamera().placeAt(Ogre::Quaternion(Ogre::Degree(-30.0f), Ogre::Vector3::UNIT_X),
+                                          Ogre::Vector3(0, cameraHeight, 0));
+        const OrbitTurn turn = turnOfAnOrbitDrag(*tactical, 3.0f, 3.0f);
+        EXPECT_NEAR(turn.yaw, option.yaw, 0.01f);
+        EXPECT_NEAR(turn.pitch, option.pitch, 0.01f);
+        tactical->exit();
+        host->options = nullptr;
+    }
 }
 
 } // namespace

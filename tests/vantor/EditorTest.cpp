@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreMeshSerializer.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
 #include "ToolMedia.h"
 #include "framework/GuiHelpers.h"
+#include "framework/MathHelpers.h"
 #include "framework/WindowPath.h"
 #include "support/GuiTestSystem.h"
+#include "support/WindowSizedSurface.h"
 #include "vantor/Editor.h"
 
 namespace {
@@ -231,6 +237,190 @@ TEST_F(EditorTest, InputModesHideTheCursorWhileLookingOrDragging)
     editor->setLookMode();
     editor->onRightRelease();
     EXPECT_EQ(editor->getMode(), Editor::Mode::Normal);
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(EditorTest, KeysAreTextOnlyWhileAnEditableBoxHasTheKeyboard)
+{
+    EXPECT_FALSE(editor->isTyping());
+    auto* models = static_cast<CEGUI::Combobox*>(getWindow("Vantor/AddMesh/comMeshNames"));
+    models->getEditbox()->activate();
+    EXPECT_TRUE(editor->isTyping()) << "the model-name box";
+
+    // A row picked from the open list: the box shows it, and the keys steer the scene.
+    models->showDropList();
+    models->getDropList()->setItemSelectState(models->getListboxItemFromIndex(1), true);
+    CEGUI::WindowEventArgs picked(models->getDropList());
+    models->getDropList()->fireEvent(CEGUI::ComboDropList::EventListSelectionAccepted, picked);
+    EXPECT_EQ(getWindowText("Vantor/AddMesh/comMeshNames"), vantor::EditorScene::offeredMeshes()[1]);
+    EXPECT_FALSE(editor->isTyping()) << "after a pick from the list";
+
+    models->getEditbox()->activate();
+    CEGUI::System::getSingleton().getDefaultGUIContext().injectMousePosition(1270.0f, 790.0f);
+    editor->onLeftPress();
+    EXPECT_FALSE(editor->isTyping()) << "a click on the scene takes the keyboard back";
+
+    auto* names = static_cast<CEGUI::Combobox*>(getWindow("Vantor/comCubeMenu"));
+    names->getEditbox()->activate();
+    EXPECT_EQ(editor->isTyping(), !names->isReadOnly()) << "a read-only list box takes no text";
+}
+
+TEST_F(EditorTest, TheWheelScrollsOverTheControlsAndMovesTheCameraOverTheScene)
+{
+    const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 800.0f));
+    CEGUI::GUIContext& gui = CEGUI::System::getSingleton().getDefaultGUIContext();
+    Ogre::SceneNode* rigNode = editor->getRig().rigNode();
+    const CEGUI::Window* button = getWindow("Vantor/AddMesh/btnAddMain");
+    const CEGUI::Rectf area = button->getUnclippedOuterRect().get();
+    gui.injectMousePosition((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
+    const CEGUI::Window* control = gui.getWindowContainingMouse();
+    ASSERT_TRUE(control && control != findLayoutRoot("Vantor") && control->isAncestor(findLayoutRoot("Vantor")));
+    editor->update(0.0f, 0.0f, 120.0f, 0.01f);
+    EXPECT_EQ(rigNode->getPosition(), Ogre::Vector3::ZERO);
+
+    gui.injectMousePosition(1270.0f, 790.0f);
+    ASSERT_EQ(gui.getWindowContainingMouse(), findLayoutRoot("Vantor"));
+    editor->update(0.0f, 0.0f, 1.0f, 0.01f);
+    // 300 x dz x frame seconds along the view axis.
+    EXPECT_NEAR(rigNode->getPosition().z, -3.0f, 1e-4f);
+}
+
+TEST_F(EditorTest, AMainModelAroundTheCameraPutsTheCameraInFrontOfIt)
+{
+    addMainModel("hornet.mesh");
+    Ogre::SceneNode* rigNode = editor->getRig().rigNode();
+    const Ogre::AxisAlignedBox box = editor->getScene().getMainModel()->_getWorldAABB();
+    EXPECT_EQ(rigNode->getPosition().x, 0.0f);
+    EXPECT_EQ(rigNode->getPosition().y, 0.0f);
+    EXPECT_GT(rigNode->getPosition().z, box.getMaximum().z + box.getSize().z * 0.9f);
+
+    rigNode->setPosition(0.0f, 500.0f, 0.0f);
+    addMainModel("hornet.mesh");
+    EXPECT_EQ(rigNode->getPosition(), Ogre::Vector3(0.0f, 500.0f, 0.0f)) << "a camera outside stays";
+}
+
+TEST_F(EditorTest, ANewMarkerIsSizedToTheMainModel)
+{
+    const auto markerScale = [this] {
+        const std::string name = editor->getScene().addMarker(ObjectType::MarkerCube).getName();
+        return media.sceneManager()->getSceneNode(name)->getScale();
+    };
+    EXPECT_EQ(markerScale(), Ogre::Vector3::UNIT_SCALE) << "no main model";
+    addMainModel("hornet.mesh");
+    EXPECT_EQ(markerScale(), Ogre::Vector3::UNIT_SCALE) << "a fighter some 19 units long";
+    addMainModel("gateRing.mesh");
+    const float extent =
+        maxComponent(media.sceneManager()->getEntity("gateRing.mesh")->getMesh()->getBounds().getSize());
+    ASSERT_GT(extent, 40.0f);
+    EXPECT_NEAR(markerScale().x, extent / 20.0f, 1e-3f);
+}
+
+// Mesh files a designer may drop into the media by mistake, in a folder of the group "General"
+// of their own; a shipped model is loaded and a mount point recorded before each try.
+class BadMeshTest : public EditorTest
+{
+protected:
+    BadMeshTest()
+    {
+        const std::string ship = fileText(std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/shipBox.mesh");
+        bad.write("badText.mesh", "solid model\nvertex 0 0 0\n");
+        bad.write("badEmpty.mesh", "");
+        bad.write("badCutShort.mesh", ship.substr(0, 2000));
+        bad.write("badNoBounds.mesh", ship.substr(0, ship.size() - boundsChunk));
+        bad.write("badGone.mesh", ship);
+        writeMeshWithoutItsMaterial(bad.path("badNoMaterial.mesh"));
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(bad.path(), "FileSystem", "General");
+        std::filesystem::remove(bad.path("badGone.mesh"));
+
+        addMainModel("shipBox.mesh");
+        editor->getRig().rigNode()->setPosition(1.0f, 2.0f, 3.0f);
+        accept("Vantor/comCubeMenu", "cockpit");
+    }
+
+    // Every object node below the scene root with its type, by name.
+    std::map<std::string, ObjectType> objects()
+    {
+        std::map<std::string, ObjectType> found;
+        for (Ogre::Node* child : media.sceneManager()->getRootSceneNode()->getChildren()) {
+            auto* node = static_cast<Ogre::SceneNode*>(child);
+            if (node->getUserObjectBindings().getUserAny("type").has_value())
+                found[node->getName()] = vantor::EditorScene::getType(node);
+        }
+        return found;
+    }
+
+    // A triangle naming a material that exists nowhere (made for the export, then dropped).
+    void writeMeshWithoutItsMaterial(const std::string& path)
+    {
+        Ogre::ResourceGroupManager::getSingleton().createResourceGroup("VantorTest", false);
+        Ogre::MaterialManager::getSingleton().create("NoSuch/Hull", "VantorTest");
+        Ogre::ManualObject* triangle = media.sceneManager()->createManualObject("triangle");
+        triangle->begin("NoSuch/Hull", Ogre::RenderOperation::OT_TRIANGLE_LIST, "VantorTest");
+        for (const Ogre::Vector3& corner : {Ogre::Vector3(0, 0, 0), Ogre::Vector3(4, 0, 0), Ogre::Vector3(0, 4, 0)})
+            triangle->position(corner);
+        triangle->end();
+        const Ogre::MeshPtr mesh = triangle->convertToMesh("triangle", "VantorTest");
+        Ogre::MeshSerializer().exportMesh(mesh.get(), path);
+        media.sceneManager()->destroyManualObject(triangle);
+        Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup("VantorTest");
+    }
+
+    // The mesh file's last chunk: its bounds (a chunk header of 6 bytes, two corners and a radius).
+    static constexpr std::size_t boundsChunk = 6 + 7 * 4;
+    TempFolder bad;
+};
+
+TEST_F(BadMeshTest, AFileTheEngineCannotUseIsRefusedWithItsReasonAndNothingIsLost)
+{
+    const struct
+    {
+        const char* file;
+        const char* reason; // part of the status line
+    } cases[] = {
+        {"badText.mesh", "Corrupted stream"},
+        {"badEmpty.mesh", "header"},
+        {"badCutShort.mesh", "Cannot use badCutShort.mesh"},
+        {"badNoBounds.mesh", "no extent"},
+        {"badGone.mesh", "Cannot open file"},
+    };
+    const std::map<std::string, ObjectType> before = objects();
+    const std::vector<std::string> recorded = editor->getMountPoints().getLines();
+    const Ogre::Vector3 rigAt = editor->getRig().rigNode()->getPosition();
+    for (const auto& [file, reason] : cases) {
+        for (const char* button : {"Vantor/AddMesh/btnAddMain", "Vantor/AddMesh/btnAdd"}) {
+            // Twice: a refused file is read afresh on the next try.
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                setWindowText("Vantor/AddMesh/comMeshNames", file);
+                fire(button, CEGUI::PushButton::EventClicked);
+                const std::string status = getWindowText("Vantor/txtStatus");
+                EXPECT_NE(status.find(file), std::string::npos) << button << ": " << status;
+                EXPECT_NE(status.find(reason), std::string::npos) << button << ": " << status;
+                EXPECT_EQ(objects(), before) << file << " by " << button;
+                EXPECT_EQ(editor->getScene().getMainModel()->getName(), "shipBox.mesh");
+                EXPECT_EQ(editor->getMountPoints().getLines(), recorded);
+                EXPECT_EQ(editor->getRig().rigNode()->getPosition(), rigAt);
+            }
+        }
+    }
+
+    addMainModel("badNoMaterial.mesh");
+    EXPECT_EQ(editor->getScene().getMainModel()->getName(), "badNoMaterial.mesh") << "it draws, plain";
+    EXPECT_EQ(getWindowText("Vantor/txtStatus"),
+              "badNoMaterial.mesh draws plain: 1 part names a material that does not exist (the log names it)");
+
+    // The designer mends a file on disk: the next try reads it afresh and takes it.
+    bad.write("badNoBounds.mesh", fileText(std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/shipBox.mesh"));
+    addMainModel("badNoBounds.mesh");
+    EXPECT_EQ(editor->getScene().getMainModel()->getName(), "badNoBounds.mesh");
+    EXPECT_EQ(getWindowText("Vantor/txtStatus"), "");
+    EXPECT_EQ(editor->getMountPoints().getLines(), recorded);
 }
 
 // Media without a single mesh file: the panel comes up with nothing to add from the list.

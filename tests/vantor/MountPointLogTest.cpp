@@ -68,8 +68,11 @@ TEST_F(MountPointFileTest, SavingRewritesTheWholeFileWithCrLfLines)
     EXPECT_EQ(folder.read("output.txt"), "") << "nothing recorded gives an empty file";
 
     log.record("cockpit", {1.234f, -1.234f, 7.0f});
+    EXPECT_EQ(log.unsavedRecords(), 1u);
     ASSERT_TRUE(log.save("output.txt"));
+    EXPECT_EQ(log.unsavedRecords(), 0u);
     log.record("hangarEnd", {-0.001f, 12.0f, 1.5f});
+    EXPECT_EQ(log.unsavedRecords(), 1u);
     ASSERT_TRUE(log.save("output.txt"));
     EXPECT_EQ(folder.read("output.txt"), "cockpit\r\n x=\"1.24\" y=\"-1.23\" z=\"7\"/>\r\n"
                                          "hangarEnd\r\n x=\"-0\" y=\"12\" z=\"1.5\"/>\r\n");
@@ -85,8 +88,11 @@ TEST_F(MountPointFileTest, AFailedWriteReportsFailureAndKeepsTheRecords)
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("output.txt")));
     EXPECT_EQ(log.getLines().size(), 2u);
 
+    EXPECT_EQ(log.unsavedRecords(), 1u) << "a failed save saves nothing";
+
     std::filesystem::remove(folder.path("output.txt"));
     ASSERT_TRUE(log.save("output.txt")) << "a later save succeeds";
+    EXPECT_EQ(log.unsavedRecords(), 0u);
     EXPECT_EQ(folder.read("output.txt"), "cockpit\r\n x=\"1\" y=\"2\" z=\"3\"/>\r\n");
 }
 

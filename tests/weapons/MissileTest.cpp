@@ -11,6 +11,7 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlRead.h"
 #include "objects/DamageCollisionObject.h"
+#include "stations/Station.h"
 #include "support/CombatWorld.h"
 #include "weapons/MissileWeapon.h"
 
@@ -201,6 +202,24 @@ TEST_F(MissileTest, ALostTargetLeavesItFlyingStraightOnUnlessItMayPickANewOne)
             EXPECT_GT(heading(missile).dotProduct(before), 0.999f) << i;
         }
     }
+}
+
+TEST_F(MissileTest, AMissileThatLosesItsTargetWithNoShipNearTurnsOnAHostileStation)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    Ship* first = addShip("hornet", "First", "pirates", Ogre::Vector3(250, 0, -250));
+    Station* depot = world->getFactories().createStation(nullptr, "Depot", "Depot", true,
+                                                         hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+                                                         Ogre::Vector3(-400, 0, -400), hashString("pirates"));
+    ASSERT_NE(depot, nullptr);
+    auto definition = missileDefinition("<bReAcquireTarget attr1=\"1\"/>");
+    Missile missile(world.get(), "homing", definition.get());
+    missile.launch(launcher, first, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                   Ogre::Vector3::ZERO);
+    fly(missile, 10);
+    world->removeObject(first, true, true);
+    missile.onObjectRemoved(first);
+    EXPECT_EQ(missile.getTarget(), depot);
 }
 
 TEST_F(MissileTest, ALauncherLeavingTheWorldIsForgotten)

@@ -69,7 +69,21 @@ TEST_F(TractorBeamTest, OutOfRangeHoldsNothingYetUsesTheBeam)
     auto everywhere = beam("<distance attr1=\"0.5\"/><gravityObjectType attr1=\"gravity_object_closer_stronger\"/>");
     run(*everywhere, fighter, true);
     EXPECT_EQ(everywhere->getHeldObject(), fighter);
-    EXPECT_TRUE(fighter->isTowed());
+    EXPECT_TRUE(fighter->isHeld());
+}
+
+TEST_F(TractorBeamTest, WhatTheBeamPullsItsOwnerMayTakeInUntilTheBeamLetsGo)
+{
+    // Neither ship targets the other: only the pull makes the fighter the tug's to take aboard.
+    auto weapon = beam("<gravityObjectType attr1=\"gravity_object_closer_stronger\"/>");
+    ASSERT_EQ(tug->getTarget(), nullptr);
+    EXPECT_FALSE(tug->getDocks().canTakeIn(fighter));
+    run(*weapon, fighter, true);
+    ASSERT_EQ(weapon->getHeldObject(), fighter);
+    EXPECT_TRUE(tug->getDocks().canTakeIn(fighter));
+    run(*weapon, fighter, false);
+    ASSERT_FALSE(weapon->isHolding());
+    EXPECT_FALSE(tug->getDocks().canTakeIn(fighter));
 }
 
 TEST_F(TractorBeamTest, APlainBeamRefusesShipsAboveItsSizeLimit)
@@ -114,7 +128,7 @@ TEST_F(TractorBeamTest, LettingGoNearlyStopsTheHeldShipUnlessItIsAttached)
     EXPECT_FALSE(weapon->isHolding());
     EXPECT_EQ(weapon->getForce(), nullptr);
     EXPECT_NEAR(fighter->getLinearVelocity().z, 40 * 0.075f, 0.01f);
-    EXPECT_FALSE(fighter->isTowed());
+    EXPECT_FALSE(fighter->isHeld());
 
     weapon->attach(fighter);
     run(*weapon, nullptr, false, 3);
@@ -151,11 +165,11 @@ TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShipAndLetsGoWh
     EXPECT_FALSE(primary->isAttached()) << "only the secondary group fastens";
     EXPECT_EQ(primary->getHeldObject(), nullptr);
     grabber->update(beamFrame);
-    ASSERT_TRUE(fighter->isTowed());
+    ASSERT_TRUE(fighter->isHeld());
 
     // The grabber leaving the world lets the fastened ship go: no pull and no tow mark stay behind.
     world->removeObject(grabber, true, true);
-    EXPECT_FALSE(fighter->isTowed());
+    EXPECT_FALSE(fighter->isHeld());
     EXPECT_NEAR(fighter->getBody()->getGravity().length(), 0, 1e-6f);
     EXPECT_FALSE(fighter->update(beamFrame));
 }

@@ -45,6 +45,8 @@ const float skyDistance = 5000.0f;
 const float refreshInterval = 0.1f;
 const float growFactor = 100.0f;
 const float quarterTurn = 90.0f;
+// Wheel units of one notch.
+const float wheelStep = 120.0f;
 
 std::string positionText(const char* label, float value)
 {
@@ -162,6 +164,7 @@ void Editor::fillPanel()
     subscribe(materialList, Combobox::EventListSelectionAccepted, &Editor::onMaterialAccepted);
     subscribe(particleList, Combobox::EventListSelectionAccepted, &Editor::onParticleAccepted);
     subscribe(mountPointList, Combobox::EventListSelectionAccepted, &Editor::onMountPointAccepted);
+    subscribe(meshList, Combobox::EventListSelectionAccepted, &Editor::onMeshPicked);
     subscribe(growBar, Scrollbar::EventScrollPositionChanged, &Editor::onGrowChanged);
     subscribe(shrinkBar, Scrollbar::EventScrollPositionChanged, &Editor::onShrinkChanged);
 }
@@ -201,8 +204,21 @@ void Editor::update(float dx, float dy, float dz, float seconds)
         rig->faceLookAtPoint();
     else
         lookAround(dx, dy);
+    // Over the panel's controls the wheel scrolls them (the open model list) and leaves the camera.
+    if (dz != 0.0f && isMouseOverControl()) {
+        guiContext().injectMouseWheelChange(dz / wheelStep);
+        dz = 0.0f;
+    }
     rig->zoomAndMove(dz, seconds);
     refreshPanel(seconds);
+}
+
+bool Editor::isTyping() const
+{
+    if (guiContext().getRootWindow() != panel)
+        return false;
+    const auto* box = dynamic_cast<const CEGUI::Editbox*>(panel->getActiveChild());
+    return box && box->hasInputFocus() && !box->isReadOnly() && box->isEffectiveVisible();
 }
 
 void Editor::lookAround(float dx, float dy)
@@ -248,10 +264,19 @@ bool Editor::isMouseOverScene() const
     return guiContext().getWindowContainingMouse() == panel;
 }
 
+bool Editor::isMouseOverControl() const
+{
+    const CEGUI::Window* window = guiContext().getWindowContainingMouse();
+    return window && window != panel && window->isAncestor(panel);
+}
+
 void Editor::onLeftPress()
 {
     if (!isMouseOverScene() || mode != Mode::Normal)
         return;
+    // A click on the scene takes the keyboard back from an edit box, so keys steer again.
+    if (CEGUI::Window* active = panel->getActiveChild(); active && active != panel)
+        active->deactivate();
     const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
     const Ogre::Ray ray = camera->getCameraToViewportRay(cursor.d_x / windowWidth, cursor.d_y / windowHeight);
     if (scene.selectAt(ray))
@@ -381,21 +406,42 @@ bool Editor::onCameraLightChanged(const CEGUI::EventArgs&)
 bool Editor::onAddMain(const CEGUI::EventArgs&)
 {
     const std::string mesh = getWindowText(meshList);
-    if (!EditorScene::isOfferedMesh(mesh)) {
-        showStatus("Not a mesh file of the media folders: " + mesh);
+    const std::string refusal = EditorScene::meshRefusal(mesh);
+    if (!refusal.empty()) {
+        showStatus(refusal);
         return true;
     }
     releaseFocusFrom(scene.getMainModel());
     scene.addMainModel(mesh);
-    showStatus("");
+    standClearOfMainModel();
+    showStatus(EditorScene::materialWarning(mesh));
     return true;
 }
 
 bool Editor::onAddMesh(const CEGUI::EventArgs&)
 {
     const std::string mesh = getWindowText(meshList);
-    showStatus(scene.addMesh(mesh) ? "" : "Not a mesh file of the media folders: " + mesh);
+    const std::string refusal = EditorScene::meshRefusal(mesh);
+    if (refusal.empty())
+        scene.addMesh(mesh);
+    showStatus(refusal.empty() ? EditorScene::materialWarning(mesh) : refusal);
     return true;
+}
+
+// The model goes in at the origin, where the camera starts: a free camera inside its box backs
+// out along +Z until the whole model is ahead of it.
+void Editor::standClearOfMainModel()
+{
+    if (rig->isFocused())
+        return;
+    Ogre::SceneNode* model = scene.getMainModel();
+    model->_update(true, false);
+    const Ogre::AxisAlignedBox box = model->_getWorldAABB();
+    Ogre::SceneNode* rigNode = rig->rigNode();
+    const Ogre::Vector3 position = rigNode->getPosition();
+    if (!box.contains(position))
+        return;
+    rigNode->setPosition(position.x, position.y, box.getMaximum().z + scene.mainModelExtent());
 }
 
 bool Editor::onAddCube(const CEGUI::EventArgs&)
@@ -489,6 +535,13 @@ bool Editor::onParticleAccepted(const CEGUI::EventArgs&)
 bool Editor::onMountPointAccepted(const CEGUI::EventArgs&)
 {
     recordMountPoint(getWindowText(mountPointList));
+    return true;
+}
+
+// A name picked from the list leaves the keys to the scene; typing starts with a click into the box.
+bool Editor::onMeshPicked(const CEGUI::EventArgs&)
+{
+    static_cast<CEGUI::Combobox*>(getWindow(meshList))->getEditbox()->deactivate();
     return true;
 }
 

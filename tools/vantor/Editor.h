@@ -6,8 +6,10 @@
 // movement, and the held keys through the rig.
 // Input modes: 1 normal (cursor shown), 2 looking (right button held over the scene), 3 dragging
 // (left button held on a selected object other than the main model); Escape and a right press
-// return to 1. Promises: a refused model name, material or particle template is shown in the
-// panel's status line and changes nothing; deleting or replacing the focused object first
+// return to 1. Promises: a refused model name or file (not offered, unreadable, nothing to draw),
+// material or particle template is shown in the panel's status line and changes nothing (the
+// scene and the recorded mount points stay as they were); a main model put in around the free
+// camera moves the camera out in front of it; deleting or replacing the focused object first
 // switches the focus off, so the camera rig never goes with it.
 #include <CEGUI/Event.h>
 
@@ -49,8 +51,11 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // The frame step: mouse look or orbit, flight or zoom, and the panel's read-outs.
+    // The frame step: mouse look or orbit, flight or zoom, and the panel's read-outs. The wheel
+    // (dz, 120 a notch) moves the camera over the scene and scrolls the panel over its controls.
     void update(float dx, float dy, float dz, float seconds);
+    // Whether an edit box of the panel has the keyboard, so that keys are text and not commands.
+    bool isTyping() const;
 
     void onLeftPress();
     void onLeftRelease();
@@ -72,6 +77,8 @@ public:
     CameraRig& getRig() { return *rig; }
     EditorScene& getScene() { return scene; }
     const MountPointLog& getMountPoints() const { return mountPoints; }
+    // Writes every recorded mount point to the file in the program's folder; false when it failed.
+    bool saveMountPoints(const std::string& fileName) { return mountPoints.save(fileName); }
     // Records the mount point named by the panel's list at the recorded node's world position.
     void recordMountPoint(const std::string& name);
     // A line of feedback in the panel; empty clears it.
@@ -86,7 +93,9 @@ private:
     void lookAround(float dx, float dy);
     void refreshPanel(float seconds);
     bool isMouseOverScene() const;
+    bool isMouseOverControl() const;
     void releaseFocusFrom(Ogre::SceneNode* node);
+    void standClearOfMainModel();
 
     bool onFocusChanged(const CEGUI::EventArgs&);
     bool onLookAtChanged(const CEGUI::EventArgs&);
@@ -109,6 +118,7 @@ private:
     bool onMaterialAccepted(const CEGUI::EventArgs&);
     bool onParticleAccepted(const CEGUI::EventArgs&);
     bool onMountPointAccepted(const CEGUI::EventArgs&);
+    bool onMeshPicked(const CEGUI::EventArgs&);
     bool onGrowChanged(const CEGUI::EventArgs&);
     bool onShrinkChanged(const CEGUI::EventArgs&);
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "framework/FileHelpers.h"
+#include "framework/MathHelpers.h"
+#include "framework/MeshHelpers.h"
 #include "platform/ParticleSystemManager.h"
 
 namespace vantor {
@@ -29,6 +31,8 @@ const char* const particleKey = "particles";
 const Ogre::Vector3 placePosition(0.0f, 0.0f, -50.0f);
 const unsigned maximumHits = 10;
 const float noHitVolume = 2.3423422e10f;
+// A new marker's edge as a share of the main model's largest extent.
+const float markerShare = 20.0f;
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -70,6 +74,25 @@ bool EditorScene::isOfferedMesh(const std::string& fileName)
            Ogre::ResourceGroupManager::getSingleton().resourceExists(meshGroup, fileName);
 }
 
+std::string EditorScene::meshRefusal(const std::string& fileName)
+{
+    if (!isOfferedMesh(fileName))
+        return "Not a mesh file of the media folders: " + fileName;
+    const std::string reason = loadUsableMesh(fileName, meshGroup);
+    return reason.empty() ? "" : "Cannot use " + fileName + ": " + reason;
+}
+
+std::string EditorScene::materialWarning(const std::string& fileName)
+{
+    const std::size_t plain = countSubMeshesWithoutMaterial(fileName, meshGroup);
+    if (plain == 0)
+        return "";
+    if (plain == 1)
+        return fileName + " draws plain: 1 part names a material that does not exist (the log names it)";
+    return fileName + " draws plain: " + std::to_string(plain) +
+           " parts name materials that do not exist (the log names them)";
+}
+
 Ogre::SceneNode* EditorScene::createObjectNode(Ogre::SceneManager* sceneManager, const std::string& meshFile,
                                                ObjectType type, const std::string& name)
 {
@@ -95,7 +118,7 @@ bool EditorScene::hasParticleSystem(const Ogre::SceneNode* node)
 
 bool EditorScene::addMainModel(const std::string& meshFile)
 {
-    if (!isOfferedMesh(meshFile))
+    if (!meshRefusal(meshFile).empty())
         return false;
     if (mainModel) {
         if (selection == mainModel->getName())
@@ -109,7 +132,7 @@ bool EditorScene::addMainModel(const std::string& meshFile)
 
 bool EditorScene::addMesh(const std::string& meshFile)
 {
-    if (!isOfferedMesh(meshFile))
+    if (!meshRefusal(meshFile).empty())
         return false;
     Ogre::SceneNode* node = createObjectNode(sceneManager, meshFile, ObjectType::Mesh);
     static_cast<Ogre::Entity*>(node->getAttachedObject(0))->setMaterialName(solidMaterial);
@@ -119,7 +142,16 @@ bool EditorScene::addMesh(const std::string& meshFile)
 const MarkerObject& EditorScene::addMarker(ObjectType type)
 {
     markers.emplace_back(sceneManager, type);
+    const float size = std::max(1.0f, mainModelExtent() / markerShare);
+    sceneManager->getSceneNode(markers.back().getName())->setScale(size, size, size);
     return markers.back();
+}
+
+float EditorScene::mainModelExtent() const
+{
+    if (!mainModel)
+        return 0.0f;
+    return maxComponent(static_cast<Ogre::Entity*>(mainModel->getAttachedObject(0))->getBoundingBox().getSize());
 }
 
 std::string EditorScene::pickObject(const Ogre::Ray& ray)

@@ -5,10 +5,10 @@
 // (named the node's name + "psys", at most one per node). Owned by the Editor, which turns panel
 // events and clicks into these calls; nothing here touches the GUI.
 // Promises: a mesh is accepted only as a plain file name of a mesh in the resource group
-// "General"; an unknown material or particle template is refused and changes nothing; destroying
-// an object destroys its entity, its light and its particle system with the node, so a name can
-// be used again. The camera rig must not hang below a node that is destroyed (the Editor releases
-// it first).
+// "General" that the engine can read and that has something to draw; a refused mesh, material or
+// particle template changes nothing; destroying an object destroys its entity, its light and its
+// particle system with the node, so a name can be used again. The camera rig must not hang below
+// a node that is destroyed (the Editor releases it first).
 #include <OGRE/OgreVector.h>
 
 #include <string>
@@ -42,6 +42,10 @@ public:
     // The mesh files the tool offers, sorted: every "*.mesh" of the resource group "General".
     static std::vector<std::string> offeredMeshes();
     static bool isOfferedMesh(const std::string& fileName);
+    // Why the mesh cannot be added, for the designer; empty when it can (it is then loaded).
+    static std::string meshRefusal(const std::string& fileName);
+    // A note on a mesh that was added but draws without some of its materials; empty when all exist.
+    static std::string materialWarning(const std::string& fileName);
 
     // A node below the root with an entity from the mesh, both of the given name (engine-made when
     // empty); the main model stands at the origin, everything else at (0, 0, -50).
@@ -51,11 +55,15 @@ public:
     static bool hasParticleSystem(const Ogre::SceneNode* node);
 
     // Replaces the main model (a selection on the old one is dropped); it stands at the origin.
-    // False, changing nothing, when the mesh is not offered.
+    // False, changing nothing, when the mesh is refused.
     bool addMainModel(const std::string& meshFile);
-    // A mesh in the solid look at (0, 0, -50); false when the mesh is not offered.
+    // A mesh in the solid look at (0, 0, -50); false, changing nothing, when the mesh is refused.
     bool addMesh(const std::string& meshFile);
+    // A marker at (0, 0, -50), sized to be seen next to the main model: a twentieth of the model's
+    // largest extent, never below 1.
     const MarkerObject& addMarker(ObjectType type);
+    // The largest extent of the main model's own box; 0 without a main model.
+    float mainModelExtent() const;
     const std::vector<MarkerObject>& getMarkers() const { return markers; }
     Ogre::SceneNode* getMainModel() const { return mainModel; }
 

@@ -131,6 +131,8 @@ void GameState::update(double elapsedMilliseconds)
 void GameState::applyHeldKeys()
 {
     OIS::Keyboard* keyboard = framework.keyboard;
+    if (editor->isTyping())
+        return;
     editor->setCtrlHeld(keyboard->isKeyDown(OIS::KC_RCONTROL) || keyboard->isKeyDown(OIS::KC_LCONTROL));
     for (const HeldKey& held : flightKeys)
         if (keyboard->isKeyDown(held.key))
@@ -139,6 +141,11 @@ void GameState::applyHeldKeys()
 
 bool GameState::keyPressed(const OIS::KeyEvent& event)
 {
+    // Escape and the screenshot key are no text; they keep their jobs while a box is edited.
+    if (editor->isTyping() && event.key != OIS::KC_ESCAPE && event.key != OIS::KC_SYSRQ) {
+        injectGuiKey(event, true);
+        return true;
+    }
     if (menuOpen)
         injectMenuKey(event);
     switch (event.key) {
@@ -181,6 +188,13 @@ bool GameState::keyPressed(const OIS::KeyEvent& event)
     default:
         break;
     }
+    return true;
+}
+
+bool GameState::keyReleased(const OIS::KeyEvent& event)
+{
+    if (editor->isTyping())
+        injectGuiKey(event, false);
     return true;
 }
 
@@ -253,7 +267,7 @@ bool GameState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
 
 bool GameState::saveOutput()
 {
-    const bool saved = editor->getMountPoints().save(outputFileName);
+    const bool saved = editor->saveMountPoints(outputFileName);
     setWindowText(menuStatus, saved ? std::string("Saved to ") + outputFileName
                                     : std::string("Could not write ") + outputFileName +
                                           "; the recorded points are kept, save again later");
@@ -263,6 +277,7 @@ bool GameState::saveOutput()
 bool GameState::onResume(const CEGUI::EventArgs&)
 {
     menuOpen = false;
+    exitWarned = false;
     framework.setGuiSheet(framework.editorLayout);
     return true;
 }
@@ -275,6 +290,15 @@ bool GameState::onSave(const CEGUI::EventArgs&)
 
 bool GameState::onExit(const CEGUI::EventArgs&)
 {
+    const std::size_t unsaved = editor->getMountPoints().unsavedRecords();
+    if (unsaved > 0 && !exitWarned) {
+        exitWarned = true;
+        const bool one = unsaved == 1;
+        setWindowText(menuStatus, std::to_string(unsaved) + (one ? " mount point is" : " mount points are") +
+                                      " not saved: Save to keep " + (one ? "it" : "them") +
+                                      ", or Exit again to leave without " + (one ? "it" : "them"));
+        return true;
+    }
     exitRequested = true;
     return true;
 }

@@ -2,9 +2,12 @@
 // The tool's one app state (not the game's GameState): sets up the scene "GameSceneMgr" with the
 // camera "mainCam" and the grid's line meshes, owns the Editor while entered, turns keys and mouse
 // into editor and camera actions, and runs the pause menu ("VantorMenu": Resume, Save, Exit).
-// Keys reach the GUI only while the menu is open; the scene keeps reacting to keys and the mouse
-// either way. Save writes every recorded mount point to "output.txt" in the program's folder; a
-// failed write is shown in the menu and the recorded points stay for a later try.
+// Keys reach the GUI while the menu is open, with the scene still reacting to them; while an edit
+// box of the panel has the keyboard, keys are text for it alone (Escape still opens the menu and
+// SysRq still takes a screenshot).
+// Save writes every recorded mount point to "output.txt" in the program's folder; a failed write
+// is shown in the menu and the recorded points stay for a later try. Exit with points not saved
+// says so in the menu first and leaves on a second Exit.
 #include <CEGUI/Event.h>
 
 #include <memory>
@@ -43,6 +46,7 @@ public:
     void update(double elapsedMilliseconds) override;
 
     bool keyPressed(const OIS::KeyEvent& event) override;
+    bool keyReleased(const OIS::KeyEvent& event) override;
     bool mouseMoved(const OIS::MouseEvent& event) override;
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
@@ -75,6 +79,7 @@ private:
     int mouseZ = 0;
     bool menuOpen = false;
     bool exitRequested = false;
+    bool exitWarned = false;
     std::vector<CEGUI::Event::Connection> menuConnections;
 };
 

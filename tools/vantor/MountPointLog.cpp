@@ -33,14 +33,17 @@ void MountPointLog::record(const std::string& name, const Ogre::Vector3& positio
     lines.push_back(coordinateLine(position));
 }
 
-bool MountPointLog::save(const std::string& fileName) const
+bool MountPointLog::save(const std::string& fileName)
 {
     AtomicFile file;
     if (!openFileInExeFolder(fileName, "", file))
         return false;
     for (const std::string& line : lines)
         file << line << "\r\n";
-    return file.commit();
+    if (!file.commit())
+        return false;
+    savedLines = lines.size();
+    return true;
 }
 
 } // namespace vantor

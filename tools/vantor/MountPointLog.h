@@ -25,10 +25,13 @@ public:
 
     // Replaces the file in the program's folder with every recorded line; false, leaving the old
     // file as it was, when it could not be written completely.
-    bool save(const std::string& fileName) const;
+    bool save(const std::string& fileName);
+    // Records made since the last successful save (all of them before the first).
+    std::size_t unsavedRecords() const { return (lines.size() - savedLines) / 2; }
 
 private:
     std::vector<std::string> lines;
+    std::size_t savedLines = 0;
 };
 
 } // namespace vantor

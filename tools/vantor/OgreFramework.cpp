@@ -27,6 +27,7 @@ const char* const fontGroup = "Fonts";
 const CEGUI::Sizef fontNativeResolution(1024.0f, 768.0f);
 const char* const menuLayoutFile = "VantorMenu.layout";
 const char* const editorLayoutFile = "Vantor.layout";
+const char* const guiLogFile = "VantorCEGUI.log";
 const Ogre::ColourValue backgroundColour(0.8f, 0.8f, 0.8f, 1.0f);
 const unsigned short mipmapCount = 5;
 
@@ -112,6 +113,9 @@ void OgreFramework::startInput(OIS::KeyListener* keyListener, OIS::MouseListener
 
 void OgreFramework::startGui()
 {
+    // The GUI would otherwise open "CEGUI.log", emptying the game's log in the shared run folder.
+    guiLogger = std::make_unique<CEGUI::DefaultLogger>();
+    guiLogger->setLogFilename(guiLogFile);
     CEGUI::OgreRenderer& renderer = CEGUI::OgreRenderer::bootstrapSystem(*renderWindow);
     renderer.setDisplaySize(
         CEGUI::Sizef(static_cast<float>(renderWindow->getWidth()), static_cast<float>(renderWindow->getHeight())));

@@ -25,6 +25,7 @@ namespace OIS {
 class InputManager;
 }
 namespace CEGUI {
+class DefaultLogger;
 class System;
 class Window;
 } // namespace CEGUI
@@ -83,6 +84,8 @@ private:
     void startGui();
 
     std::unique_ptr<Ogre::LogManager> logManager;
+    // The GUI's log, named before the GUI starts; it outlives the GUI system.
+    std::unique_ptr<CEGUI::DefaultLogger> guiLogger;
     std::unique_ptr<EngineRoot> engine;
     OIS::InputManager* inputManager = nullptr;
     int screenshotCount = 0;

@@ -1,6 +1,7 @@
 // The sector world's face of the map. Races and the factions' standing records answer with the map's faction
 // parts; until those exist these reports change nothing on the map.
 #include "overworld/encounters/MapWorldLink.h"
+#include "overworld/missions/MissionLifeCycle.h"
 
 #include "overworld/MapFrame.h"
 #include "overworld/MapNameCounters.h"
@@ -20,6 +21,7 @@
 #include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "world/MessageLines.h"
@@ -326,12 +328,16 @@ std::vector<MapMarker> MapWorldLink::getMapObjectMarkers() const
 std::vector<MapMarker> MapWorldLink::getMissionMarkers() const
 {
     const PlayerOverworldObject* player = lists.playerShip;
-    if (!player)
+    if (!player || frame.isSimulator())
         return {};
+    // A target in this encounter is in space already; one still on the map points the way, found or not.
     std::vector<MapMarker> markers;
-    for (const MapOverworldObject* object : lists.all())
-        if (object != player && object->hasMissionMarker() && !object->isHidden() && !player->isInsideRadiusOf(*object))
-            markers.push_back(markerFrom(*player, *object, object->getMissionMarkerType()));
+    for (const Mission_LibraryObject* mission : player->missions().getMissions()) {
+        const MapOverworldObject* target = missionLife.findMissionTarget(*mission);
+        if (!target || target == player->getEncounterLink() || target->getPhysicalObject())
+            continue;
+        markers.push_back(markerFrom(*player, *target, mission->missionType));
+    }
     return markers;
 }
 

@@ -1,9 +1,12 @@
 #include "overworld/links/MapDockedLink.h"
 
+#include <algorithm>
+
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
+#include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
 #include "overworld/missions/MissionLifeCycle.h"
 #include "overworld/objects/bases/BaseOverworldObject.h"
@@ -144,18 +147,47 @@ MapTradingShip& MapDockedLink::tradingShipFor(ShipOverworldObject& ship)
     return *trading;
 }
 
+namespace {
+
+bool canTrade(const ShipOverworldObject& ship)
+{
+    return ship.hasCargo() || ship.hasFreeCargoSpace();
+}
+
+bool listed(const std::vector<ShipOverworldObject*>& ships, const ShipOverworldObject* ship)
+{
+    return std::find(ships.begin(), ships.end(), ship) != ships.end();
+}
+
+} // namespace
+
+// The player's ships that can carry or hold cargo, the base's offers, the player's hired ships that came near the
+// base since the player docked, and the hired ships the player brought in with them.
 std::vector<TradeListEntry> MapDockedLink::tradeList()
 {
     PlayerOverworldObject* ship = player();
-    if (!ship || !base())
+    BaseOverworldObject* docked = base();
+    if (!ship || !docked)
         return {};
-    std::vector<TradeListEntry> list{{&tradingShipFor(*ship), TradeListGroup::PlayerShip}};
+    std::vector<TradeListEntry> list;
+    const auto add = [&](ShipOverworldObject& entry, TradeListGroup group) {
+        list.push_back({&tradingShipFor(entry), group});
+    };
+    if (canTrade(*ship))
+        add(*ship, TradeListGroup::PlayerShip);
     for (const ShipOverworldObject::FleetGroup& group : ship->getFleetGroups())
         for (ShipOverworldObject* member : group.members)
-            list.push_back({&tradingShipFor(*member), TradeListGroup::FleetShip});
-    for (ShipOverworldObject* offer : base()->offersForHire())
-        list.push_back(
-            {&tradingShipFor(*offer), offer->isHiredByPlayer() ? TradeListGroup::Hired : TradeListGroup::ForHire});
+            if (canTrade(*member))
+                add(*member, TradeListGroup::FleetShip);
+    const std::vector<ShipOverworldObject*>& offers = docked->offersForHire();
+    for (ShipOverworldObject* offer : offers)
+        add(*offer, offer->isHiredByPlayer() ? TradeListGroup::Hired : TradeListGroup::ForHire);
+    const std::vector<ShipOverworldObject*>& broughtIn = docked->getDockedHiredShips();
+    for (ShipOverworldObject* hired : overworld.queries().getHiredShipsOf(*docked))
+        if (!listed(offers, hired) && !listed(broughtIn, hired))
+            add(*hired, TradeListGroup::Hired);
+    for (ShipOverworldObject* previous : broughtIn)
+        add(*previous, TradeListGroup::PreviouslyHired);
     return list;
 }
 
@@ -164,6 +196,11 @@ TradingShip* MapDockedLink::firstTradingShip()
     PlayerOverworldObject* ship = player();
     if (!ship || !base())
         return nullptr;
+    if (!canTrade(*ship))
+        for (const ShipOverworldObject::FleetGroup& group : ship->getFleetGroups())
+            for (ShipOverworldObject* member : group.members)
+                if (canTrade(*member))
+                    return &tradingShipFor(*member);
     return &tradingShipFor(*ship);
 }
 

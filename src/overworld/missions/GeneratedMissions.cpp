@@ -5,6 +5,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
+#include "objects/PhysicalObject.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
@@ -557,6 +558,13 @@ const Mission_LibraryObject* GeneratedMissions::findMissionLinkedTo(const MapOve
 
 void GeneratedMissions::unlinkFromMissions(const MapOverworldObject* object)
 {
-    for (LinkedHolder& holder : linkedHolders)
-        holder.objects.erase(std::remove(holder.objects.begin(), holder.objects.end(), object), holder.objects.end());
+    for (LinkedHolder& holder : linkedHolders) {
+        const auto unlinked = std::remove(holder.objects.begin(), holder.objects.end(), object);
+        if (unlinked == holder.objects.end())
+            continue;
+        holder.objects.erase(unlinked, holder.objects.end());
+        // No longer any mission's object, its counterpart in space stops showing as an objective.
+        if (PhysicalObject* inSpace = object->getPhysicalObject())
+            inSpace->clearObjective();
+    }
 }

@@ -51,6 +51,15 @@ void showEach(const std::vector<T*>& list)
         object->show();
 }
 
+// What the player has not found yet stays hidden when the map comes back.
+template <class T>
+void showDiscovered(const std::vector<T*>& list)
+{
+    for (T* object : list)
+        if (object->isDiscovered())
+            object->show();
+}
+
 } // namespace
 
 MapScreens::MapScreens(MapFrame& frame, MapObjectLists& lists, MapObjectRegistry& registry, MapSelection& selection,
@@ -227,15 +236,17 @@ void MapScreens::hideAllButPlayer()
         lists.playerShip->show();
 }
 
-void MapScreens::showMapObjects()
+void MapScreens::showDiscoveredObjects()
 {
-    showEach(lists.suns);
-    showEach(lists.asteroidFields);
-    showEach(lists.debrisFields);
-    showEach(lists.platforms);
-    showEach(lists.bases);
-    showEach(lists.ships);
+    showDiscovered(lists.suns);
+    showDiscovered(lists.asteroidFields);
+    showDiscovered(lists.debrisFields);
+    showDiscovered(lists.platforms);
+    showDiscovered(lists.bases);
+    showDiscovered(lists.ships);
     showEach(lists.missionSpaces);
+    if (lists.playerShip)
+        lists.playerShip->show();
 }
 
 // Rows of the fleet's classes in the player's ship's own frame; ships of other classes keep their places.
@@ -323,7 +334,7 @@ void MapScreens::closeFleetScreen()
     if (player) {
         const Ogre::Vector3 position = player->getPosition();
         player->setPosition(Ogre::Vector3(position.x, 0.0f, position.z));
-        showMapObjects();
+        showDiscoveredObjects();
         releaseSeparatedShips();
         hideEach(collectFleet());
     }

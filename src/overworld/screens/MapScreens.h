@@ -81,7 +81,7 @@ private:
     void subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler);
     std::vector<ShipOverworldObject*> collectFleet() const;
     void hideAllButPlayer();
-    void showMapObjects();
+    void showDiscoveredObjects();
     void arrangeFleet();
     // Places the remaining fleet ships of the class in a row from the running offset (side +1 or -1 across);
     // they leave the list.

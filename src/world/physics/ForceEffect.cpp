@@ -14,7 +14,7 @@ ForceEffect::ForceEffect(WorldFactory* world, PhysicalObject* target, PhysicalOb
     : world(world), kind(kind), target(target), anchor(anchor), offset(offset), strength(strength)
 {
     if (target)
-        target->setTowed(true);
+        target->setHeld(true);
 }
 
 Ogre::Vector3 ForceEffect::getTargetDelta() const
@@ -50,7 +50,7 @@ void ForceEffect::release()
     if (!target)
         return;
     setTargetGravity(Ogre::Vector3::ZERO);
-    target->setTowed(false);
+    target->setHeld(false);
 }
 
 void ForceEffect::scaleTargetVelocity(float factor)

@@ -230,8 +230,9 @@ void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
 {
     if (!mine->isArmed() || target == mine->getOwner())
         return;
+    // A mine's blast is no weapon's hit: it reaches the target as damage of no weapon kind.
     target->takeDamage(mine->getDamage(), mine->isAntiCapital(), mine->getOwner(), mine->getPosition(),
-                       mine->getOrientation(), mine->getTarget(), WeaponType::Mine);
+                       mine->getOrientation(), mine->getTarget(), WeaponType::None);
     if (mine->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(mine->getWeaponPush()), mine->getOrientation(), mine->getPosition());
     const float x = randomReal(0.01f);

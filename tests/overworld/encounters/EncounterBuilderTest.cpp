@@ -1,6 +1,10 @@
 // The encounter built in a real sector world from the map around the player's ship.
 #include "overworld/EncounterWorldFixture.h"
 
+#include "ai/AINode.h"
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
+#include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/MissionType.h"
@@ -490,6 +494,48 @@ TEST_F(PlayersGroupTest, BackOnTheMapThePlayerCarriesOnTheCourseItFlewInSpaceUnl
                   std::vector<Ogre::Vector3>{Ogre::Vector3(400, 0, -200)});
         player->endCurrentCommand();
     }
+}
+
+// In a defence of a base the ships of the mission fly at the defended base, except those of the base's own side.
+TEST_F(PlayersGroupTest, InABaseDefenceOnlyTheShipsOfAnotherSideThanTheBaseFlyAtIt)
+{
+    auto station = makeRecord<AsteroidBase_LibraryObject>("");
+    station->objectID = "rockBase";
+    station->objectIDHash = hashString("rockBase");
+    station->meshName = "Prefab_Cube";
+    auto* haven = new BaseOverworldObject(MapObjectParams{*map,
+                                                          "Haven",
+                                                          "Haven",
+                                                          faction("civ"),
+                                                          station.get(),
+                                                          {2, 0, 0},
+                                                          Ogre::Quaternion::IDENTITY,
+                                                          MapObjectKind::Base});
+    haven->setRadius(20.0f);
+    map->lists().bases.push_back(haven);
+    library.asteroidBases.push_back(std::move(station));
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    ShipOverworldObject* attacker = addShip("attacker", {3, 0, 0}, "pirates");
+    ShipOverworldObject* guard = addShip("guard", {4, 0, 0}, "civ");
+    Mission_LibraryObject* defence = map->generatedMissions().createDefendBaseMission(haven, 0);
+    ASSERT_NE(defence, nullptr);
+    for (ShipOverworldObject* ship : {attacker, guard})
+        map->generatedMissions().addMissionLinkedObject(defence, ship);
+    player->missions().addMission(defence);
+    build();
+    ASSERT_NE(haven->getPhysicalObject(), nullptr) << "the base is in the encounter";
+    const struct
+    {
+        ShipOverworldObject* ship;
+        bool fliesAtTheBase;
+    } cases[] = {{attacker, true}, {guard, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ship->getName());
+        ASSERT_NE(c.ship->getShip(), nullptr);
+        const AINode* goTo = c.ship->getShip()->getAIManager()->findNodeOfType(AINodeType::GoToObject);
+        EXPECT_EQ(goTo && goTo->getTargetObject() == haven->getPhysicalObject(), c.fliesAtTheBase);
+    }
+    player->missions().removeMission(defence);
 }
 
 } // namespace

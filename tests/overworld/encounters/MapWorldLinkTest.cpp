@@ -238,7 +238,7 @@ TEST_F(MapWorldLinkTest, ARansomsCoveredObjectIsMatchedByNameAndByItsInSpaceObje
 // The flight HUD's direction strip: the discovered landmarks nearer than 3000 map units to the player's map ship,
 // with their kinds, and the shown targets of the player's missions with their mission types, both as offsets from
 // the player in space units (1000 per map unit). Suns, ships, undiscovered places and the encounter's own place
-// carry no place marker; the player's own place and hidden targets carry no mission marker.
+// carry no place marker; the encounter's own place and targets already in space carry no mission marker.
 TEST_F(MapWorldLinkTest, TheDirectionStripSeesNearbyPlacesAndMissionTargets)
 {
     player->setPosition(Ogre::Vector3(100, 0, 100));
@@ -272,19 +272,36 @@ TEST_F(MapWorldLinkTest, TheDirectionStripSeesNearbyPlacesAndMissionTargets)
     map->frame().setSimulator(false);
 
     EXPECT_TRUE(map->worldLink().getMissionMarkers().empty());
-    const std::vector<MapOverworldObject*> targets = {base, far, home, platform};
-    for (MapOverworldObject* target : targets) {
-        target->setMissionMarker(5);
-        target->show();
+    // The player's running missions point at their targets, in mission order, found or hidden; not the
+    // encounter's own place, not a target that is in space already, not a mission without a target.
+    std::vector<std::unique_ptr<Mission_LibraryObject>> missions;
+    for (const auto& [location, type] : std::vector<std::pair<std::string, int>>{
+             {"near base", 5}, {"home", 5}, {"platform", 3}, {"nowhere", 2}, {"far", 4}, {"edge", 6}}) {
+        missions.push_back(std::make_unique<Mission_LibraryObject>());
+        missions.back()->missionLocation = location;
+        missions.back()->missionType = type;
+        player->missions().addMission(missions.back().get());
     }
-    platform->hide();
-    far->setMissionMarker(4);
-    const std::vector<MapMarker> missions = map->worldLink().getMissionMarkers();
-    ASSERT_EQ(missions.size(), 2u) << "not the player's own place, not a hidden target";
-    EXPECT_EQ(missions[0].position, Ogre::Vector3(1000000, 0, 0));
-    EXPECT_EQ(missions[0].code, 5);
-    EXPECT_EQ(missions[1].position, Ogre::Vector3(3100000, 0, 0)) << "missions reach beyond the places' 3000";
-    EXPECT_EQ(missions[1].code, 4);
+    far->hide();
+    player->setEncounterLink(home);
+    PhysicalObject platformInSpace(nullptr, "platform body", "platform body", ObjectType::Station, nullptr,
+                                   Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    platform->setPhysicalObject(&platformInSpace);
+    const std::vector<MapMarker> targets = map->worldLink().getMissionMarkers();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0].position, Ogre::Vector3(1000000, 0, 0));
+    EXPECT_EQ(targets[0].code, 5);
+    EXPECT_EQ(targets[1].position, Ogre::Vector3(3100000, 0, 0)) << "a hidden target still points the way";
+    EXPECT_EQ(targets[1].code, 4);
+    EXPECT_EQ(targets[2].position, Ogre::Vector3(3000000, 0, 0)) << "missions reach beyond the places' 3000";
+    EXPECT_EQ(targets[2].code, 6);
+    map->frame().setSimulator(true);
+    EXPECT_TRUE(map->worldLink().getMissionMarkers().empty()) << "the simulator shows no map";
+    map->frame().setSimulator(false);
+    platform->clearPhysicalObject();
+    player->clearEncounterLink();
+    for (const auto& mission : missions)
+        player->missions().removeMission(mission.get());
 
     map->lists().playerShip = nullptr;
     EXPECT_TRUE(map->worldLink().getMapObjectMarkers().empty());

@@ -225,27 +225,28 @@ TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesThe
     EXPECT_EQ(&offers[1]->getShipDefinition(), fighter);
     EXPECT_EQ(&offers[2]->getShipDefinition(), fighter);
     EXPECT_EQ(base->offersForHire(), offers) << "made once per visit";
+    // The player's fighter has neither cargo nor room for a pod: it is not on the list.
     std::vector<TradeListEntry> list = link->tradeList();
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[1].group, TradeListGroup::ForHire);
-    EXPECT_EQ(list[3].group, TradeListGroup::ForHire);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].group, TradeListGroup::ForHire);
+    EXPECT_EQ(list[2].group, TradeListGroup::ForHire);
 
-    EXPECT_EQ(list[1].ship->hirePrice(), 1500);
-    EXPECT_FALSE(link->hireShip(*list[1].ship)) << "1500 for a two-bay freighter, 1000 held";
+    EXPECT_EQ(list[0].ship->hirePrice(), 1500);
+    EXPECT_FALSE(link->hireShip(*list[0].ship)) << "1500 for a two-bay freighter, 1000 held";
     EXPECT_FALSE(offers[0]->isHiredByPlayer());
     ShipOverworldObject* hired = offers[1];
     EXPECT_FALSE(link->isHireLimitReached());
-    ASSERT_TRUE(link->hireShip(*list[2].ship));
+    ASSERT_TRUE(link->hireShip(*list[1].ship));
     EXPECT_EQ(player->account().getCredits(), 900) << "five percent of the fighter's 2000";
     EXPECT_TRUE(hired->isHiredByPlayer());
     EXPECT_EQ(hired->getCommandKind(), OverworldCommandType::EscortShip);
     EXPECT_EQ(hired->getCurrentTarget(), player);
     EXPECT_TRUE(link->isHireLimitReached());
-    EXPECT_FALSE(link->hireShip(*list[3].ship)) << "mission level 1 allows one ship";
+    EXPECT_FALSE(link->hireShip(*list[2].ship)) << "mission level 1 allows one ship";
     EXPECT_FALSE(offers[2]->isHiredByPlayer());
     EXPECT_EQ(player->account().getCredits(), 900);
     list = link->tradeList();
-    EXPECT_EQ(list[2].group, TradeListGroup::Hired);
+    EXPECT_EQ(list[1].group, TradeListGroup::Hired);
 
     const std::string hiredName = hired->getName();
     const std::string leftName = offers[2]->getName();
@@ -273,8 +274,8 @@ TEST_F(MapDockedLinkTest, ADismissedShipGoesItsOwnWayAndOnlyABaseTradingShipIsRe
     player->account().addCredits(9000, false);
     player->dockAt(base);
     const std::vector<TradeListEntry> list = link->tradeList();
-    ASSERT_EQ(list.size(), 4u);
-    TradingShip& offer = *list[2].ship;
+    ASSERT_EQ(list.size(), 3u);
+    TradingShip& offer = *list[1].ship;
     ShipOverworldObject* hired = base->offersForHire()[1];
     ASSERT_TRUE(link->hireShip(offer));
     ASSERT_EQ(player->account().getCredits(), 9900);
@@ -314,16 +315,15 @@ TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
     player->addToFleet(hauler);
     player->dockAt(base);
 
+    // The player's fighter holds no pod, so the list and the screen open on the fleet's hauler.
     const std::vector<TradeListEntry> list = link->tradeList();
-    ASSERT_EQ(list.size(), 2u + base->getOffers().size()) << "the player's ships, then the base's offers";
-    EXPECT_EQ(list[0].group, TradeListGroup::PlayerShip);
+    ASSERT_EQ(list.size(), 1u + base->getOffers().size()) << "the player's ships that trade, then the offers";
+    EXPECT_EQ(list[0].group, TradeListGroup::FleetShip);
     EXPECT_EQ(list[0].ship, link->firstTradingShip()) << "the same ship object each time it is asked for";
-    EXPECT_EQ(list[1].group, TradeListGroup::FleetShip);
-    TradingShip& fleetShip = *list[1].ship;
+    TradingShip& fleetShip = *list[0].ship;
     EXPECT_EQ(fleetShip.displayName(), "hauler one");
     EXPECT_EQ(fleetShip.classText(), "TRANSPORT");
     EXPECT_EQ(fleetShip.cargoPodDocks(), 2);
-    EXPECT_EQ(link->firstTradingShip()->cargoPodDocks(), 0);
 
     fleetShip.addCargoPod({Commodity::Food, 10, 41, 1.0f});
     ASSERT_EQ(hauler->hold().pods().size(), 1u);
@@ -332,6 +332,28 @@ TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
     EXPECT_TRUE(fleetShip.removeCargoPod(Commodity::Food));
     EXPECT_TRUE(hauler->hold().pods().empty());
     EXPECT_FALSE(fleetShip.removeCargoPod(Commodity::Food));
+}
+
+TEST_F(MapDockedLinkTest, TheTradeListAddsHiredShipsNearTheBaseAndThoseThePlayerBroughtIn)
+{
+    fighter->faction = transport->faction = hashString("civ");
+    ShipOverworldObject* broughtIn = addShip("brought in", {0, 0, 60}, "civ", transport);
+    broughtIn->setHiredByPlayer(true);
+    player->dockAt(base);
+    ASSERT_TRUE(base->isDockedHiredShip(*broughtIn));
+    ShipOverworldObject* arrived = addShip("arrived", {0, 0, 70}, "civ", transport);
+    arrived->setHiredByPlayer(true);
+    ShipOverworldObject* faraway = addShip("far away", {0, 0, 900}, "civ", transport);
+    faraway->setHiredByPlayer(true);
+    const std::size_t offers = base->offersForHire().size();
+    const std::vector<TradeListEntry> list = link->tradeList();
+    ASSERT_EQ(list.size(), offers + 2);
+    EXPECT_EQ(list[offers].group, TradeListGroup::Hired);
+    EXPECT_EQ(list[offers].ship->displayName(), "arrived");
+    EXPECT_EQ(list[offers + 1].group, TradeListGroup::PreviouslyHired);
+    EXPECT_EQ(list[offers + 1].ship->displayName(), "brought in");
+    EXPECT_EQ(link->firstTradingShip()->displayName(), player->getDisplayName())
+        << "without a trading ship of the player's own the screen still opens on the player's ship";
 }
 
 TEST_F(MapDockedLinkTest, ThePlayerDocksFromSpaceAtTheMapBaseOfTheStationUnlessItIsHostile)

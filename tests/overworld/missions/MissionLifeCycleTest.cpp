@@ -292,6 +292,28 @@ TEST_F(MissionLifeCycleTest, AnObjectsRemovalEndsTheMissionsItDecides)
     EXPECT_TRUE(generated().missions().empty());
 }
 
+TEST_F(MissionLifeCycleTest, AnObjectTakenOutOfItsMissionsStopsBeingAnObjectiveInSpace)
+{
+    Mission_LibraryObject* brawl = generated().createFreeForAllMission(home, 2);
+    ShipOverworldObject* raider = addShip("Raider", Ogre::Vector3(200, 0, 0), "pirates");
+    ShipOverworldObject* bystander = addShip("Bystander", Ogre::Vector3(300, 0, 0), "civ");
+    PhysicalObject raiderBody(nullptr, "raider body", "raider body", ObjectType::Ship, nullptr, Ogre::Vector3::ZERO,
+                              Ogre::Quaternion::IDENTITY);
+    PhysicalObject bystanderBody(nullptr, "bystander body", "bystander body", ObjectType::Ship, nullptr,
+                                 Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    raider->setPhysicalObject(&raiderBody);
+    bystander->setPhysicalObject(&bystanderBody);
+    generated().addMissionLinkedObject(brawl, raider);
+    raiderBody.setObjectiveType(3);
+    bystanderBody.setObjectiveType(3);
+    generated().unlinkFromMissions(raider);
+    generated().unlinkFromMissions(bystander);
+    EXPECT_FALSE(raiderBody.isObjective());
+    EXPECT_TRUE(bystanderBody.isObjective()) << "an object no mission held keeps its mark";
+    raider->clearPhysicalObject();
+    bystander->clearPhysicalObject();
+}
+
 TEST_F(MissionLifeCycleTest, LosingTheDefendedPlatformFailsItsMission)
 {
     Mission_LibraryObject* defend = generated().createDefendPlatformMission(home, platform, 2);

@@ -375,6 +375,9 @@ TEST_F(MapScreensTest, ClosingTheFleetScreenReleasesSeparatedShipsNearThePlayer)
     ShipOverworldObject* kept = addFleetMember("wingman", false);
     ShipOverworldObject* released = addFleetMember("scout", true);
     ShipOverworldObject* other = addShip("trader", Ogre::Vector3(0, 0, 0));
+    other->setDiscovered(true);
+    ShipOverworldObject* unseen = addShip("stranger", Ogre::Vector3(50, 0, 0));
+    unseen->setDiscovered(false);
     seedRandom(7);
     screens.openFleetScreen();
     host.calls.clear();
@@ -383,6 +386,7 @@ TEST_F(MapScreensTest, ClosingTheFleetScreenReleasesSeparatedShipsNearThePlayer)
     EXPECT_EQ(host.calls, (std::vector<std::string>{"map with cue"}));
     EXPECT_EQ(player->getPosition(), Ogre::Vector3(100, 0, 200));
     EXPECT_FALSE(other->isHidden());
+    EXPECT_TRUE(unseen->isHidden()) << "what the player has not found stays hidden";
     EXPECT_TRUE(kept->isHidden());
     ASSERT_EQ(map->lists().ships.back(), released);
     EXPECT_FALSE(released->isSeparatedFromFleet());

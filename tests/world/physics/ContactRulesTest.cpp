@@ -189,8 +189,8 @@ TEST_F(ContactRulesTest, EveryPairOfKindsHasItsListedConsequenceAndNoOther)
     const Log notifyB = {"B notified of A"};
     const Log missileAOnB = {"A destroyed", "B takes 7 type 2 anti"};
     const Log missileBOnA = {"B destroyed", "A takes 7 type 2 anti"};
-    const Log mineAOnB = {"B takes 9 type 3", "A destroyed"};
-    const Log mineBOnA = {"A takes 9 type 3", "B destroyed"};
+    const Log mineAOnB = {"B takes 9 type 11", "A destroyed"};
+    const Log mineBOnA = {"A takes 9 type 11", "B destroyed"};
     const std::map<std::pair<ObjectType, ObjectType>, Log> listed = {
         {{ObjectType::Sun, ObjectType::Ship}, {"B loses 1000"}},
         {{ObjectType::Sun, ObjectType::CargoPod}, {"B loses 1000"}},
@@ -323,9 +323,9 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
     };
 
     // The instant kill is ten times the maximum health applied directly, past the ship's hit handling.
-    EXPECT_EQ(contact(&fighter, mine().get()), (Log{"fighter takes 9 type 3", "mine destroyed", "fighter loses 300"}));
-    EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 3", "mine destroyed"}));
-    EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 3", "mine destroyed"}));
+    EXPECT_EQ(contact(&fighter, mine().get()), (Log{"fighter takes 9 type 11", "mine destroyed", "fighter loses 300"}));
+    EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 11", "mine destroyed"}));
+    EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 11", "mine destroyed"}));
 }
 
 TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)

@@ -43,7 +43,7 @@ TEST_F(ForceEffectTest, PullGrowsWithDistanceAndTurnsWithTheAnchor)
     EXPECT_EQ(gravityOf(near), Ogre::Vector3(-5, 0, 0));
     EXPECT_EQ(gravityOf(far), Ogre::Vector3(-10, 0, 0));
     EXPECT_EQ(gravityOf(still), Ogre::Vector3::ZERO);
-    EXPECT_TRUE(near->isTowed());
+    EXPECT_TRUE(near->isHeld());
 
     PhysicalObject* anchor = at(Ogre::Vector3(0, 0, 0), Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
     PhysicalObject* held = at(Ogre::Vector3(0, 0, 0));
@@ -75,7 +75,7 @@ TEST_F(ForceEffectTest, RockPullerDampsAndReleaseLeavesATenth)
     puller.scaleTargetVelocity(0.1f);
     puller.release();
     EXPECT_NEAR(rock->getLinearVelocity().x, 9.5, 1e-3);
-    EXPECT_FALSE(rock->isTowed());
+    EXPECT_FALSE(rock->isHeld());
     EXPECT_EQ(gravityOf(rock), Ogre::Vector3::ZERO);
 }
 

@@ -387,10 +387,8 @@ void PlayerOverworldObject::dockAt(BaseOverworldObject* base)
 
 void PlayerOverworldObject::leaveHiredShipsAt(BaseOverworldObject& base)
 {
-    for (ShipOverworldObject* ship : overworld.lists().ships)
-        if (ship->isHiredByPlayer() && !ship->isDocked() &&
-            ship->getPosition().distance(base.getPosition()) <= base.getRadius())
-            base.addDockedHiredShip(*ship);
+    for (ShipOverworldObject* ship : overworld.queries().getHiredShipsOf(base))
+        base.addDockedHiredShip(*ship);
 }
 
 // Each end takes its mission off the running list (and deletes a generated one), so each walk goes over a copy.
@@ -418,4 +416,9 @@ void PlayerOverworldObject::recordShipPurchase(const Ship_LibraryObject* ship)
         return;
     if (const char* achievement = purchaseAchievement(shipClassOf(ship->shipClass)))
         purse.setAchievement(achievement);
+}
+
+bool PlayerOverworldObject::isEscortTarget(const MapOverworldObject& object) const
+{
+    return missionLists.isEscortTarget(object.getName());
 }

@@ -75,6 +75,9 @@ public:
 
     PlayerAccount& account() { return purse; }
     // The running missions, those accepted while docked and the completed scripted ones.
+    // The player escorts by mission, never by an escort order: the ship of a running escort mission is escorted.
+    bool isEscortTarget(const MapOverworldObject& object) const override;
+    bool hasEscortMission() const override { return missionLists.hasEscortMission(); }
     PlayerMissions& missions() { return missionLists; }
     const PlayerMissions& missions() const { return missionLists; }
     const PlayerAccount& account() const { return purse; }

@@ -473,6 +473,16 @@ void ShipOverworldObject::pickOwnIdleOrder()
         else
             orderPiratePatrol();
         return;
+    case FactionType::Civilian:
+    case FactionType::Games:
+    case FactionType::Mining:
+    case FactionType::Corporate:
+        // An idle miner of a trading side goes back to work; every other idle ship heads for a friendly base.
+        if (getShipClass() == shipClassCode(ShipClass::Mining))
+            orderMiningShip();
+        else
+            orderGoToNearestFriendlyBase();
+        return;
     default:
         orderGoToNearestFriendlyBase();
         return;

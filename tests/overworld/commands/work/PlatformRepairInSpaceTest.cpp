@@ -211,3 +211,29 @@ TEST_F(PlatformRepairInSpaceTest, AShipBeingRepairedAtThePlatformIsPutInTheBayWh
         yard->removeFromRepairQueue(*patient);
     }
 }
+
+// In space a map ship on its way to be repaired keeps going while its ship in space is damaged, and gives the trip
+// up once that ship is whole again (above 0.99 of its health).
+TEST_F(PlatformRepairInSpaceTest, InSpaceARepairTripEndsOnlyOnceTheShipIsWhole)
+{
+    PlatformOverworldObject* yard = addYardInSpace("yard");
+    const struct
+    {
+        const char* name;
+        float healthInSpace;
+        bool keepsGoing;
+    } cases[] = {{"damaged", 0.5f, true}, {"whole", 1.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipOverworldObject* patient = addShip(c.name, Ogre::Vector3(0, 0, 100));
+        patient->setHealthFraction(0.5f);
+        patient->orderGoToRepair(*yard);
+        Ship* inSpace = map->encounter().placeShipInSpace(*patient, *yard);
+        ASSERT_NE(inSpace, nullptr);
+        map->encounter().addShipToEncounter(*patient);
+        patient->applyOrdersInSpace();
+        inSpace->setHealthFraction(c.healthInSpace);
+        patient->updateInSpace(0.1f, 0.1f);
+        EXPECT_EQ(patient->getCommandKind() == OverworldCommandType::GoToRepair, c.keepsGoing);
+    }
+}

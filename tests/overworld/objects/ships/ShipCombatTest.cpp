@@ -5,6 +5,8 @@
 
 #include "overworld/MapQueries.h"
 
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Random.h"
@@ -151,6 +153,14 @@ TEST_F(ShipCombatTest, OnlyAFreeShipOfAPayingSideCanPayARansom)
     EXPECT_FALSE(freighter->canPayRansomTo(pirates)); // it is escorted
     escort->endCurrentCommand();
     stepMap(0.1f, 1);
+    // The player escorts by mission, without an escort order.
+    PlayerOverworldObject* player = addPlayer(Ogre::Vector3(1, 0, 0));
+    Mission_LibraryObject guard;
+    guard.missionType = static_cast<int>(MissionType::CommsEscort);
+    guard.missionLocation = "freighter";
+    player->missions().addMission(&guard);
+    EXPECT_FALSE(freighter->canPayRansomTo(pirates)); // the player escorts it
+    player->missions().removeMission(&guard);
     pirates->addPaidRansomObject(freighter);
     EXPECT_FALSE(freighter->canPayRansomTo(pirates)); // already paid
     ShipOverworldObject* navy = addShip("navy ship", Ogre::Vector3::ZERO);

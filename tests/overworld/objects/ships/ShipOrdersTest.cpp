@@ -218,6 +218,15 @@ TEST_F(ShipOrdersTest, IdlePlayerSideShipsEscortOrFollowThePlayer)
     EXPECT_EQ(player->getCommandKind(), OverworldCommandType::None) << "the player's ship chooses nothing";
 }
 
+TEST_F(ShipOrdersTest, AnIdleMinerOfATradingSideGoesBackToMining)
+{
+    addPlayer({0, 0, 0});
+    ShipOverworldObject& miner =
+        *addShip("digger", {500, 0, 0}, "civ", addShipDefinition("digger", shipClassCode(ShipClass::Mining)));
+    stepMap(0.1f, 1);
+    EXPECT_EQ(miner.getCommandKind(), OverworldCommandType::MiningShip);
+}
+
 TEST_F(ShipOrdersTest, APlayerSideShipDockingIsRepairedOnlyWhenThePlayerCanPay)
 {
     transport->health = 400;
