@@ -302,8 +302,10 @@ void GameState::runMapChange()
         tactical->parkProxies(keepShips, keepStations);
     if (world)
         world->preserveForMapChange(keepShips, keepStations);
+    // The old sector's fields go with clearAll, so their proxies go before it.
     if (tactical) {
         tactical->clearNavPoints();
+        tactical->clearAreaOfEffects();
         tactical->removeTransientTurretProxies();
         tactical->clearWorldProxies();
     }

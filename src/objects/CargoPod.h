@@ -24,6 +24,7 @@ public:
     void finishLoading(const XmlNode* element);
 
     CargoBay& getCargoBay() { return cargoBay; }
+    const CargoBay& getCargoBay() const { return cargoBay; }
     void fillCargo() { cargoBay.fill(); }
     int getCargoType() const { return cargoBay.getType(); }
     int getCargoAmount() const { return cargoBay.getAmount(); }

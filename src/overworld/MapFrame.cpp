@@ -143,6 +143,8 @@ void MapFrame::syncMapFromSpace()
     MapObjectLists::walk(lists.asteroids, sync);
     MapObjectLists::walk(lists.debris, sync);
     MapObjectLists::walk(lists.cargoPods, sync);
+    MapObjectLists::walk(lists.ships, [](ShipOverworldObject* ship) { ship->pullFleetCargoFromSpace(); });
+    MapObjectLists::walk(lists.cargoPods, [](CargoPodOverworldObject* pod) { pod->pullCargoFromSpace(); });
 }
 
 void MapFrame::updateObjectsInSpace()

@@ -161,6 +161,12 @@ void MapObjectRegistry::unregisterObject(MapOverworldObject& object)
         listener->onMapObjectUnregistered(object);
 }
 
+void MapObjectRegistry::forgetPaidRansomsOf(const PhysicalObject* spaceObject)
+{
+    for (const auto& faction : factions.records())
+        faction->removePaidRansomPhysical(spaceObject);
+}
+
 bool MapObjectRegistry::removeAsteroid(AsteroidOverworldObject* asteroid)
 {
     if (!asteroid || !MapObjectLists::take(lists.asteroids, asteroid))

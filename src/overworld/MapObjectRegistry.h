@@ -44,6 +44,8 @@ public:
     void removeObject(MapOverworldObject* object);
     void setRemovalHandler(std::function<void(MapOverworldObject&)> handler) { removalHandler = std::move(handler); }
     void unregisterObject(MapOverworldObject& object);
+    // The in-space object left the world: no faction's paid ransom covers it any more.
+    void forgetPaidRansomsOf(const PhysicalObject* spaceObject);
     // Takes the asteroid or pod out of its list and unregisters it, without deleting it (a ship takes it).
     bool removeAsteroid(AsteroidOverworldObject* asteroid);
     bool removeCargoPod(CargoPodOverworldObject* pod);

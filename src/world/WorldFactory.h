@@ -158,6 +158,9 @@ public:
     void removeGate(Gate* gate);
     void removeStation(Station* station);
     void removeShip(Ship* ship);
+    void removeSun(Sun* sun);
+    void removeAsteroidBase(AsteroidBase* base);
+    void removeDebris(Debris* piece);
     void removeAreaOfEffect(AreaOfEffectObject* field);
     void removeBonusAsteroids();
     void removeWorldDebris();

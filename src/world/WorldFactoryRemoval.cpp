@@ -144,6 +144,18 @@ void WorldFactory::removeStation(Station* station)
 {
     removeListedByPointer(stations, station);
 }
+void WorldFactory::removeSun(Sun* sun)
+{
+    removeListedByPointer(suns, sun);
+}
+void WorldFactory::removeAsteroidBase(AsteroidBase* base)
+{
+    removeListedByPointer(asteroidBases, base);
+}
+void WorldFactory::removeDebris(Debris* piece)
+{
+    removeListedByPointer(debris, piece);
+}
 void WorldFactory::removeShip(Ship* ship)
 {
     for (size_t i = 0, n = attachments.size(); i < n;) {

@@ -72,6 +72,7 @@ TEST_F(SectorChangeWithFiles, AMapChangeParksTheTravellersProxiesAroundTheLoad)
                                                    "loading bar 0.1",
                                                    "tactical: parkProxies 1 0",
                                                    "tactical: clearNavPoints",
+                                                   "tactical: clearAreaOfEffects",
                                                    "tactical: removeTransientTurretProxies",
                                                    "tactical: clearWorldProxies",
                                                    "loading bar 0.3",

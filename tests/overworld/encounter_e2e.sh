@@ -10,7 +10,8 @@
 # by the bounty (logged and in the status frame), and the quick save keeps that outcome.
 # Then the in-game menu's Save Game writes the map under a typed name (a space and capitals in it), Exit to Main
 # Menu leaves the game, and Load Game lists the saves and loads that one: the map is as it was saved (the same
-# logged player's position, credits, fleet and ship count, the same ships, the same credits in the status frame).
+# logged player's position, credits, fleet and ship count, the same ships, the same credits in the status frame);
+# the two saves differ only in the player's position, as its ship flies on the course it had in space.
 # Last, a save cut short is chosen: the game returns to the main menu with a red notice naming the file, and no
 # save is changed.
 # Usage: encounter_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -36,7 +37,10 @@ folded_view=$(shot folded)
 menu_save "Road Home"
 menu_saved=$(last_logged "Overworld: saved, ")
 echo "saved from the menu: $menu_saved"
-[[ "$menu_saved" == "$folded" ]] || fail "the menu's save holds another map than the quick save before it: $folded"
+# Back on the map the player's ship carries on the course it flew in space, so only its position moves on between
+# the two saves.
+[[ "${menu_saved#*, }" == "${folded#*, }" ]] ||
+  fail "the menu's save holds another map than the quick save before it: $folded"
 grep -qF "<credits attr1=\"$(awk '{ print $1 }' <<<"$back")\"/>" "Save/Road Home.sav1" ||
   fail "the menu's save holds other credits than the map"
 

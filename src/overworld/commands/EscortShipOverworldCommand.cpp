@@ -47,8 +47,12 @@ bool EscortShipOverworldCommand::onObjectRemoved(const MapOverworldObject& objec
     if (&object != target)
         return false;
     const bool bothPlayerSide = ship.isPlayerSide() && leader()->isPlayerSide();
-    if (bothPlayerSide && leader()->isDocked())
+    if (bothPlayerSide && leader()->isDocked()) {
+        // The escort waits where it is for its leader to come out again.
+        if (Ship* inSpace = ship.getShip())
+            inSpace->orderHoldPosition(inSpace->getPosition(), false);
         return false;
+    }
     target = nullptr;
     return true;
 }

@@ -119,6 +119,24 @@ MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
     return place;
 }
 
+bool EncounterBuilder::enterPlace(MapOverworldObject& place)
+{
+    WorldFactory* world = worldLink.getWorld();
+    PlayerOverworldObject* player = lists.playerShip;
+    if (!world || !player || !player->getShip())
+        return false;
+    encounter.setPlace(&place);
+    createPlaceObjects(*world, place);
+    // Debris near the place stays on the map: wrecks join only a sector built anew.
+    joinShips(&place, place);
+    for (const auto& joining : {chooser.asteroidsJoining(&place), chooser.cargoPodsJoining(&place)}) {
+        for (const EncounterCandidate& candidate : joining)
+            placeLooseObject(*world, candidate, place);
+    }
+    player->setEncounterLink(&place);
+    return true;
+}
+
 void EncounterBuilder::buildEmptySpace(WorldFactory& world)
 {
     PlayerOverworldObject& player = *lists.playerShip;
@@ -318,6 +336,7 @@ void EncounterBuilder::createPlayerFleet(WorldFactory& world)
             if (!member->getShip())
                 continue;
             encounter.add(*member, member->getShip(), false);
+            member->pushCargoToSpace();
             addShipToEncounter(*member);
         }
     }

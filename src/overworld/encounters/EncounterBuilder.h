@@ -77,6 +77,14 @@ public:
     const EncounterList& list() const { return encounter; }
     const EncounterSelection& selection() const { return chooser; }
 
+    // The player flew within reach of the place while in space: the place's own objects and the ships, rocks and
+    // pods near it join the running sector, and the place becomes the player's encounter link. The player's ship
+    // must stand at its position relative to the place already. False (nothing done) without a world or without
+    // the player's in-space ship.
+    bool enterPlace(MapOverworldObject& place);
+    // A mission of the player's at the encounter's place forbids the player's fleet.
+    bool isSoloEncounter() const;
+
     // Where the map object stands in space relative to the reference: the landmark nearest to the player at the
     // origin; against a loose reference (asteroid, debris, cargo pod, ship) at the plain scale; else through
     // the lens, kept at least 1000 from the origin.
@@ -143,7 +151,6 @@ private:
     // The player's fleet in space beside the player's ship, unless one of the player's missions at the encounter's
     // place is flown alone.
     void createPlayerFleet(WorldFactory& world);
-    bool isSoloEncounter() const;
     void applyMissionPart(const ShipOverworldObject& ship);
     // The player's running mission the ship is linked to, or null.
     const Mission_LibraryObject* playersMissionOf(const ShipOverworldObject& ship) const;

@@ -23,8 +23,11 @@
 #include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
+#include "objects/Debris.h"
 #include "objects/Gate.h"
+#include "objects/Sun.h"
 #include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "world/SceneResources.h"
 #include "world/WorldFactory.h"
@@ -85,7 +88,7 @@ void MapFoldBack::detachSun(MapOverworldObject& object)
     PhysicalObject* spaceSun = sun.getSpaceSun();
     sun.setSpaceSun(nullptr);
     if (world && spaceSun)
-        world->removeObject(spaceSun, true, true);
+        world->removeSun(dynamic_cast<Sun*>(spaceSun));
     if (lists.playerShip)
         builder.createDistantSunFor(*lists.playerShip, Ogre::Vector3::ZERO);
     closePlace(sun);
@@ -144,6 +147,7 @@ void MapFoldBack::detachShip(ShipOverworldObject& ship)
     ship.pullHealthFromSpace();
     ship.pullCanBeBribedFromSpace();
     ship.pullCommsOverrideFromSpace();
+    ship.pullFleetCargoFromSpace();
     removeFromWorld(ship);
 }
 
@@ -218,6 +222,12 @@ void MapFoldBack::removeFromWorld(PhysicalOverworldObject& object)
     case ObjectType::Station:
         world->removeStation(static_cast<Station*>(physical));
         break;
+    case ObjectType::AsteroidBase:
+        world->removeAsteroidBase(static_cast<AsteroidBase*>(physical));
+        break;
+    case ObjectType::Debris:
+        world->removeDebris(static_cast<Debris*>(physical));
+        break;
     default:
         world->removeObject(physical, true, true);
         break;
@@ -263,14 +273,17 @@ void MapFoldBack::returnFromSpace()
             static_cast<PlatformOverworldObject&>(object).clearLaunchQueue();
     });
     pullStateFromSpace();
-    forgetAllLinks();
+    // The player's course is read from its in-space ship, before the links go.
     if (lists.playerShip)
         lists.playerShip->returnFromSpace();
+    forgetAllLinks();
 }
 
 void MapFoldBack::pullStateFromSpace()
 {
     forEachLinked([](PhysicalOverworldObject& object) { object.pullHealthFromSpace(); });
+    MapObjectLists::walk(lists.ships, [](ShipOverworldObject* ship) { ship->pullFleetCargoFromSpace(); });
+    MapObjectLists::walk(lists.cargoPods, [](CargoPodOverworldObject* pod) { pod->pullCargoFromSpace(); });
 }
 
 void MapFoldBack::forgetAllLinks()
@@ -291,11 +304,15 @@ bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
 {
     if (!object || frame.isSimulator())
         return false;
+    registry.forgetPaidRansomsOf(object);
     if (loseLayoutObject(object))
         return false;
     if (loseListed(lists.platforms, object) || loseListed(lists.asteroids, object) ||
         loseListed(lists.debris, object) || loseListed(lists.cargoPods, object))
         return true;
+    forgetCarriedSpaceObject(*object);
+    if (keepShipDockedInSpace(object))
+        return false;
     const bool lostMember = loseFleetMember(object);
     for (ShipOverworldObject* ship : lists.ships) {
         if (ship->getLinkedPhysicalObject() == object)
@@ -304,6 +321,27 @@ bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
     if (!loseListed(lists.ships, object))
         return lostMember || loseCrewShip(object);
     return true;
+}
+
+void MapFoldBack::forgetCarriedSpaceObject(const PhysicalObject& object)
+{
+    for (ShipOverworldObject* ship : lists.ships) {
+        ship->forgetSpaceObject(object);
+        forEachFleetMember(*ship, [&object](ShipOverworldObject& member) { member.forgetSpaceObject(object); });
+    }
+}
+
+// A ship of the player's side that a base took in has docked there: the world ends its in-space ship, the map
+// keeps it.
+bool MapFoldBack::keepShipDockedInSpace(const PhysicalObject* object)
+{
+    for (ShipOverworldObject* ship : lists.ships) {
+        if (ship->getLinkedPhysicalObject() != object || !ship->hasDockedInSpace())
+            continue;
+        ship->releaseSpaceLinks();
+        return true;
+    }
+    return false;
 }
 
 bool MapFoldBack::loseLayoutObject(const PhysicalObject* object)

@@ -6,10 +6,12 @@
 // encounter never finds an in-space object still standing for a map object that went back to the map (no second object
 // of one name).
 //
-// When space ends as a whole the world is deleted without folding: returnFromSpace takes health back from what
-// is still linked and forgets every link. An in-space object the world removes while space runs (destroyed,
-// mined away) is the map's loss: its map object leaves the map, a fleet member leaves its fleet, a base's crew
-// ship leaves its base, and a field's planned rock leaves the field's layout.
+// When space ends as a whole the world is deleted without folding: returnFromSpace takes health and cargo back
+// from what is still linked, carries the player's course onto the map and forgets every link. An in-space object
+// the world removes while space runs (destroyed, mined away) is the map's loss: its map object leaves the map, a
+// fleet member leaves its fleet, a carried rock leaves its ship, a base's crew ship leaves its base, and a field's
+// planned rock leaves the field's layout; no paid ransom covers it any more. A ship of the player's side that a
+// base took in is no loss: it docked there.
 //
 // A misc object folds back with what its world file brought: the objects the file names leave the sector and
 // so do the sector's mines.
@@ -74,6 +76,8 @@ private:
     void removeFromWorld(PhysicalOverworldObject& object);
     void closePlace(const MapOverworldObject& place);
     bool loseFleetMember(const PhysicalObject* object);
+    void forgetCarriedSpaceObject(const PhysicalObject& object);
+    bool keepShipDockedInSpace(const PhysicalObject* object);
     // A planned rock of a field destroyed or mined away in space leaves the field's layout.
     bool loseLayoutObject(const PhysicalObject* object);
     // A base's defence or docked ship destroyed in space leaves its base and the map.

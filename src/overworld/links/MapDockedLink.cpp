@@ -276,4 +276,6 @@ void MapDockedLink::resetBaseForNextVisit()
     docked->clearOffers();
     docked->clearDockedHiredShips();
     docked->timers().setLaunchTimer(playerLaunchSeconds);
+    // The offers just went: no wrapper handed out this visit may stand for a ship again.
+    tradingShips.clear();
 }

@@ -118,6 +118,10 @@ void CargoPodOverworldObject::pushCargoToSpace()
 
 void CargoPodOverworldObject::pullCargoFromSpace()
 {
-    if (auto* pod = dynamic_cast<CargoPod*>(physicalObject))
-        setCargoAmount(pod->getCargoBay().getAmount());
+    const auto* pod = dynamic_cast<const CargoPod*>(physicalObject);
+    const int* amount = pod ? pod->getCargoCounter(getCargoType()) : nullptr;
+    if (!amount)
+        return;
+    setCargoAmount(*amount);
+    priceMultiplier = pod->getCargoBay().getPriceMultiplier(getCargoType());
 }

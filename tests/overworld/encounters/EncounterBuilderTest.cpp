@@ -6,13 +6,16 @@
 #include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Random.h"
 #include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
 #include "objects/DistantSun.h"
+#include "objects/PodDock.h"
 #include "objects/Sun.h"
 #include "overworld/commands/OverworldCommand.h"
 #include "overworld/encounters/EncounterBuilder.h"
@@ -21,10 +24,13 @@
 #include "overworld/objects/AsteroidOverworldObject.h"
 #include "overworld/objects/SunOverworldObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "stations/MarketTerms.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 #include "world/SceneResources.h"
 #include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 
 #include <cmath>
 
@@ -392,6 +398,102 @@ TEST_F(PlayersGroupTest, TheShipsLinkedToThePlayersMissionsPlayTheirPartInSpace)
     EXPECT_NE(bystander->getShip()->getAIPosture(), AIPosture::SearchAndDestroy);
     player->missions().removeMission(arena);
     player->missions().removeMission(defence);
+}
+
+// The fleet takes its holds into space, and a carried rock takes its health.
+TEST_F(PlayersGroupTest, TheFleetTakesItsHoldsAndItsCarriedRocksHealthIntoSpace)
+{
+    library.cargoPods.push_back(makeRecord<CargoPod_LibraryObject>(""));
+    CargoPod_LibraryObject& foodPod = *library.cargoPods.back();
+    foodPod.objectID = "foodPod";
+    foodPod.objectIDHash = hashString("foodPod");
+    foodPod.meshName = "Prefab_Cube";
+    foodPod.cargoBay = {static_cast<int>(Commodity::Food), 20};
+    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+    library.asteroids.back()->objectID = "rock";
+    library.asteroids.back()->objectIDHash = hashString("rock");
+    library.asteroids.back()->meshName = "Prefab_Cube";
+    library.asteroids.back()->health = 100;
+    fighter->docks.resize(1);
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    ShipOverworldObject* wingman = addWingman(*player);
+    wingman->hold().addPod({Commodity::Food, 9, 0, 1.25f});
+    AsteroidOverworldObject* rock =
+        map->factories().createAsteroid(hashString("rock"), {10, 0, 0}, Ogre::Quaternion::IDENTITY, false);
+    ASSERT_NE(rock, nullptr);
+    rock->setHealth(30.0f);
+    wingman->takeAsteroid(rock);
+
+    build();
+
+    ASSERT_NE(wingman->getShip(), nullptr);
+    const CargoPod* pod = wingman->getShip()->getDocks().getPodDocks().front()->getPod();
+    ASSERT_NE(pod, nullptr) << "the wingman's hold went into space with it";
+    EXPECT_EQ(pod->getCargoBay().getAmount(), 9);
+    EXPECT_FLOAT_EQ(pod->getCargoBay().getPriceMultiplier(static_cast<int>(Commodity::Food)), 1.25f);
+    ASSERT_NE(rock->getPhysicalObject(), nullptr);
+    EXPECT_FLOAT_EQ(rock->getPhysicalObject()->getHealth(), 30.0f);
+}
+
+// Open space first; then the player flies within reach of the arena (its radius plus 25 map units) while in
+// space: the arena comes in around the player with the ships at it, and the solo race there sends the fleet home.
+TEST_F(PlayersGroupTest, ReachingAPlaceInSpaceBringsItInAndASoloMissionThereSendsTheFleetBackToTheMap)
+{
+    PlayerOverworldObject* player = addPlayer({100, 0, 0});
+    MapOverworldObject* arena = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "arena", {0, 0, 0}, 20);
+    ShipOverworldObject* wingman = addWingman(*player);
+    ShipOverworldObject* local = addShip("local", {0, 0, 12});
+    Mission_LibraryObject race;
+    race.missionLocation = "arena";
+    race.bSoloEnforced = true;
+    player->missions().addMission(&race);
+    ASSERT_EQ(build(), nullptr);
+    ASSERT_NE(wingman->getShip(), nullptr) << "open space is flown with the fleet";
+    ASSERT_EQ(local->getShip(), nullptr);
+    const auto stepAt = [player](float x) {
+        player->setPosition({x, 0, 0});
+        player->updateInSpace(0.1f, 0.1f);
+    };
+
+    stepAt(45.5f);
+    EXPECT_EQ(player->getEncounterLink(), nullptr) << "just out of reach";
+    stepAt(44.5f);
+
+    EXPECT_EQ(player->getEncounterLink(), arena);
+    EXPECT_EQ(map->encounter().list().getPlace(), arena);
+    EXPECT_TRUE(player->getShip()->getPosition().positionEquals(map->encounter().toSpacePosition(*player, *arena)))
+        << "the sector is recentred with the arena at its origin";
+    EXPECT_NE(local->getShip(), nullptr) << "the ships at the place come in";
+    EXPECT_EQ(wingman->getShip(), nullptr) << "the race is flown alone";
+    EXPECT_EQ(world->getQueries().findShipByName("wingman"), nullptr);
+    player->missions().removeMission(&race);
+}
+
+// Back on the map, a player that flew on in space without a target keeps flying that way: a go-to order at its map
+// position plus ten times its velocity in space, on the plane.
+TEST_F(PlayersGroupTest, BackOnTheMapThePlayerCarriesOnTheCourseItFlewInSpaceUnlessItHadATarget)
+{
+    PlayerOverworldObject* player = addPlayer({100, 0, 0});
+    ShipOverworldObject* raider = addShip("raider", {101, 0, 0}, "pirates");
+    for (const bool targeted : {false, true}) {
+        SCOPED_TRACE(targeted ? "with a target" : "without a target");
+        build();
+        ASSERT_NE(raider->getShip(), nullptr);
+        player->getShip()->setLinearVelocity({30, 5, -20});
+        if (targeted)
+            player->getShip()->setTargetDirect(raider->getShip());
+
+        map->foldBack().returnFromSpace();
+
+        if (targeted) {
+            EXPECT_EQ(player->commands().current(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(player->getCommandKind(), OverworldCommandType::GoToPosition);
+        EXPECT_EQ(player->commands().current()->getWaypoints(),
+                  std::vector<Ogre::Vector3>{Ogre::Vector3(400, 0, -200)});
+        player->endCurrentCommand();
+    }
 }
 
 // In a defence of a base the ships of the mission fly at the defended base, except those of the base's own side.

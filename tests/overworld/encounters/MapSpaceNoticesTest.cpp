@@ -1,9 +1,13 @@
 // What the sector world tells the map while an encounter runs, sent through the world's own relays: sides that
 // change in space change on the map, pods and ore rocks move between the map's loose lists and the ships that
-// take them in, a ship docking at a station docks on the map and settles its escort, the map's ships carry
-// their upgraded turrets into space, and the flight HUD's mission lines and the ore factor come from the map.
+// take them in, a ship docking at a station docks on the map, settles its escort and stays there with what it
+// carried, the holds and pods follow what space did to them, a carried rock destroyed in space is lost, a folded
+// base is no kill, the map's ships carry their upgraded turrets into space, and the flight HUD's mission lines
+// and the ore factor come from the map.
 #include "overworld/EncounterWorldFixture.h"
 
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
@@ -13,6 +17,8 @@
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/PodDock.h"
+#include "overworld/commands/OverworldCommandType.h"
+#include "overworld/encounters/MapFoldBack.h"
 #include "overworld/missions/GeneratedMissions.h"
 #include "overworld/missions/MissionLifeCycle.h"
 #include "overworld/objects/AsteroidOverworldObject.h"
@@ -29,6 +35,9 @@
 #include "world/OverworldRelays.h"
 #include "world/OwnershipChanges.h"
 #include "world/ShipServices.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -73,6 +82,66 @@ protected:
     }
 
     OverworldRelays& relays() { return world->getOverworldRelays(); }
+
+    // The pod kind of the commodity (made when the library has none) holds that much.
+    CargoPod_LibraryObject& definePod(Commodity commodity, int capacity)
+    {
+        const int type = static_cast<int>(commodity);
+        CargoPod_LibraryObject* kind = library.getCargoPodByType(type);
+        if (!kind) {
+            define(library.cargoPods, "pod " + std::to_string(type));
+            kind = library.cargoPods.back().get();
+        }
+        kind->cargoBay = {type, capacity};
+        return *kind;
+    }
+
+    // A hauler of the faction with two pod docks and a third that takes raw ore, its hold of a food pod (5 units,
+    // 40 credits) and an energy pod (6 units, 30 credits) pushed into its in-space ship.
+    ShipOverworldObject* haulerWithHold(const std::string& name, const std::string& factionId)
+    {
+        for (Commodity commodity : {Commodity::Food, Commodity::Energy, Commodity::Ore})
+            definePod(commodity, 20);
+        transport->meshName = "Prefab_Cube";
+        transport->docks.resize(3);
+        transport->docks[2].bCanAcceptRawResource = true;
+        ShipOverworldObject* hauler = addShip(name, {19, 0, 0}, factionId, transport);
+        hauler->hold().addPod({Commodity::Food, 5, 40, 1.0f});
+        hauler->hold().addPod({Commodity::Energy, 6, 30, 1.0f});
+        hauler->setShip(world->getFactories().createShip(name, name, hashString("hauler"), false,
+                                                         Ogre::Quaternion::IDENTITY, {1900, 0, 0},
+                                                         hauler->getFaction()->getIdentifierHash()));
+        hauler->pushCargoToSpace();
+        return hauler;
+    }
+
+    // In space the food pod takes 3 more units at twice the price, the energy pod is shot away and the ore dock
+    // mines 7 units into a new pod.
+    void changeHoldInSpace(const ShipOverworldObject& hauler)
+    {
+        const auto& docks = hauler.getShip()->getDocks().getPodDocks();
+        int food = 3;
+        docks[0]->getPod()->getCargoBay().add(static_cast<int>(Commodity::Food), food, 2.0f);
+        world->removeObject(docks[1]->getPod(), false, false);
+        int ore = 7;
+        docks[2]->addCargo(static_cast<int>(Commodity::Ore), ore, 1.5f);
+    }
+
+    // What changeHoldInSpace leaves: the food pod keeps what was paid for it, its price factor blended by the
+    // units added (1 + (2 - 1) x 3 / 5); the mined pod cost nothing.
+    static void expectHoldChangedInSpace(const ShipOverworldObject& hauler)
+    {
+        const std::vector<CargoPodTerms>& pods = hauler.hold().pods();
+        ASSERT_EQ(pods.size(), 2u);
+        EXPECT_EQ(pods[0].commodity, Commodity::Food);
+        EXPECT_EQ(pods[0].cargoAmount, 8);
+        EXPECT_EQ(pods[0].cargoCreditCost, 40);
+        EXPECT_FLOAT_EQ(pods[0].priceMultiplier, 1.6f);
+        EXPECT_EQ(pods[1].commodity, Commodity::Ore);
+        EXPECT_EQ(pods[1].cargoAmount, 7);
+        EXPECT_EQ(pods[1].cargoCreditCost, 0);
+        EXPECT_FLOAT_EQ(pods[1].priceMultiplier, 1.5f);
+    }
 
     PlayerOverworldObject* player = nullptr;
 };
@@ -270,6 +339,144 @@ TEST_F(MapSpaceNoticesTest, TheOreFactorIsTheFieldsYieldAndARandomQuarterMoreOnl
         EXPECT_GE(factor, 4.0f);
         EXPECT_LT(factor, 5.0f);
     }
+}
+
+// Folding back is no loss: a base the player had been shooting at leaves space without a kill's bounty or
+// standing change.
+TEST_F(MapSpaceNoticesTest, ABaseFoldingBackCountsAsNoKill)
+{
+    library.asteroidBases.back()->creditsOnKill = 500;
+    auto* haven = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {60, 0, 0}, 5);
+    AsteroidBase* havenInSpace = world->getFactories().createAsteroidBase(
+        "haven", "haven", hashString("den"), Ogre::Quaternion::IDENTITY, {6000, 0, 0}, true, hashString("civ"));
+    haven->setPhysicalObject(havenInSpace);
+    havenInSpace->setLastAttackerFaction(faction("player"));
+    const auto standings = [this] {
+        std::vector<int> scores;
+        for (const auto& record : map->factions().records())
+            scores.push_back(record->getScore());
+        return scores;
+    };
+    const std::vector<int> before = standings();
+
+    map->foldBack().detachFromSpace(*haven);
+
+    EXPECT_TRUE(world->getAsteroidBases().empty());
+    EXPECT_EQ(player->account().getCredits(), 0);
+    EXPECT_EQ(standings(), before);
+}
+
+// The station ends the ship it took in; the map ship docks instead of going with it, bringing its health and
+// the hold it had in space, and the escort of the player's side waits in space for it to come out.
+TEST_F(MapSpaceNoticesTest, AShipDockingAtABaseInSpaceStaysOnTheMapWithWhatItCarriedAndItsEscortHolds)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "port", {20, 0, 0}, 5);
+    Station* dock = stationInSpace(*base, {2000, 0, 0});
+    ShipOverworldObject* hauler = haulerWithHold("hauler", "player");
+    Ship* haulerInSpace = hauler->getShip();
+    haulerInSpace->setHealth(55.0f);
+    changeHoldInSpace(*hauler);
+    ShipOverworldObject* escort = addShip("escort", {18, 0, 0}, "player");
+    Ship* escortInSpace = shipInSpace(*escort, {1800, 0, 0});
+    escort->orderEscort(*hauler);
+
+    relays().reportStationEvent(haulerInSpace, dock);
+    world->removeObject(haulerInSpace, true, true);
+
+    EXPECT_EQ(map->registry().findShipByName("hauler"), hauler);
+    EXPECT_EQ(hauler->getDockedBase(), base);
+    EXPECT_EQ(hauler->getShip(), nullptr);
+    EXPECT_FALSE(map->encounter().list().contains(hauler));
+    EXPECT_FLOAT_EQ(hauler->getHealth(), 55.0f);
+    expectHoldChangedInSpace(*hauler);
+    EXPECT_EQ(escort->getCommandKind(), OverworldCommandType::EscortShip);
+    EXPECT_EQ(escort->getCurrentTarget(), hauler);
+    EXPECT_NE(escortInSpace->getAIManager()->findNodeOfType(AINodeType::HoldPosition), nullptr);
+    // The escort's steps in space and on the map read its docked leader.
+    map->frame().updateInSpace(0.1f, 0.1f);
+    stepMap(0.1f, 2);
+    EXPECT_EQ(escort->getCurrentTarget(), hauler);
+}
+
+// With no map base to dock at, a ship of the player's side that a base took in still stays; any other ship is
+// the map's loss. A ship that left space is no longer covered by the ransom it paid.
+TEST_F(MapSpaceNoticesTest, AShipOfThePlayersSideTakenInByABaseStaysOnTheMapFreeOfItsRansom)
+{
+    ShipOverworldObject* hired = addShip("hired", {19, 0, 0}, "player");
+    Ship* hiredInSpace = shipInSpace(*hired, {1900, 0, 0});
+    ShipOverworldObject* trader = addShip("trader", {21, 0, 0}, "civ");
+    Ship* traderInSpace = shipInSpace(*trader, {2100, 0, 0});
+    Faction* pirates = faction("pirates");
+    pirates->addPaidRansomObject(hired);
+    ASSERT_TRUE(pirates->hasPaidRansomObject(hiredInSpace));
+
+    for (Ship* ship : {hiredInSpace, traderInSpace}) {
+        ship->setTakenInByStation();
+        world->removeObject(ship, true, true);
+    }
+
+    EXPECT_EQ(map->registry().findShipByName("hired"), hired);
+    EXPECT_EQ(hired->getShip(), nullptr);
+    EXPECT_FALSE(pirates->hasPaidRansom(hired));
+    EXPECT_EQ(map->registry().findShipByName("trader"), nullptr);
+}
+
+// Whichever way the ship leaves space, its hold is what its docks held there.
+TEST_F(MapSpaceNoticesTest, TheHoldAShipHadInSpaceReachesTheMapWhenItLeavesSpace)
+{
+    const std::vector<std::pair<const char*, std::function<void(ShipOverworldObject&)>>> ways = {
+        {"folds back", [this](ShipOverworldObject& ship) { map->foldBack().detachFromSpace(ship); }},
+        {"space ends", [this](ShipOverworldObject&) { map->foldBack().returnFromSpace(); }},
+        {"once a second", [this](ShipOverworldObject&) { map->frame().updateInSpace(1.5f, 1.5f); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        build();
+        ShipOverworldObject* hauler = haulerWithHold(std::string("hauler ") + way, "civ");
+        changeHoldInSpace(*hauler);
+        leave(*hauler);
+        expectHoldChangedInSpace(*hauler);
+    }
+}
+
+// A loose pod takes back the amount of its own cargo and the price factor it has in space.
+TEST_F(MapSpaceNoticesTest, ALoosePodTakesBackItsCargoAndPriceFactorFromSpace)
+{
+    const std::uint32_t foodPod = definePod(Commodity::Food, 10).objectIDHash;
+    auto* pod =
+        map->factories().createCargoPodAt(foodPod, hashString("civ"), {11, 0, 0}, Ogre::Quaternion::IDENTITY, false);
+    ASSERT_NE(pod, nullptr);
+    pod->addCargo(4, 1.0f);
+    CargoPod* podInSpace =
+        world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, {1100, 0, 0}, foodPod, hashString("civ"));
+    pod->setPhysicalObject(podInSpace);
+    pod->pushCargoToSpace();
+    int more = 4;
+    podInSpace->getCargoBay().add(static_cast<int>(Commodity::Food), more, 2.0f);
+
+    pod->pullCargoFromSpace();
+
+    EXPECT_EQ(pod->getCargoAmount(), 8);
+    EXPECT_FLOAT_EQ(pod->getPriceMultiplier(), 2.0f) << "1 + (2 - 1) x 4 / 4";
+}
+
+// A rock destroyed in the ship's ore dock is lost with it: nothing on the map points at the freed asteroid.
+TEST_F(MapSpaceNoticesTest, ACarriedRockDestroyedInSpaceIsLostWithIt)
+{
+    ShipOverworldObject* hauler = addShip("hauler", {10, 0, 0}, "civ");
+    shipInSpace(*hauler, {1000, 0, 0});
+    auto* rock = map->factories().createAsteroid(hashString("rock"), {12, 0, 0}, Ogre::Quaternion::IDENTITY, false);
+    ASSERT_NE(rock, nullptr);
+    hauler->takeAsteroid(rock);
+    Asteroid* rockInSpace = world->getFactories().addAsteroid("ore", "ore", hashString("rock"),
+                                                              Ogre::Quaternion::IDENTITY, {1200, 0, 0}, false);
+    rock->setPhysicalObject(rockInSpace);
+
+    world->removeObject(rockInSpace, false, false);
+
+    EXPECT_FALSE(hauler->hasCarriedAsteroid());
+    map->foldBack().returnFromSpace();
+    EXPECT_EQ(map->registry().findShipByName("hauler"), hauler);
 }
 
 // Open space (no encounter link) is brought back to the origin around the player's ship past 10000 units, and

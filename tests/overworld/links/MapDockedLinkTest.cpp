@@ -252,6 +252,7 @@ TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesThe
     const std::string leftName = offers[2]->getName();
     link->resetBaseForNextVisit();
     EXPECT_EQ(map->registry().findShipByName(leftName), nullptr) << "an offer not hired leaves the map";
+    EXPECT_FALSE(link->dismissShip(*list[1].ship)) << "what the screens held of a ship gone at launch stands for none";
     ASSERT_EQ(map->registry().findShipByName(hiredName), hired);
     EXPECT_EQ(base->getLaunchQueue(), std::vector<ShipOverworldObject*>{hired});
     EXPECT_EQ(hired->getDockedBase(), base);
@@ -399,13 +400,17 @@ TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDock
     const Ogre::Quaternion bayTurn(Ogre::Degree(45), Ogre::Vector3::UNIT_Y);
     ship.setPosition(Ogre::Vector3(-20, 5, 60));
     ship.setOrientation(bayTurn);
+    // Docking lets go of the in-space ship; the launch links the ship that comes out.
     player->setPhysicalObject(&ship);
     player->dockAt(base);
+    player->setPhysicalObject(&ship);
     EXPECT_EQ(base->findDockedShip(ship), nullptr) << "only a ship of the large bay is recorded";
     player->undock();
     fighter->bLargeDockOnly = true;
     player->dockAt(base);
+    EXPECT_EQ(player->getPhysicalObject(), nullptr);
     player->undock();
+    player->setPhysicalObject(&ship);
     ship.setPosition(Ogre::Vector3::ZERO);
     base->placeAtLaunchPoint(&ship, true);
     EXPECT_EQ(ship.getPosition(), Ogre::Vector3(-20, 5, 60));

@@ -424,9 +424,8 @@ void BaseOverworldObject::removeDockedHiredShip(const ShipOverworldObject& ship)
     eraseFirst(dockedHiredShips, ship);
 }
 
-void BaseOverworldObject::recordDockedShip(ShipOverworldObject& ship)
+void BaseOverworldObject::recordDockedShip(ShipOverworldObject& ship, const PhysicalObject* inSpace)
 {
-    const PhysicalObject* inSpace = ship.getPhysicalObject();
     if (!inSpace)
         return;
     largeDockedShips.push_back({&ship, inSpace->getPosition(), inSpace->getOrientation()});

@@ -146,8 +146,9 @@ public:
     // no crew ship is linked to it.
     ShipOverworldObject* releaseCrewShip(const PhysicalObject* object);
 
-    // A docked ship's place in space, kept only for a ship that is in space; found by its in-space object.
-    void recordDockedShip(ShipOverworldObject& ship);
+    // A docked ship's place in space, kept only for a ship that came from space (its in-space ship given);
+    // found by the in-space ship it launches as.
+    void recordDockedShip(ShipOverworldObject& ship, const PhysicalObject* inSpace);
     void removeDockedShip(const ShipOverworldObject& ship);
     const LargeDockedShip* findDockedShip(const PhysicalObject& inSpace) const;
 

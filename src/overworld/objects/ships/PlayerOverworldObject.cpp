@@ -3,6 +3,9 @@
 #include "overworld/MapQueries.h"
 #include "overworld/Overworld.h"
 #include "overworld/commands/OverworldCommand.h"
+#include "overworld/encounters/EncounterBuilder.h"
+#include "overworld/encounters/MapFoldBack.h"
+#include "overworld/missions/MissionEncounters.h"
 #include "overworld/objects/bases/BaseOverworldObject.h"
 #include "overworld/scene/MapMarkerView.h"
 
@@ -155,10 +158,37 @@ void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
     logDriveRunEnd();
     updateWantedTimer();
     overworld.missionLifeCycle().stepMissions(dt);
-    if (MapOverworldObject* place = getEncounterLink())
+    if (MapOverworldObject* place = getEncounterLink()) {
         checkLeavePlace(*place);
-    else
+        return;
+    }
+    refreshEncounterLink();
+    if (!getEncounterLink())
         recentreWhenFar();
+}
+
+void PlayerOverworldObject::refreshEncounterLink()
+{
+    if (MapOverworldObject* landmark = overworld.queries().findNearestLandmarkTo(*this))
+        enterPlace(*landmark);
+}
+
+void PlayerOverworldObject::enterPlace(MapOverworldObject& place)
+{
+    MapOverworldObject* current = getEncounterLink();
+    EncounterBuilder& encounter = overworld.encounter();
+    if (&place == current || getPosition().distance(place.getPosition()) > place.getRadius() + MapUnits::nearRange)
+        return;
+    if (current)
+        leavePlace(*current);
+    recentreOn(encounter.toSpacePosition(*this, place));
+    if (!encounter.enterPlace(place))
+        return;
+    MissionEncounters(overworld).launchEncounterForObject();
+    if (!encounter.isSoloEncounter())
+        return;
+    for (ShipOverworldObject* member : collectFleet())
+        overworld.foldBack().detachFromSpace(*member);
 }
 
 void PlayerOverworldObject::logDriveRunEnd()
@@ -297,7 +327,18 @@ void PlayerOverworldObject::returnFromSpace()
     driveEngaged = false;
     if (isDocked())
         return;
+    carryCourseOntoMap();
     purse.clearFractionalMoney();
+}
+
+void PlayerOverworldObject::carryCourseOntoMap()
+{
+    const Ship* ship = getShip();
+    if (!ship || ship->getTarget())
+        return;
+    Ogre::Vector3 ahead = getPosition() + ship->getLinearVelocity() * courseLookAhead;
+    ahead.y = 0.0f;
+    orderGoToPosition(ahead, true);
 }
 
 bool PlayerOverworldObject::isHireLimitReached(const Faction* faction) const

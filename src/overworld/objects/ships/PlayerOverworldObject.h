@@ -41,6 +41,8 @@ public:
     static constexpr float recentreDistance = 10000.0f;
     // Map units past a place's radius at which the player has left it: 15,000 space units and the near range.
     static constexpr float placeLeaveMargin = 15000.0f / MapUnits::unitScale + MapUnits::nearRange;
+    // Seconds of the in-space velocity that the course carried onto the map looks ahead.
+    static constexpr float courseLookAhead = 10.0f;
 
     PlayerOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition, platform::UserStats* stats);
     ~PlayerOverworldObject() override;
@@ -50,8 +52,9 @@ public:
     // logged, once the drive hands the controls back; the wanted countdown and the missions' steps; then the place
     // check: once the player's map position is farther from the encounter place than its radius plus placeLeaveMargin,
     // the place folds back to the map and the player's ship is brought back to the space origin with the world around
-    // it. Without an encounter link, a ship in space that has flown farther than recentreDistance from the origin is
-    // brought back the same way (the map position stays), and the map rolls a random event.
+    // it. Without an encounter link the nearest landmark within reach is entered (enterPlace); without one, a ship in
+    // space that has flown farther than recentreDistance from the origin is brought back the same way (the map
+    // position stays), and the map rolls a random event.
     void updateInSpace(float frameDt, float frameScaledDt) override;
     // The ship of one of the player's escort missions is escorted; a hostile ship is attacked (space is built
     // around both on arrival); any other ship is followed.
@@ -87,10 +90,17 @@ public:
     void recentreOn(const Ogre::Vector3& point);
     void checkLeavePlace(MapOverworldObject& place);
     void leavePlace(MapOverworldObject& place);
+    // The place is entered when the player's map position is within its radius and the near range: the sector is
+    // recentred so that the place stands at the origin, the place and what is near it come into space, its
+    // mission set-ups run, and a solo mission there sends the player's fleet back to the map. Nothing for the
+    // encounter's place itself or a place out of reach.
+    void enterPlace(MapOverworldObject& place);
     void updateMovementTrace();
     void updateWantedTimer();
-    // Back on the map from space: the fractional money is dropped; a drive run cut short by the return is not
-    // logged in the next encounter.
+    // Back on the map from space, called while the in-space ship is still linked: an undocked player whose ship
+    // had no target carries on its course (a go-to order at the map position plus ten times the in-space velocity,
+    // on the plane); the fractional money is dropped; a drive run cut short by the return is not logged in the
+    // next encounter.
     void returnFromSpace();
     // Docking at a base: each ship the player hires (map order) costs its fee; a combat ship whose fee the purse
     // cannot cover is let go instead, other ships are paid for even into debt.
@@ -115,6 +125,8 @@ private:
     // Every "completedMissionID" child: a mission the library knows joins the completed list; each child goes.
     void readCompletedMissions(XmlNode* element);
     void recentreWhenFar();
+    void refreshEncounterLink();
+    void carryCourseOntoMap();
     void logDriveRunEnd();
     // The ship is the one an escort mission (plain or comms) of the player's protects.
     bool isEscortedByMission(const ShipOverworldObject& ship) const;

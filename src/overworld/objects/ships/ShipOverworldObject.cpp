@@ -12,6 +12,7 @@
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/UpgradeSlots.h"
+#include "ships/Ship.h"
 
 #include <OgreBillboard.h>
 #include <OgreParticleSystem.h>
@@ -326,6 +327,8 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     // A ship never docks at no base (a save naming a base that is gone).
     if (!base)
         return;
+    // Docking lets go of the in-space ship; where it lay is read before.
+    const PhysicalObject* inSpace = physicalObject;
     setDocked(base);
     if (isPlayerSide())
         repairAtPlayersCost();
@@ -333,7 +336,7 @@ void ShipOverworldObject::dockAt(BaseOverworldObject* base)
     // A ship of the large bay comes out again where it lay in the bay; recorded once the map's objects have
     // dropped theirs, which takes the old record too.
     if (getShipDefinition().bLargeDockOnly)
-        base->recordDockedShip(*this);
+        base->recordDockedShip(*this, inSpace);
     if (slots.current())
         slots.current()->onShipDocked(base);
     if (slots.stored())
@@ -352,12 +355,21 @@ void ShipOverworldObject::repairAtPlayersCost()
     health = getMaxHealth();
 }
 
+// A ship that docks from space brings in what it had there; its in-space ship is the world's to end, no longer
+// the map's, so the map ship outlives it.
 void ShipOverworldObject::setDocked(BaseOverworldObject* base)
 {
     if (!base)
         return;
+    pullFleetCargoFromSpace();
+    pullFleetHealthFromSpace();
+    if (Ship* ship = getShip()) {
+        ship->setPodDocksOpen(false);
+        ship->setOreDocksOpen(false);
+    }
     if (discovered)
         hide();
+    releaseSpaceLinks();
     dockedBase = base;
 }
 

@@ -82,8 +82,20 @@ public:
     Ship* getShip() const;
     // Links the in-space ship (null unlinks); the player's own is marked as the player's.
     Ship* setShip(Ship* ship);
-    // Health of the ship and of its fleet members that are in space, to their in-space ships.
+    // Health of the carried rock, then of the fleet members that are in space, then of the ship, to their in-space
+    // objects (and back).
     void pushFleetHealthToSpace();
+    void pullFleetHealthFromSpace();
+    // While the ship is in space its pod docks are its hold: the hold becomes what the docks carry, with what was
+    // mined, picked up, let go or destroyed there (a pod keeps the credit cost of the hold's first pod of its
+    // commodity; pods the in-space ship had no dock for stay as they were); then each fleet member's the same.
+    void pullFleetCargoFromSpace();
+    // The ship, its fleet and its carried rock forget their in-space objects and leave the encounter.
+    void releaseSpaceLinks();
+    // A ship of the player's side whose in-space ship a base took in: it docked, and stays on the map.
+    bool hasDockedInSpace() const;
+    // The world removed that in-space object: a carried rock linked to it is lost with it.
+    void forgetSpaceObject(const PhysicalObject& object);
     // A combat ship of a faction hostile to everyone or to the player searches and destroys.
     void setHostilePostureInSpace();
     // A transport keeps to its own route in space.
@@ -274,7 +286,9 @@ public:
     // friendly base.
     void pickIdleOrder();
 
-    // Docking.
+    // Docking: the ship and its fleet take back their cargo and health from space, the in-space ship's pod and ore
+    // docks close, the ship is hidden and lets go of its links to space (the world ends its in-space ship, the map
+    // keeps it); nothing without a base.
     void setDocked(BaseOverworldObject* base);
     BaseOverworldObject* getDockedBase() const { return dockedBase; }
     // The platform the ship is docked at (a platform map object).
@@ -426,6 +440,7 @@ protected:
     float sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const;
 
 private:
+    void pullHoldFromDocks(const Ship& ship);
     // A loose map pod where the ship is, holding what the hold's pod holds; null without a pod definition.
     CargoPodOverworldObject* dropPod(const CargoPodTerms& terms);
     // A hired ship returns to the base; the player's ship goes there; shuttles and transports start their runs

@@ -181,6 +181,38 @@ void ShipOverworldObject::pushCargoToSpace()
     }
 }
 
+void ShipOverworldObject::pullHoldFromDocks(const Ship& ship)
+{
+    const auto& docks = ship.getDocks().getPodDocks();
+    std::vector<CargoPodTerms> before = cargoHold.pods();
+    std::vector<CargoPodTerms> pulled;
+    for (const auto& dock : docks) {
+        const CargoPod* pod = dock->getPod();
+        const int type = pod ? pod->getCargoType() : PodDock::noCargo;
+        const int* amount = pod ? pod->getCargoCounter(type) : nullptr;
+        if (!amount)
+            continue;
+        CargoPodTerms terms{static_cast<Commodity>(type), *amount, 0, pod->getCargoBay().getPriceMultiplier(type)};
+        const auto paid = std::find_if(before.begin(), before.end(),
+                                       [&terms](const CargoPodTerms& old) { return old.commodity == terms.commodity; });
+        if (paid != before.end()) {
+            terms.cargoCreditCost = paid->cargoCreditCost;
+            before.erase(paid);
+        }
+        pulled.push_back(terms);
+    }
+    // Pods that never went into space stay: those past the docks, and those of a commodity without a pod kind.
+    const std::vector<CargoPodTerms>& held = cargoHold.pods();
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        const bool podless = !overworld.library().getCargoPodByType(static_cast<int>(held[index].commodity));
+        if (index >= docks.size() || podless)
+            pulled.push_back(held[index]);
+    }
+    cargoHold.clear();
+    for (const CargoPodTerms& terms : pulled)
+        cargoHold.addPod(terms);
+}
+
 CargoPodOverworldObject* ShipOverworldObject::releasePodInSpace(CargoPod& pod)
 {
     const int type = pod.getCargoBay().getType();

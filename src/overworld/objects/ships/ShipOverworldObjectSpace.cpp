@@ -7,8 +7,12 @@
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Random.h"
+#include "overworld/MapObjectRegistry.h"
 #include "overworld/Overworld.h"
 #include "overworld/commands/OverworldCommand.h"
+#include "overworld/encounters/EncounterBuilder.h"
+#include "overworld/encounters/EncounterList.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
 #include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
@@ -56,12 +60,57 @@ Ship* ShipOverworldObject::setShip(Ship* ship)
 
 void ShipOverworldObject::pushFleetHealthToSpace()
 {
-    for (const FleetGroup& group : fleetGroups) {
-        for (ShipOverworldObject* member : group.members)
-            member->pushFleetHealthToSpace();
+    if (carriedAsteroid)
+        carriedAsteroid->pushHealthToSpace();
+    for (ShipOverworldObject* member : collectFleet())
+        member->pushFleetHealthToSpace();
+    pushHealthToSpace();
+}
+
+void ShipOverworldObject::pullFleetHealthFromSpace()
+{
+    if (carriedAsteroid)
+        carriedAsteroid->pullHealthFromSpace();
+    for (ShipOverworldObject* member : collectFleet())
+        member->pullFleetHealthFromSpace();
+    pullHealthFromSpace();
+}
+
+void ShipOverworldObject::pullFleetCargoFromSpace()
+{
+    if (const Ship* ship = getShip())
+        pullHoldFromDocks(*ship);
+    for (ShipOverworldObject* member : collectFleet())
+        member->pullFleetCargoFromSpace();
+}
+
+void ShipOverworldObject::releaseSpaceLinks()
+{
+    EncounterList& encounter = overworld.encounter().list();
+    encounter.remove(this);
+    clearPhysicalObject();
+    for (ShipOverworldObject* member : collectFleet())
+        member->releaseSpaceLinks();
+    if (carriedAsteroid) {
+        encounter.remove(carriedAsteroid);
+        carriedAsteroid->clearPhysicalObject();
     }
-    if (physicalObject)
-        physicalObject->setHealth(health);
+}
+
+bool ShipOverworldObject::hasDockedInSpace() const
+{
+    const Ship* ship = getShip();
+    return ship && isPlayerSide() && ship->isTakenInByStation();
+}
+
+void ShipOverworldObject::forgetSpaceObject(const PhysicalObject& object)
+{
+    if (!carriedAsteroid || carriedAsteroid->getPhysicalObject() != &object)
+        return;
+    AsteroidOverworldObject* rock = carriedAsteroid;
+    overworld.encounter().list().remove(rock);
+    overworld.registry().unregisterObject(*rock);
+    delete rock;
 }
 
 void ShipOverworldObject::setHostilePostureInSpace()

@@ -34,7 +34,7 @@ TEST_F(BaseShipsTest, AShipLeavingTheMapIsDroppedFromEveryListOfTheBase)
         base->addDockedHiredShip(*ship);
     }
     base->sendOldestGuard();
-    base->recordDockedShip(*gone); // not in space: nothing recorded
+    base->recordDockedShip(*gone, nullptr); // not in space: nothing recorded
 
     removeFromMap(gone);
     const std::vector<ShipOverworldObject*> onlyKept = {kept};

@@ -1,0 +1,149 @@
+// Journeys across space and the map: what a ship gains or does in space is what the map keeps, and the encounter
+// follows the player from place to place while space shows.
+#include "journeys/JourneyFixture.h"
+
+#include "framework/Hash.h"
+#include "stations/MarketTerms.h"
+#include "world/ObjectFactories.h"
+
+namespace {
+
+class SpaceAndMapJourneys : public Journeys
+{
+protected:
+    // The map's player ship.
+    PlayerOverworldObject* mapPlayer() const
+    {
+        auto* mode = dynamic_cast<OverworldMode*>(game->map());
+        return mode ? mode->map().getPlayerShip() : nullptr;
+    }
+    ShipOverworldObject* mapShip(const std::string& name) const
+    {
+        auto* mode = dynamic_cast<OverworldMode*>(game->map());
+        return mode ? mode->map().registry().findShipByName(name) : nullptr;
+    }
+    // The player's ship put at the spot in space and held there until the map has taken its place over (once a
+    // second) and the condition holds; from then on it flies free.
+    bool holdUntil(const Ogre::Vector3& spot, const std::function<bool()>& condition)
+    {
+        return game->stepUntil(
+            [&] {
+                if (condition())
+                    return true;
+                holdPlayerAt(spot);
+                return false;
+            },
+            modeChangeSteps);
+    }
+};
+
+// ---- Back to a place in space ------------------------------------------------------------------------------------
+
+// The player leaves Fort Halden's encounter far behind in space (the flight is not the journey's business: the ship
+// is put out there) and the fort folds back to the map; flying back within its reach brings it into space again,
+// around the player.
+TEST_F(SpaceAndMapJourneys, FortHaldenLeftBehindInSpaceIsThereAgainWhenThePlayerFliesBack)
+{
+    ASSERT_TRUE(game->newGame(StartMap().playerAt(1200, 330).str()));
+    intoSpace();
+    ASSERT_NE(spaceObject("Fort Halden"), nullptr) << "the fort is not in space";
+    ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
+    const MapOverworldObject* fort = mapPlayer()->getEncounterLink();
+    ASSERT_NE(fort, nullptr);
+    ASSERT_EQ(fort->getName(), "Fort Halden");
+
+    ASSERT_TRUE(holdUntil({0, 0, 90000}, [this] { return spaceObject("Fort Halden") == nullptr; }))
+        << "the fort did not fold back";
+    EXPECT_EQ(mapPlayer()->getEncounterLink(), nullptr);
+    const float away = mapPlayer()->getPosition().distance(fort->getPosition());
+    ASSERT_GT(away, fort->getRadius() + MapUnits::nearRange);
+
+    // Straight back the way it came: the map position comes within reach of the fort.
+    const Ogre::Vector3 back(0, 0, -away * MapUnits::unitScale);
+    ASSERT_TRUE(holdUntil(back, [this] { return spaceObject("Fort Halden") != nullptr; }))
+        << "flying back built nothing; the map player is " << mapPlayer()->getPosition().distance(fort->getPosition())
+        << " map units from the fort";
+    EXPECT_EQ(mapPlayer()->getEncounterLink(), fort);
+    const Ship* player = game->game().getWorld()->getQueries().getPlayerShip();
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT(spaceObject("Fort Halden")->getPosition().distance(player->getPosition()),
+              (fort->getRadius() + MapUnits::nearRange) * MapUnits::unitScale)
+        << "the fort stands where the player's map position puts it";
+    backOnMap(clearOfThePlace());
+    EXPECT_NE(mapPlayer(), nullptr);
+}
+
+// ---- Docking and cargo in space ----------------------------------------------------------------------------------
+
+// The player's hauler beside Fort Halden, and a trader bound for the fort's bay on its run.
+std::string tradeStartMap()
+{
+    return withHauler(
+        StartMap()
+            .playerAt(1200, 330)
+            .add("<ship_Object>\n     <objectID attr1=\"hauler01\"/>\n     <name attr1=\"Trade Hauler\"/>\n"
+                 "     <displayName attr1=\"Hauler\"/>\n     <position x=\"1200\" y=\"0\" z=\"332\"/>\n"
+                 "     <faction attr1=\"tsf\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+                 "     <currentOverworldCommand>\n          <commandType attr1=\"transport_go_to_base\"/>\n"
+                 "          <goToObject attr1=\"Fort Halden\"/>\n     </currentOverworldCommand>\n"
+                 "</ship_Object>\n")
+            .str());
+}
+
+// A trader that flies into the fort's bay in space docks there and stays on the map; a pod that only space knew
+// (9 units of food drifting by) taken aboard by the player's hauler is in its hold back on the map.
+TEST_F(SpaceAndMapJourneys, ATraderDockingInSpaceStaysOnTheMapAndAPodTakenInSpaceStaysInTheHold)
+{
+    ASSERT_TRUE(game->newGame(tradeStartMap()));
+    intoSpace();
+    ASSERT_NE(spaceObject("Trade Hauler"), nullptr) << "the trader is not in space";
+    ASSERT_TRUE(hopIsOver()) << "the hop into the encounter did not end";
+
+    const Ogre::Vector3 spot = game->game().getWorld()->getQueries().getPlayerShip()->getPosition();
+    ASSERT_TRUE(game->stepUntil(
+        [&] {
+            holdPlayerAt(spot);
+            return spaceObject("Trade Hauler") == nullptr;
+        },
+        flyInSteps * 2))
+        << "the trader never flew into the fort";
+    ShipOverworldObject* trader = mapShip("Trade Hauler");
+    ASSERT_NE(trader, nullptr) << "the trader that docked in space is gone from the map";
+    ASSERT_NE(trader->getDockedBase(), nullptr);
+    EXPECT_EQ(trader->getDockedBase()->getName(), "Fort Halden");
+
+    WorldFactory* world = game->game().getWorld();
+    const Ship* hauler = world->getQueries().getPlayerShip();
+    CargoPod* drifting = world->getFactories().createCargoPod(hauler->getOrientation(), hauler->getPosition(),
+                                                              hashString("foodPod"), hashString("civilians"));
+    ASSERT_NE(drifting, nullptr);
+    int food = 9;
+    drifting->getCargoBay().add(static_cast<int>(Commodity::Food), food, 1.0F);
+    const std::string podName = drifting->getName();
+    ASSERT_TRUE(targetByKey(podName)) << "the pod cannot be targeted";
+    const bool taken = game->stepUntil(
+        [&] {
+            PhysicalObject* pod = spaceObject(podName);
+            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+            if (pod && player && !pod->isAttachedObject(player)) {
+                pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
+                game->holdKey("w", true);
+                game->step(5);
+                game->holdKey("w", false);
+            }
+            return pod && player && pod->isAttachedObject(player);
+        },
+        40);
+    ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
+
+    backOnMap(clearOfThePlace());
+    const std::string save = game->quickSave();
+    const auto [at, length] = playerElement(save);
+    ASSERT_NE(at, std::string::npos);
+    const std::string player = save.substr(at, length);
+    EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
+    EXPECT_NE(player.find("<cargoAmount attr1=\"9\"/>"), std::string::npos) << player;
+    EXPECT_NE(save.find("<name attr1=\"Trade Hauler\"/>"), std::string::npos) << "the save lost the docked trader";
+}
+
+} // namespace
