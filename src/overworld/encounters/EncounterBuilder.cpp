@@ -294,14 +294,18 @@ bool EncounterBuilder::isSoloEncounter() const
     });
 }
 
+// Only a group under way hops in: a ship that stood still on the map (one launched from a base above all, which
+// the base then puts at its launch point) would otherwise fly its hop at travel speed from wherever it is put.
 void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
 {
     const OverworldCommand* order = player.commands().current();
+    const bool underWay = order && order->isMoving();
     const MapOverworldObject* target = order ? order->getTargetObject() : nullptr;
     if (target && target->getPhysicalObject())
         player.handOrderToShipInSpace();
     player.formUpFleetInSpace();
-    player.placeGroupInSpace();
+    if (underWay)
+        player.placeGroupInSpace();
 }
 
 void EncounterBuilder::createPlayerFleet(WorldFactory& world)

@@ -1,0 +1,162 @@
+// Journeys across the game's crossings (the map, space, the docked screens, the simulator, a save and its load, a
+// new game), each checking that the crossing keeps what the player has: the ship, the credits, the missions and
+// the standings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/GameMode.h"
+#include "game/GameState.h"
+#include "journeys/JourneyGame.h"
+#include "overworld/MapUnits.h"
+#include "overworld/Overworld.h"
+#include "overworld/OverworldMode.h"
+#include "overworld/objects/MapOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "ships/Ship.h"
+#include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
+
+namespace crossing_journeys {
+
+// Steps (of 50 ms unless a journey sets another length) for the game to reach space or the map.
+constexpr int modeChangeSteps = 600;
+// Steps between two strokes of the overworld key.
+constexpr int leaveKeySteps = 10;
+
+// The shipped start map (every ship of it in) with the player's ship docked at Fort Halden, where a new player
+// first docks.
+std::string dockedAtTheFort()
+{
+    std::string map = JourneyGame::shippedStartMap();
+    const std::string credits = "<credits attr1=\"1500\"/>";
+    const std::size_t at = map.find(credits);
+    if (at != std::string::npos)
+        map.insert(at + credits.size(), "\n     <dockedBase attr1=\"Fort Halden\"/>");
+    const std::string start = "<position x=\"1048\" y=\"0\" z=\"262\"/>";
+    const std::size_t placed = map.find(start);
+    if (placed != std::string::npos)
+        map.replace(placed, start.size(), "<position x=\"1200\" y=\"0\" z=\"300\"/>");
+    return map;
+}
+
+class Crossings : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game = JourneyGame::get();
+        if (!game)
+            GTEST_SKIP() << "the whole game needs a display";
+    }
+    void TearDown() override
+    {
+        if (game)
+            game->setStepMilliseconds(JourneyGame::stepMilliseconds);
+    }
+
+    Ship* spacePlayer() const
+    {
+        WorldFactory* world = game->game().getWorld();
+        return world ? world->getQueries().getPlayerShip() : nullptr;
+    }
+    const PlayerOverworldObject* mapPlayer() const
+    {
+        auto* mode = dynamic_cast<OverworldMode*>(game->map());
+        return mode ? mode->map().getPlayerShip() : nullptr;
+    }
+    // The speed the flight HUD shows ("160.0 m/s"), NaN when it shows none.
+    float shownSpeed() const
+    {
+        const std::string text = game->windowText("HUD/Thrusters/txtFR");
+        return text.empty() ? NAN : std::stof(text);
+    }
+    void dockedScreensShow()
+    {
+        ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain/btnUndock"); }, modeChangeSteps))
+            << "the docked screens did not show";
+    }
+    // The overworld key in space, again while the leave countdown refuses it, until the map shows. The player's ship
+    // is first put just beyond the arrival distance of the encounter's place (the flight out of it is not the
+    // journey's business).
+    void backOnMap()
+    {
+        const PlayerOverworldObject* player = mapPlayer();
+        ASSERT_NE(player, nullptr);
+        const MapOverworldObject* place = player->getEncounterLink();
+        const float out = place ? (place->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit : 0.0F;
+        ASSERT_TRUE(game->stepUntil(
+            [&] {
+                if (game->isOnMap())
+                    return true;
+                if (Ship* ship = spacePlayer()) {
+                    ship->setPosition(Ogre::Vector3(0, 0, out));
+                    ship->setLinearVelocity(Ogre::Vector3::ZERO);
+                }
+                EXPECT_TRUE(game->strokeKeys("shift+Return"));
+                game->step(leaveKeySteps);
+                return game->isOnMap();
+            },
+            modeChangeSteps / leaveKeySteps))
+            << "space could not be left: " << game->windowText("HUD/txtGui");
+        game->step(5);
+    }
+
+    JourneyGame* game = nullptr;
+};
+
+// A launch from the fort on a fast machine's frames and on a slow one's: the ship leaves the bay at no more than
+// its top speed (the HUD shows no more either) and stays by the fort, and back on the map it is there, by the fort,
+// and in the save.
+TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
+{
+    for (const double frame : {50.0, 700.0}) {
+        SCOPED_TRACE("frames of " + std::to_string(static_cast<int>(frame)) + " ms");
+        ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+        dockedScreensShow();
+        game->setStepMilliseconds(frame);
+        ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+        float fastest = 0;
+        float fastestShown = 0;
+        float farthest = 0;
+        const Ogre::Vector3 fort = [this] {
+            game->step();
+            const Ship* ship = spacePlayer();
+            return ship ? ship->getPosition() : Ogre::Vector3::ZERO;
+        }();
+        // Through the launch's cutscene and on for two seconds of flight at the frame's length.
+        int flown = 0;
+        ASSERT_TRUE(game->stepUntil(
+            [&] {
+                const Ship* ship = spacePlayer();
+                if (!ship)
+                    return false;
+                fastest = std::max(fastest, ship->getLinearVelocity().length());
+                farthest = std::max(farthest, ship->getPosition().distance(fort));
+                if (game->game().getGameMode() != GameMode::Ship)
+                    return false;
+                if (!std::isnan(shownSpeed()))
+                    fastestShown = std::max(fastestShown, std::abs(shownSpeed()));
+                flown += static_cast<int>(frame);
+                return flown > 2000;
+            },
+            modeChangeSteps));
+        const Ship* ship = spacePlayer();
+        ASSERT_NE(ship, nullptr);
+        const float top = ship->getMaxSpeed();
+        EXPECT_LE(fastest, top * 1.01F) << "the ship left the bay faster than it can fly";
+        EXPECT_LE(fastestShown, top * 1.01F) << "the HUD showed a speed the ship cannot fly";
+        EXPECT_LT(farthest, 1000.0F) << "the launch carried the ship away from the fort";
+
+        game->setStepMilliseconds(JourneyGame::stepMilliseconds);
+        backOnMap();
+        const PlayerOverworldObject* player = mapPlayer();
+        ASSERT_NE(player, nullptr) << "the map lost the player's ship";
+        EXPECT_LT(player->getPosition().distance(Ogre::Vector3(1200, 0, 300)), 100.0F);
+        EXPECT_NE(game->quickSave().find("<bPlayer attr1=\"1\"/>"), std::string::npos) << "the save lost it";
+    }
+}
+
+} // namespace crossing_journeys
