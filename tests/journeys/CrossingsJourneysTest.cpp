@@ -3,10 +3,13 @@
 // the standings.
 #include <gtest/gtest.h>
 
+#include <CEGUI/CEGUI.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "framework/WindowPath.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
@@ -72,6 +75,15 @@ protected:
     {
         const std::string text = game->windowText("HUD/Thrusters/txtFR");
         return text.empty() ? NAN : std::stof(text);
+    }
+    // Whether one of the map's mission rows names the mission.
+    bool mapMissionRowShows(const std::string& name) const
+    {
+        for (int row = 1; row <= 3; ++row) {
+            if (game->windowText("Overworld/txtMission" + std::to_string(row)).find(name) != std::string::npos)
+                return true;
+        }
+        return false;
     }
     void dockedScreensShow()
     {
@@ -157,6 +169,86 @@ TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
         EXPECT_LT(player->getPosition().distance(Ogre::Vector3(1200, 0, 300)), 100.0F);
         EXPECT_NE(game->quickSave().find("<bPlayer attr1=\"1\"/>"), std::string::npos) << "the save lost it";
     }
+}
+
+// ---- Missions accepted while docked ---------------------------------------------------------------------------
+
+constexpr const char* boardList = "DockedMission/DockedMissionsFrame/lstMissions";
+
+// The board's item that names the mission, empty when there is none.
+std::string boardItem(const std::string& name)
+{
+    const auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(boardList));
+    for (std::size_t index = 0; list && index < list->getItemCount(); ++index) {
+        const std::string text = list->getListboxItemFromIndex(index)->getText().c_str();
+        if (text.find(name) != std::string::npos)
+            return text;
+    }
+    return "";
+}
+
+class DockedMissions : public Crossings
+{
+protected:
+    void openBoard()
+    {
+        ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+        ASSERT_TRUE(game->stepUntil([] { return !boardItem("Flight School").empty(); }, 100))
+            << "the fort's board does not offer Flight School";
+    }
+    void accept(const std::string& name)
+    {
+        ASSERT_TRUE(game->clickListItem(boardList, name)) << name;
+        game->step(2);
+        ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept")) << name;
+        game->step(2);
+    }
+    // Whether one of the docked main screen's mission rows names the mission.
+    bool missionRowShows(const std::string& name) const
+    {
+        for (int row = 1; row <= 3; ++row) {
+            const std::string path = "DockedMain/txtMission" + std::to_string(row);
+            if (game->isWindowShown(path) && game->windowText(path).find(name) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    void expectHeld(const std::string& name)
+    {
+        EXPECT_TRUE(game->stepUntil([&] { return missionRowShows(name); }, 100))
+            << name << " is not on the docked main screen";
+        openBoard();
+        EXPECT_NE(boardItem(name).find(" - ACCEPTED"), std::string::npos) << "the board shows " << boardItem(name);
+        ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+        game->step(2);
+    }
+};
+
+// A story mission and a mission the fort's board made up, both accepted while docked, are held after a save and
+// its load from the in-game menu, and both start at the launch.
+TEST_F(DockedMissions, MissionsAcceptedWhileDockedAreHeldAfterASaveAndItsLoad)
+{
+    ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+    dockedScreensShow();
+    openBoard();
+    accept("Flight School");
+    accept("Destroy Military Debris");
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    game->step(2);
+    expectHeld("Flight School");
+    expectHeld("Destroy Military Debris");
+
+    ASSERT_FALSE(game->quickSave().empty());
+    ASSERT_TRUE(game->loadLastSaveInGame());
+    dockedScreensShow();
+    expectHeld("Flight School");
+    expectHeld("Destroy Military Debris");
+
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    backOnMap();
+    EXPECT_TRUE(mapMissionRowShows("Flight School"));
+    EXPECT_TRUE(mapMissionRowShows("Destroy Military Debris"));
 }
 
 } // namespace crossing_journeys
