@@ -241,6 +241,8 @@ void OverworldMode::setUpMapScreen()
     setWindowText(hoverWindow, " ");
     hideWindow(hoverWindow);
     hideWindow(MapScreens::messageWindow);
+    // The sheet outlives the game that ran before: its mission rows start empty, filled as this map's missions come.
+    mapScreens->clearMissionList();
 }
 
 void OverworldMode::showMapSheet()

@@ -251,4 +251,33 @@ TEST_F(DockedMissions, MissionsAcceptedWhileDockedAreHeldAfterASaveAndItsLoad)
     EXPECT_TRUE(mapMissionRowShows("Destroy Military Debris"));
 }
 
+// ---- One game to the next ---------------------------------------------------------------------------------------
+
+// A game loaded with a running mission, left for the main menu: the New Game after it starts without it, on the
+// map and in its first save.
+TEST_F(DockedMissions, ANewGameAfterALoadedOneHoldsNoneOfItsMissions)
+{
+    ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+    dockedScreensShow();
+    openBoard();
+    accept("Destroy Military Debris");
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    backOnMap();
+    ASSERT_TRUE(mapMissionRowShows("Destroy Military Debris"));
+    ASSERT_FALSE(game->quickSave().empty());
+    ASSERT_TRUE(game->loadLastSave());
+    ASSERT_TRUE(game->stepUntil([this] { return mapMissionRowShows("Destroy Military Debris"); }, 100));
+
+    ASSERT_TRUE(game->newGame());
+    game->step(20);
+    EXPECT_FALSE(mapMissionRowShows("Destroy Military Debris")) << "the map lists the last game's mission";
+    const PlayerOverworldObject* player = mapPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->missions().getMissions().empty());
+    EXPECT_EQ(game->quickSave().find("destroy_military_debris"), std::string::npos);
+}
+
 } // namespace crossing_journeys
