@@ -85,6 +85,18 @@ protected:
         }
         return false;
     }
+    // The Sentry bought with the docked screens' purchase button, as a new player does first: 1000 of the 1500.
+    void buyTheSentry()
+    {
+        ASSERT_TRUE(game->click("DockedMain/btnPurchaseShip"));
+        ASSERT_TRUE(game->stepUntil(
+            [this] { return game->clickListItem("DockedShipPurchase/MainFrame/lstShips", "Sentry"); }, 100));
+        ASSERT_TRUE(game->click("DockedShipPurchase/ShipInfo/btnPurchase"));
+        game->step(2);
+        ASSERT_EQ(game->purse(), 500);
+        ASSERT_TRUE(game->click("DockedShipPurchase/btnDockedMain"));
+        dockedScreensShow();
+    }
     void dockedScreensShow()
     {
         ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain/btnUndock"); }, modeChangeSteps))
@@ -119,15 +131,16 @@ protected:
     JourneyGame* game = nullptr;
 };
 
-// A launch from the fort on a fast machine's frames and on a slow one's: the ship leaves the bay at no more than
-// its top speed (the HUD shows no more either) and stays by the fort, and back on the map it is there, by the fort,
-// and in the save.
+// A new player's first launch, the Sentry bought, on a fast machine's frames and on a slow one's: the ship leaves
+// the bay at no more than its top speed (the HUD shows no more either) and stays by the fort, and back on the map it
+// is there, by the fort, with the credits left on the map's panel, and in the save.
 TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
 {
     for (const double frame : {50.0, 700.0}) {
         SCOPED_TRACE("frames of " + std::to_string(static_cast<int>(frame)) + " ms");
         ASSERT_TRUE(game->newGame(dockedAtTheFort()));
         dockedScreensShow();
+        buyTheSentry();
         game->setStepMilliseconds(frame);
         ASSERT_TRUE(game->click("DockedMain/btnUndock"));
         float fastest = 0;
@@ -167,6 +180,9 @@ TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
         const PlayerOverworldObject* player = mapPlayer();
         ASSERT_NE(player, nullptr) << "the map lost the player's ship";
         EXPECT_LT(player->getPosition().distance(Ogre::Vector3(1200, 0, 300)), 100.0F);
+        const std::string panel = "Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits";
+        EXPECT_TRUE(game->stepUntil([&] { return game->windowText(panel) == "Credits: 500"; }, 100))
+            << "the map's panel shows " << game->windowText(panel);
         EXPECT_NE(game->quickSave().find("<bPlayer attr1=\"1\"/>"), std::string::npos) << "the save lost it";
     }
 }
