@@ -20,6 +20,7 @@
 #include "frontend/TacticalCommand.h"
 #include "frontend/TacticalModeCommands.h"
 #include "overworld/Overworld.h"
+#include "overworld/economy/MapFactions.h"
 #include "overworld/links/MapCommsLink.h"
 #include "overworld/links/MapDockedLink.h"
 #include "overworld/missions/MissionEncounters.h"
@@ -397,9 +398,11 @@ OverworldLink& OverworldMode::worldLink()
     return overworld->worldLink();
 }
 
+// The campaign's standings count again as they stood before the battle.
 void OverworldMode::endSimulator()
 {
     overworld->frame().setSimulator(false);
+    overworld->factions().setOverrides(false);
 }
 
 bool OverworldMode::isSimulator() const

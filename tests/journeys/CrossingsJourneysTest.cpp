@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <regex>
 #include <string>
 
+#include "data/Faction.h"
+#include "data/UnlockManager.h"
+#include "framework/OgreFramework.h"
 #include "framework/WindowPath.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
@@ -16,6 +21,7 @@
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldMode.h"
+#include "overworld/economy/MapFactions.h"
 #include "overworld/objects/MapOverworldObject.h"
 #include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "ships/Ship.h"
@@ -294,6 +300,68 @@ TEST_F(DockedMissions, ANewGameAfterALoadedOneHoldsNoneOfItsMissions)
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->missions().getMissions().empty());
     EXPECT_EQ(game->quickSave().find("destroy_military_debris"), std::string::npos);
+}
+
+// ---- A simulator battle ----------------------------------------------------------------------------------------
+
+// What a save keeps of the campaign's standing and permits: the player's ship element and every faction's score.
+std::string campaignOf(const std::string& save)
+{
+    std::string kept;
+    const std::size_t player = save.find("<bPlayer attr1=\"1\"/>");
+    if (player != std::string::npos)
+        kept = save.substr(player, save.find("</ship_Object>", player) - player);
+    const std::regex score("<factionID attr1=\"[^\"]*\"/>\\s*<playerFactionScore attr1=\"[-0-9]*\"/>");
+    for (auto at = std::sregex_iterator(save.begin(), save.end(), score); at != std::sregex_iterator(); ++at)
+        kept += "\n" + at->str();
+    return kept;
+}
+
+// The saved standing with the faction; -1000 when the save has none.
+int savedScore(const std::string& save, const std::string& faction)
+{
+    const std::regex score("<factionID attr1=\"" + faction + "\"/>\\s*<playerFactionScore attr1=\"([-0-9]+)\"/>");
+    std::smatch found;
+    return std::regex_search(save, found, score) ? std::stoi(found[1].str()) : -1000;
+}
+
+// The Drone Dogfight, flown from the fort's simulator screen and left through the in-game menu, leaves the
+// campaign as it found it: the same standings and permits in the save, no faction's standing held apart, and in
+// space after the next launch the tactical view opens and the ship-change panel is allowed.
+TEST_F(Crossings, ASimulatorBattleLeavesTheCampaignAsItFoundIt)
+{
+    // The battle is unlocked as the story's first runs leave it.
+    OgreFramework::getSingleton().getUnlockManager()->unlockInstantActionByText("droneDogfight");
+    ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+    dockedScreensShow();
+    const std::string before = campaignOf(game->quickSave());
+    ASSERT_NE(before.find("playerFactionScore"), std::string::npos) << "the save holds no standings";
+
+    ASSERT_TRUE(game->click("DockedMain/btnSimulation"));
+    ASSERT_TRUE(game->stepUntil(
+        [this] { return game->clickListItem("Simulator/Main/tabCtrl/Main/lstSimulator", "Drone Dogfight"); }, 100));
+    ASSERT_TRUE(game->click("Simulator/btnStartBattle"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "the battle did not start";
+    game->step(100);
+    game->pressKey(OIS::KC_ESCAPE);
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("InGameMenu/btnExitSimulator"); }, 20));
+    dockedScreensShow();
+
+    EXPECT_EQ(campaignOf(game->quickSave()), before);
+    EXPECT_TRUE(game->game().isShipChangePermitted()) << "ship changes are withdrawn";
+    // A standing earned now counts for the campaign and reaches the save.
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    Faction* fort = mode.map().factions().findFactionByIdText("tsf");
+    ASSERT_NE(fort, nullptr);
+    const int score = savedScore(before, "tsf");
+    fort->addScore(5);
+    EXPECT_EQ(savedScore(game->quickSave(), "tsf"), score + 5) << "the standing is held apart";
+
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->game().getGameMode() == GameMode::Ship; }, modeChangeSteps));
+    game->command(CommonCommand::Tactical);
+    EXPECT_TRUE(game->stepUntil([this] { return game->game().getGameMode() == GameMode::Tactical; }, 40))
+        << game->windowText("HUD/txtGui");
 }
 
 } // namespace crossing_journeys
