@@ -51,6 +51,20 @@ std::string dockedAtTheFort()
     return map;
 }
 
+constexpr const char* boardList = "DockedMission/DockedMissionsFrame/lstMissions";
+
+// The docked mission board's item that names the mission, empty when there is none.
+std::string boardItem(const std::string& name)
+{
+    const auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(boardList));
+    for (std::size_t index = 0; list && index < list->getItemCount(); ++index) {
+        const std::string text = list->getListboxItemFromIndex(index)->getText().c_str();
+        if (text.find(name) != std::string::npos)
+            return text;
+    }
+    return "";
+}
+
 class Crossings : public testing::Test
 {
 protected:
@@ -133,6 +147,41 @@ protected:
             << "space could not be left: " << game->windowText("HUD/txtGui");
         game->step(5);
     }
+    // The fort's mission board, once it lists its first story mission.
+    void openBoard()
+    {
+        ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+        ASSERT_TRUE(game->stepUntil([] { return !boardItem("Flight School").empty(); }, 100))
+            << "the fort's board does not offer Flight School";
+    }
+    // The board's mission accepted with the panel's button.
+    void accept(const std::string& name)
+    {
+        ASSERT_TRUE(game->clickListItem(boardList, name)) << name;
+        game->step(2);
+        ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept")) << name;
+        game->step(2);
+    }
+    // Whether one of the docked main screen's mission rows names the mission.
+    bool missionRowShows(const std::string& name) const
+    {
+        for (int row = 1; row <= 3; ++row) {
+            const std::string path = "DockedMain/txtMission" + std::to_string(row);
+            if (game->isWindowShown(path) && game->windowText(path).find(name) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    // The mission is held: on the docked main screen's rows and marked accepted on the board.
+    void expectHeld(const std::string& name)
+    {
+        EXPECT_TRUE(game->stepUntil([&] { return missionRowShows(name); }, 100))
+            << name << " is not on the docked main screen";
+        openBoard();
+        EXPECT_NE(boardItem(name).find(" - ACCEPTED"), std::string::npos) << "the board shows " << boardItem(name);
+        ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+        game->step(2);
+    }
 
     JourneyGame* game = nullptr;
 };
@@ -195,60 +244,9 @@ TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
 
 // ---- Missions accepted while docked ---------------------------------------------------------------------------
 
-constexpr const char* boardList = "DockedMission/DockedMissionsFrame/lstMissions";
-
-// The board's item that names the mission, empty when there is none.
-std::string boardItem(const std::string& name)
-{
-    const auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(boardList));
-    for (std::size_t index = 0; list && index < list->getItemCount(); ++index) {
-        const std::string text = list->getListboxItemFromIndex(index)->getText().c_str();
-        if (text.find(name) != std::string::npos)
-            return text;
-    }
-    return "";
-}
-
-class DockedMissions : public Crossings
-{
-protected:
-    void openBoard()
-    {
-        ASSERT_TRUE(game->click("DockedMain/btnMissions"));
-        ASSERT_TRUE(game->stepUntil([] { return !boardItem("Flight School").empty(); }, 100))
-            << "the fort's board does not offer Flight School";
-    }
-    void accept(const std::string& name)
-    {
-        ASSERT_TRUE(game->clickListItem(boardList, name)) << name;
-        game->step(2);
-        ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept")) << name;
-        game->step(2);
-    }
-    // Whether one of the docked main screen's mission rows names the mission.
-    bool missionRowShows(const std::string& name) const
-    {
-        for (int row = 1; row <= 3; ++row) {
-            const std::string path = "DockedMain/txtMission" + std::to_string(row);
-            if (game->isWindowShown(path) && game->windowText(path).find(name) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    void expectHeld(const std::string& name)
-    {
-        EXPECT_TRUE(game->stepUntil([&] { return missionRowShows(name); }, 100))
-            << name << " is not on the docked main screen";
-        openBoard();
-        EXPECT_NE(boardItem(name).find(" - ACCEPTED"), std::string::npos) << "the board shows " << boardItem(name);
-        ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
-        game->step(2);
-    }
-};
-
 // A story mission and a mission the fort's board made up, both accepted while docked, are held after a save and
 // its load from the in-game menu, and both start at the launch.
-TEST_F(DockedMissions, MissionsAcceptedWhileDockedAreHeldAfterASaveAndItsLoad)
+TEST_F(Crossings, MissionsAcceptedWhileDockedAreHeldAfterASaveAndItsLoad)
 {
     ASSERT_TRUE(game->newGame(dockedAtTheFort()));
     dockedScreensShow();
@@ -277,7 +275,7 @@ TEST_F(DockedMissions, MissionsAcceptedWhileDockedAreHeldAfterASaveAndItsLoad)
 
 // A game loaded with a running mission, left for the main menu: the New Game after it starts without it, on the
 // map and in its first save.
-TEST_F(DockedMissions, ANewGameAfterALoadedOneHoldsNoneOfItsMissions)
+TEST_F(Crossings, ANewGameAfterALoadedOneHoldsNoneOfItsMissions)
 {
     ASSERT_TRUE(game->newGame(dockedAtTheFort()));
     dockedScreensShow();
