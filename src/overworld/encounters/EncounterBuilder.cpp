@@ -294,17 +294,16 @@ bool EncounterBuilder::isSoloEncounter() const
     });
 }
 
-// Only a group under way hops in: a ship that stood still on the map (one launched from a base above all, which
-// the base then puts at its launch point) would otherwise fly its hop at travel speed from wherever it is put.
+// A group launching from the base it is docked at does not hop in: the base puts the ship at its launch point,
+// from where a hop would carry it off at travel speed.
 void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
 {
     const OverworldCommand* order = player.commands().current();
-    const bool underWay = order && order->isMoving();
     const MapOverworldObject* target = order ? order->getTargetObject() : nullptr;
     if (target && target->getPhysicalObject())
         player.handOrderToShipInSpace();
     player.formUpFleetInSpace();
-    if (underWay)
+    if (!player.isDockedAtBase())
         player.placeGroupInSpace();
 }
 

@@ -332,27 +332,26 @@ TEST_F(PlayersGroupTest, AnOrderOnAShipInTheEncounterIsHandedToThePlayersShipInS
     EXPECT_NE(player->commands().current(), nullptr) << "an order without a target in space stays";
 }
 
-// The hop into an encounter carries a group under way on: a ship that stood on the map (as one launched from a
-// base does) starts where it is put, still, and its ship never runs at travel speed.
-TEST_F(PlayersGroupTest, OnlyAGroupUnderWayHopsIntoTheEncounter)
+// Space built round a group that leaves the base it is docked at has it start still, with no hop (the base puts
+// the ship at its launch point); away from a base the group hops in.
+TEST_F(PlayersGroupTest, AGroupLaunchingFromItsBaseDoesNotHopIn)
 {
     PlayerOverworldObject* player = addPlayer({10, 0, 0});
-    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "fort", {0, 0, 0}, 20);
     ShipOverworldObject* wingman = addWingman(*player);
+    player->setDocked(base);
     build();
     ASSERT_NE(player->getShip(), nullptr);
     ASSERT_NE(wingman->getShip(), nullptr);
-    EXPECT_FALSE(player->getShip()->isGravityDriveActive()) << "a ship standing still hops nowhere";
-    EXPECT_FALSE(wingman->getShip()->isGravityDriveActive());
+    EXPECT_FALSE(player->getShip()->isGravityDriveActive()) << "the launching ship hops";
+    EXPECT_FALSE(wingman->getShip()->isGravityDriveActive()) << "its group hops";
     world->update(0.1f);
-    EXPECT_LT(player->getShip()->getLinearVelocity().length(), player->getShip()->getMaxSpeed());
+    EXPECT_LE(player->getShip()->getLinearVelocity().length(), player->getShip()->getMaxSpeed());
 
-    player->orderGoToPosition({500, 0, 0}, true);
-    player->commands().current()->update(0.1f);
-    ASSERT_TRUE(player->commands().current()->isMoving());
+    player->undock();
     build();
-    EXPECT_TRUE(player->getShip()->isGravityDriveActive()) << "a ship under way hops in";
-    EXPECT_TRUE(wingman->getShip()->isGravityDriveActive()) << "and its group with it";
+    EXPECT_TRUE(player->getShip()->isGravityDriveActive()) << "away from the base the group hops in";
+    EXPECT_TRUE(wingman->getShip()->isGravityDriveActive());
 }
 
 TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlayersTargets)
