@@ -610,16 +610,10 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     EXPECT_TRUE(camera->isVisible(fort->getPosition())) << "the fort is not in the ship's view";
 
     // Coming from the start, the ship faces the fort's bay: the player targets the fort with the keys and flies
-    // straight on (thrust held) into its docking area, as the Guide tells a new player.
+    // straight on into its docking area, as the Guide tells a new player.
     ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
-    const bool flownIn = game->stepUntil(
-        [this] {
-            game->holdKey("w", !game->isDocked());
-            return game->isDocked();
-        },
-        flyInSteps);
-    game->holdKey("w", false);
-    ASSERT_TRUE(flownIn) << "flying on from the start did not take the ship into the fort's bay";
+    ASSERT_TRUE(game->stepUntil([this] { return game->isDocked(); }, flyInSteps))
+        << "flying on from the start did not take the ship into the fort's bay";
     dockedScreensShow();
 
     // The courier run is won and paid, the hired hauler's upkeep is taken.
@@ -786,7 +780,7 @@ TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards
 
     // The player frees the cursor (Caps Lock, the mouse-GUI key) and lets the load go with the HUD's cargo box.
     game->pressKey(OIS::KC_CAPITAL);
-    ASSERT_TRUE(game->stepUntil([this] { return game->click("HUD/ShipControls/imgFrame/chkCargoPod"); }, 200))
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("HUD/ShipControls/imgFrame/chkCargoPod"); }, 20))
         << "the cargo box cannot be clicked";
     ASSERT_TRUE(game->stepUntil([&] { return !carried(); }, 40)) << "the pod was not let go";
     const std::vector<CargoPod*>& pods = game->game().getWorld()->getCargoPods();

@@ -13,7 +13,6 @@
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "overworld/MapFrame.h"
-#include "overworld/commands/OverworldCommand.h"
 #include "overworld/objects/DebrisOverworldObject.h"
 #include "overworld/objects/MapObjectFactories.h"
 #include "ships/Ship.h"
@@ -238,9 +237,6 @@ TEST_F(EncounterJoinLeaveTest, TheHopIntoSpaceIsLoggedOnceOnTheFrameItsDriveHand
     map = std::make_unique<Overworld>(library, ogre.sceneManager(), nullptr, MapLog(&logged.log));
     fighter->bGravityDrive = true;
     PlayerOverworldObject* player = addPlayer({10, 0, 0});
-    // Under way on the map, as a ship that hops in is.
-    player->orderGoToPosition({500, 0, 0}, true);
-    player->commands().current()->update(0.1f);
     build();
     Ship* ship = player->getShip();
     ASSERT_TRUE(ship && ship->isGravityDriveEngaged()) << "the group hops in";
