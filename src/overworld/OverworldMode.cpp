@@ -377,6 +377,9 @@ void OverworldMode::prepareLaunchFromBase()
         return;
     BaseOverworldObject& base = *player->getDockedBase();
     base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
+    // The ship leaves the bay set to its cruise, as a ship coming out of a hop into space does.
+    if (Ship* ship = player->getShip())
+        ship->applyCruiseSpeed();
     base.removeDockedShip(*player);
     player->undock();
     overworld->missionLifeCycle().startDockedAcceptedMissions();

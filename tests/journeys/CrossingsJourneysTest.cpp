@@ -187,8 +187,8 @@ protected:
 };
 
 // A new player's first launch, the Sentry bought, on a fast machine's frames and on a slow one's: the ship leaves
-// the bay at no more than its top speed (the HUD shows no more either) and stays by the fort, and back on the map it
-// is there, by the fort, with the credits left on the map's panel, and in the save.
+// the bay set to its cruise and at no more than its top speed (the HUD shows no more either) and stays by the fort,
+// and back on the map it is there, by the fort, with the credits left on the map's panel, and in the save.
 TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
 {
     for (const double frame : {50.0, 700.0}) {
@@ -229,6 +229,7 @@ TEST_F(Crossings, ALaunchOnLongFramesKeepsTheShipAtItsSpeedByTheFortAndOnTheMap)
         EXPECT_LE(fastest, top * 1.01F) << "the ship left the bay faster than it can fly";
         EXPECT_LE(fastestShown, top * 1.01F) << "the HUD showed a speed the ship cannot fly";
         EXPECT_LT(farthest, 1000.0F) << "the launch carried the ship away from the fort";
+        EXPECT_FLOAT_EQ(std::abs(ship->getTargetSpeed()), top) << "the ship is not set to fly out at its cruise";
 
         game->setStepMilliseconds(JourneyGame::stepMilliseconds);
         backOnMap();
