@@ -28,7 +28,7 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
       baseMissionBoard(missionFactories, mapQueries, objectLists, library),
       missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
-      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories),
+      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories, library),
       missionStatusLines(objectRegistry)
 {
     objectRegistry.addListener(&encounterBuilder);

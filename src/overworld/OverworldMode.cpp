@@ -20,6 +20,7 @@
 #include "frontend/TacticalCommand.h"
 #include "frontend/TacticalModeCommands.h"
 #include "overworld/Overworld.h"
+#include "overworld/economy/MapFactions.h"
 #include "overworld/links/MapCommsLink.h"
 #include "overworld/links/MapDockedLink.h"
 #include "overworld/missions/MissionEncounters.h"
@@ -241,6 +242,8 @@ void OverworldMode::setUpMapScreen()
     setWindowText(hoverWindow, " ");
     hideWindow(hoverWindow);
     hideWindow(MapScreens::messageWindow);
+    // The sheet outlives the game that ran before: its mission rows start empty, filled as this map's missions come.
+    mapScreens->clearMissionList();
 }
 
 void OverworldMode::showMapSheet()
@@ -374,6 +377,9 @@ void OverworldMode::prepareLaunchFromBase()
         return;
     BaseOverworldObject& base = *player->getDockedBase();
     base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
+    // The ship leaves the bay set to its cruise, as a ship coming out of a hop into space does.
+    if (Ship* ship = player->getShip())
+        ship->applyCruiseSpeed();
     base.removeDockedShip(*player);
     player->undock();
     overworld->missionLifeCycle().startDockedAcceptedMissions();
@@ -395,9 +401,11 @@ OverworldLink& OverworldMode::worldLink()
     return overworld->worldLink();
 }
 
+// The campaign's standings count again as they stood before the battle.
 void OverworldMode::endSimulator()
 {
     overworld->frame().setSimulator(false);
+    overworld->factions().setOverrides(false);
 }
 
 bool OverworldMode::isSimulator() const

@@ -228,7 +228,7 @@ void JourneyGame::step(int count)
         services.pumpMessages();
         services.captureInput();
         if (AppState* top = manager->topState())
-            top->update(stepMilliseconds);
+            top->update(stepLength);
         services.renderOneFrame();
     }
 }

@@ -7,8 +7,8 @@
 //
 // The game runs in a private copy of the run folder (links to the shipped files, its own Save and Config, no
 // intro screens, no sound), so that journeys running beside other tests share no written file. The clock is the
-// fixture's: every step advances the game by one fixed frame and draws it, so a journey waits on conditions,
-// bounded by a step count, never on time.
+// fixture's: every step advances the game by one frame of the step length (50 ms unless a journey sets another)
+// and draws it, so a journey waits on conditions, bounded by a step count, never on time.
 //
 // One game per process (the engine and the GUI are process-wide): the first `get` starts it at the main menu and
 // it lives until the program ends. A journey starts a New Game on a start map of its own (`newGame`), or loads
@@ -30,7 +30,7 @@ class StrategicMap;
 class JourneyGame
 {
 public:
-    // The game time of one step.
+    // The game time of one step, unless a journey sets its own.
     static constexpr double stepMilliseconds = 50.0;
 
     // The process's game, started at the main menu on first use; null when there is no display to open a window
@@ -56,8 +56,11 @@ public:
     // Loads the newest save over the running game, through the in-game menu's load screen. True once the map shows.
     bool loadLastSaveInGame();
 
-    // One fixed frame: input, the top state's update with the fixed time, a drawn frame.
+    // One frame: input, the top state's update with the step length, a drawn frame.
     void step(int count = 1);
+    // The frame's length of the steps that follow (a slow machine's long frames), until set again.
+    void setStepMilliseconds(double milliseconds) { stepLength = milliseconds; }
+    double getStepMilliseconds() const { return stepLength; }
     // Steps until the condition holds, at most maxSteps; true when it held.
     bool stepUntil(const std::function<bool()>& condition, int maxSteps);
 
@@ -112,4 +115,5 @@ private:
     std::unique_ptr<GameStartUp> startUp;
     std::unique_ptr<AppStateManager> manager;
     GameState* gameState = nullptr;
+    double stepLength = stepMilliseconds;
 };

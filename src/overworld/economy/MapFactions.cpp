@@ -73,6 +73,12 @@ Faction* MapFactions::getPlayerFaction(const MapOverworldObject* playerShip) con
     return findFactionByIdText("player");
 }
 
+void MapFactions::setOverrides(bool on)
+{
+    for (const std::unique_ptr<Faction>& faction : factions)
+        faction->setOverride(on);
+}
+
 void MapFactions::update(float scaledDt)
 {
     for (const auto& faction : factions)

@@ -40,6 +40,8 @@ public:
     Faction* getPlayerFaction(const MapOverworldObject* playerShip) const;
     // Advances every record's timers by map seconds.
     void update(float scaledDt);
+    // Every record's override on (a simulator battle's standings count apart) or off again.
+    void setOverrides(bool on);
     // Adds a record (for maps built without a library's factions).
     Faction* add(std::unique_ptr<Faction> faction);
     const std::vector<std::unique_ptr<Faction>>& records() const { return factions; }

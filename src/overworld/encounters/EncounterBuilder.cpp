@@ -312,6 +312,8 @@ bool EncounterBuilder::isSoloEncounter() const
     });
 }
 
+// A group launching from the base it is docked at does not hop in: the base puts the ship at its launch point,
+// from where a hop would carry it off at travel speed.
 void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
 {
     const OverworldCommand* order = player.commands().current();
@@ -319,7 +321,8 @@ void EncounterBuilder::bringPlayersGroupIn(PlayerOverworldObject& player)
     if (target && target->getPhysicalObject())
         player.handOrderToShipInSpace();
     player.formUpFleetInSpace();
-    player.placeGroupInSpace();
+    if (!player.isDockedAtBase())
+        player.placeGroupInSpace();
 }
 
 void EncounterBuilder::createPlayerFleet(WorldFactory& world)

@@ -248,15 +248,17 @@ void MapWorldLink::setOverworldPermitted(bool permitted)
         hostCalls.setLeaveSpaceAllowed(permitted);
 }
 
+// A simulator battle's triggers (its own new-game set-up among them) set its own permits, which it answers as
+// granted (below): the campaign's stay as they were.
 void MapWorldLink::setShipChangePermitted(bool permitted)
 {
-    if (lists.playerShip)
+    if (lists.playerShip && !frame.isSimulator())
         lists.playerShip->account().setShipChangePermitted(permitted);
 }
 
 void MapWorldLink::setTacticalModePermitted(bool permitted)
 {
-    if (lists.playerShip)
+    if (lists.playerShip && !frame.isSimulator())
         lists.playerShip->account().setTacticalModePermitted(permitted);
 }
 

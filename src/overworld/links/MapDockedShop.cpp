@@ -203,6 +203,5 @@ bool MapDockedShop::repairShip()
 void MapDockedShop::enterSimulator()
 {
     overworld.frame().setSimulator(true);
-    for (const std::unique_ptr<Faction>& faction : overworld.factions().records())
-        faction->setOverride(true);
+    overworld.factions().setOverrides(true);
 }

@@ -11,6 +11,7 @@
 #include "overworld/objects/PlatformOverworldObject.h"
 #include "overworld/objects/bases/BaseOverworldObject.h"
 #include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include <algorithm>
 
@@ -78,8 +79,26 @@ const std::vector<Mission_LibraryObject*>& BaseMissionBoard::getMissions(BaseOve
     kept.erase(std::remove_if(kept.begin(), kept.end(),
                               [this](const Mission_LibraryObject* mission) { return !stillExists(mission); }),
                kept.end());
-    base.setListedMissions(kept.empty() ? buildMissions(base) : kept);
+    base.setListedMissions(kept.empty() ? withHeldMissions(base, buildMissions(base)) : kept);
     return base.getListedMissions();
+}
+
+// A board built again during the player's stay (after a load) lists first the missions the player accepted here
+// and holds, so that they show as the ones taken, not as lost among new offers.
+std::vector<Mission_LibraryObject*> BaseMissionBoard::withHeldMissions(const BaseOverworldObject& base,
+                                                                       std::vector<Mission_LibraryObject*> offers) const
+{
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!player || player->getDockedBase() != &base)
+        return offers;
+    std::vector<Mission_LibraryObject*> board;
+    for (Mission_LibraryObject* held : player->missions().getDockedAcceptedMissions()) {
+        if (held->missionListLocation == base.getName() &&
+            std::find(offers.begin(), offers.end(), held) == offers.end())
+            board.push_back(held);
+    }
+    board.insert(board.end(), offers.begin(), offers.end());
+    return board;
 }
 
 std::vector<Mission_LibraryObject*> BaseMissionBoard::buildMissions(const BaseOverworldObject& base) const

@@ -26,6 +26,9 @@
 //   first, n civilian transports and n military transports.
 // A factory that finds no target makes nothing and the board simply holds one mission fewer.
 //
+// A board built again while the player is docked at the base (after a load) lists first the missions the player
+// accepted there during the stay.
+//
 // Edge cases: a base without a side offers as a civilian base at rank 0; a board whose generated mission was
 // deleted meanwhile (a cancellation) no longer lists it.
 
@@ -55,6 +58,8 @@ public:
 
 private:
     struct Offer;
+    std::vector<Mission_LibraryObject*> withHeldMissions(const BaseOverworldObject& base,
+                                                         std::vector<Mission_LibraryObject*> offers) const;
     void offerMilitary(Offer& offer) const;
     void offerCivilian(Offer& offer) const;
     void offerGames(Offer& offer) const;

@@ -1,5 +1,6 @@
 #include "overworld/missions/GeneratedMissionSave.h"
 
+#include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/MissionType.h"
@@ -45,8 +46,9 @@ void writeLong(std::ostream& out, const char* key, float value, unsigned int lev
 
 GeneratedMissionSave::GeneratedMissionSave(GeneratedMissions& generated, MissionLifeCycle& lifeCycle,
                                            MapObjectRegistry& registry, const MapFactions& factions,
-                                           MapObjectFactories& factories)
-    : generated(generated), lifeCycle(lifeCycle), registry(registry), factions(factions), factories(factories)
+                                           MapObjectFactories& factories, const DataLibrary& library)
+    : generated(generated), lifeCycle(lifeCycle), registry(registry), factions(factions), factories(factories),
+      library(library)
 {}
 
 void GeneratedMissionSave::writeGeneratedMission(std::ostream& out, const Mission_LibraryObject& mission,
@@ -92,8 +94,12 @@ void GeneratedMissionSave::writePlayerMissions(std::ostream& out, const PlayerMi
     if (missions.getDockedAcceptedMissions().empty())
         return;
     writeXmlOpenTag(out, "dockedAcceptedMissions", 1);
-    for (const Mission_LibraryObject* mission : missions.getDockedAcceptedMissions())
+    // A story mission has no factory to make it again: it comes back by its identifier, written before its element.
+    for (const Mission_LibraryObject* mission : missions.getDockedAcceptedMissions()) {
+        if (missionTypeOf(*mission) == T::Standard)
+            writeXmlString(out, "scriptedMissionID", mission->objectID, 2);
         writeGeneratedMission(out, *mission, 2);
+    }
     writeXmlOpenTag(out, "/dockedAcceptedMissions", 1);
 }
 
@@ -103,21 +109,42 @@ void GeneratedMissionSave::readPlayerMissions(XmlNode* playerElement, PlayerOver
         return;
     readGeneratedMissions(playerElement, player, false);
     if (XmlNode* docked = findChild(playerElement, "dockedAcceptedMissions"))
-        readGeneratedMissions(docked, player, true);
+        readDockedAcceptedMissions(docked, player);
 }
 
-void GeneratedMissionSave::readGeneratedMissions(XmlNode* holder, PlayerOverworldObject& player, bool docked)
+// In the order written, so that the docked screens list them as they were accepted: a story mission by its
+// identifier (its element then has no factory and is dropped), a generated one by its element.
+void GeneratedMissionSave::readDockedAcceptedMissions(XmlNode* holder, PlayerOverworldObject& player)
 {
-    while (XmlNode* element = findChild(holder, "generatedMission")) {
-        if (Mission_LibraryObject* mission = recreate(element)) {
-            applySavedValues(*mission, element);
-            restore(*mission, player, docked);
+    while (XmlNode* element = holder->first_node()) {
+        const std::string name = element->name();
+        if (name == "scriptedMissionID") {
+            if (Mission_LibraryObject* mission = library.getMission(hashString(readXmlString(element))))
+                player.missions().addDockedAcceptedMission(mission);
+        } else if (name == "generatedMission") {
+            readGeneratedMission(element, player, true);
         }
         holder->remove_node(element);
     }
 }
 
-Mission_LibraryObject* GeneratedMissionSave::recreate(const XmlNode* element)
+void GeneratedMissionSave::readGeneratedMissions(XmlNode* holder, PlayerOverworldObject& player, bool docked)
+{
+    while (XmlNode* element = findChild(holder, "generatedMission")) {
+        readGeneratedMission(element, player, docked);
+        holder->remove_node(element);
+    }
+}
+
+void GeneratedMissionSave::readGeneratedMission(XmlNode* element, PlayerOverworldObject& player, bool docked)
+{
+    if (Mission_LibraryObject* mission = recreate(element, docked)) {
+        applySavedValues(*mission, element);
+        restore(*mission, player, docked);
+    }
+}
+
+Mission_LibraryObject* GeneratedMissionSave::recreate(const XmlNode* element, bool docked)
 {
     const int type = missionTypeFromText(readChildXmlString(element, "missionType"));
     const BaseOverworldObject* origin = registry.findBaseByName(readChildXmlString(element, "missionOriginLocation"));
@@ -150,14 +177,16 @@ Mission_LibraryObject* GeneratedMissionSave::recreate(const XmlNode* element)
     case T::FreeForAll:
         return generated.createFreeForAllMission(origin, d);
     default:
-        return recreateAtTarget(type, origin, element);
+        return recreateAtTarget(type, origin, element, docked);
     }
 }
 
 Mission_LibraryObject* GeneratedMissionSave::recreateAtTarget(int type, const BaseOverworldObject* origin,
-                                                              const XmlNode* element)
+                                                              const XmlNode* element, bool docked)
 {
     const std::string location = readChildXmlString(element, "missionLocation");
+    // A mission accepted while docked makes its debris or rock at the launch: until then it names none.
+    const bool targetMadeAtLaunch = docked && location.empty();
     const int d = restoredDifficulty;
     switch (static_cast<MissionType>(type)) {
     case T::BountyCivilian:
@@ -184,7 +213,7 @@ Mission_LibraryObject* GeneratedMissionSave::recreateAtTarget(int type, const Ba
         return generated.createDefendPlatformMission(origin, registry.findPlatformByName(location), d);
     case T::DestroyDebris:
     case T::DestroyMilitaryDebris: {
-        if (!registry.findDebrisByName(location))
+        if (!targetMadeAtLaunch && !registry.findDebrisByName(location))
             return nullptr;
         Mission_LibraryObject* mission = type == missionTypeCode(T::DestroyDebris)
                                              ? generated.createDestroyDebrisMission(origin, d)
@@ -195,7 +224,7 @@ Mission_LibraryObject* GeneratedMissionSave::recreateAtTarget(int type, const Ba
     }
     case T::DestroyAsteroid: {
         const MapOverworldObject* asteroid = registry.findPhysicalObjectByName(location);
-        if (!asteroid || asteroid->getKind() != MapObjectKind::Asteroid)
+        if (!targetMadeAtLaunch && (!asteroid || asteroid->getKind() != MapObjectKind::Asteroid))
             return nullptr;
         Mission_LibraryObject* mission = generated.createDestroyAsteroidMission(origin, d);
         if (mission)

@@ -15,13 +15,16 @@
 // for couriers, escorts to a base, base scouting and courier kills; a field for field clearing, field scouting
 // and scout kills; a platform, a ship, a debris or an asteroid where the factory names one); otherwise, or for a
 // type without a factory, the element is dropped without a message. The start set-up of the mission's objects
-// is never repeated: only the mission space of a mine field or an arena is made again.
+// is never repeated: only the mission space of a mine field or an arena is made again. A mission accepted while
+// docked has had no start set-up yet: a debris or asteroid mission among them that names no target yet is made
+// without one (its launch makes it), and a story mission among them comes back by its "scriptedMissionID".
 
 #include "framework/XmlRead.h"
 
 #include <ostream>
 
 class BaseOverworldObject;
+class DataLibrary;
 class GeneratedMissions;
 class MapFactions;
 class MapObjectFactories;
@@ -35,10 +38,11 @@ class GeneratedMissionSave
 {
 public:
     GeneratedMissionSave(GeneratedMissions& generated, MissionLifeCycle& lifeCycle, MapObjectRegistry& registry,
-                         const MapFactions& factions, MapObjectFactories& factories);
+                         const MapFactions& factions, MapObjectFactories& factories, const DataLibrary& library);
 
     void writeGeneratedMission(std::ostream& out, const Mission_LibraryObject& mission, unsigned int level) const;
-    // The running missions given level 0, then the docked ones inside "dockedAcceptedMissions" given level 2.
+    // The running missions given level 0, then the docked ones inside "dockedAcceptedMissions" given level 2, a story
+    // mission's element there after a "scriptedMissionID" line with its identifier.
     void writePlayerMissions(std::ostream& out, const PlayerMissions& missions) const;
     // Reads and removes every "generatedMission" child of the holder.
     void readGeneratedMissions(XmlNode* holder, PlayerOverworldObject& player, bool docked);
@@ -46,8 +50,11 @@ public:
     void readPlayerMissions(XmlNode* playerElement, PlayerOverworldObject& player);
 
 private:
-    Mission_LibraryObject* recreate(const XmlNode* element);
-    Mission_LibraryObject* recreateAtTarget(int type, const BaseOverworldObject* origin, const XmlNode* element);
+    void readDockedAcceptedMissions(XmlNode* holder, PlayerOverworldObject& player);
+    void readGeneratedMission(XmlNode* element, PlayerOverworldObject& player, bool docked);
+    Mission_LibraryObject* recreate(const XmlNode* element, bool docked);
+    Mission_LibraryObject* recreateAtTarget(int type, const BaseOverworldObject* origin, const XmlNode* element,
+                                            bool docked);
     void applySavedValues(Mission_LibraryObject& mission, XmlNode* element) const;
     void restore(Mission_LibraryObject& mission, PlayerOverworldObject& player, bool docked);
 
@@ -56,4 +63,5 @@ private:
     MapObjectRegistry& registry;
     const MapFactions& factions;
     MapObjectFactories& factories;
+    const DataLibrary& library;
 };

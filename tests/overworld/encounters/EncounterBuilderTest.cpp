@@ -342,6 +342,28 @@ TEST_F(PlayersGroupTest, AnOrderOnAShipInTheEncounterIsHandedToThePlayersShipInS
     EXPECT_NE(player->commands().current(), nullptr) << "an order without a target in space stays";
 }
 
+// Space built round a group that leaves the base it is docked at has it start still, with no hop (the base puts
+// the ship at its launch point); away from a base the group hops in.
+TEST_F(PlayersGroupTest, AGroupLaunchingFromItsBaseDoesNotHopIn)
+{
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "fort", {0, 0, 0}, 20);
+    ShipOverworldObject* wingman = addWingman(*player);
+    player->setDocked(base);
+    build();
+    ASSERT_NE(player->getShip(), nullptr);
+    ASSERT_NE(wingman->getShip(), nullptr);
+    EXPECT_FALSE(player->getShip()->isGravityDriveActive()) << "the launching ship hops";
+    EXPECT_FALSE(wingman->getShip()->isGravityDriveActive()) << "its group hops";
+    world->update(0.1f);
+    EXPECT_LE(player->getShip()->getLinearVelocity().length(), player->getShip()->getMaxSpeed());
+
+    player->undock();
+    build();
+    EXPECT_TRUE(player->getShip()->isGravityDriveActive()) << "away from the base the group hops in";
+    EXPECT_TRUE(wingman->getShip()->isGravityDriveActive());
+}
+
 TEST_F(PlayersGroupTest, TheShipsOfTheBountiesAndKillMissionsAreMarkedAsThePlayersTargets)
 {
     PlayerOverworldObject* player = addPlayer({0, 0, 0});

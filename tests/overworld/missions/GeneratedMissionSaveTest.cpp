@@ -1,5 +1,7 @@
 #include "overworld/MissionFixture.h"
 
+#include "data/DataLibrary.h"
+#include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "overworld/missions/GeneratedMissionSave.h"
 #include "overworld/objects/MissionSpaceOverworldObject.h"
@@ -91,6 +93,30 @@ TEST_F(GeneratedMissionSaveTest, RunningAndDockedMissionsComeBackWithTheirValues
     EXPECT_EQ(docked[1]->hostileShipNumber, defend->hostileShipNumber);
     EXPECT_EQ(docked[1]->hostileCorvetteNumber, defend->hostileCorvetteNumber);
     EXPECT_EQ(docked[1]->friendlyNumber, 5);
+}
+
+// Accepted at the board and not yet launched: a story mission of the definitions (no factory makes it again) and
+// a debris mission whose debris the launch is still to make both come back, in the order they were accepted.
+TEST_F(GeneratedMissionSaveTest, AStoryMissionAndOneWithoutItsTargetYetComeBackAcceptedWhileDocked)
+{
+    library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+    Mission_LibraryObject* story = library.missions.back().get();
+    story->objectID = "tutorial";
+    story->objectIDHash = hashString("tutorial");
+    story->missionOriginLocation = "Home Port";
+    Mission_LibraryObject* debris = generated().createDestroyMilitaryDebrisMission(home, 1);
+    ASSERT_NE(debris, nullptr);
+    ASSERT_TRUE(debris->missionLocation.empty()) << "the launch makes the debris";
+    ASSERT_TRUE(lifeCycle().acceptMission(*debris));
+    ASSERT_TRUE(lifeCycle().acceptMission(*story));
+
+    readBack(writtenPlayer());
+    const auto& docked = playerMissions().getDockedAcceptedMissions();
+    ASSERT_EQ(docked.size(), 2u);
+    EXPECT_EQ(missionTypeOf(*docked[0]), MissionType::DestroyMilitaryDebris);
+    EXPECT_EQ(docked[0]->overworldMissionID, debris->overworldMissionID);
+    EXPECT_EQ(docked[1], story) << "the story mission is the definition itself";
+    EXPECT_TRUE(playerMissions().getMissions().empty());
 }
 
 TEST_F(GeneratedMissionSaveTest, ASavedDifficultyIsTakenOnlyWhenItNamesOne)
