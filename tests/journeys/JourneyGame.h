@@ -30,7 +30,7 @@ class StrategicMap;
 class JourneyGame
 {
 public:
-    // The game time of one step.
+    // The game time of one step, unless a journey sets another (`setStepMilliseconds`).
     static constexpr double stepMilliseconds = 50.0;
 
     // The process's game, started at the main menu on first use; null when there is no display to open a window
@@ -58,6 +58,8 @@ public:
 
     // One fixed frame: input, the top state's update with the fixed time, a drawn frame.
     void step(int count = 1);
+    // The game time of the steps from now on, as a slower or faster machine's frames would give it.
+    void setStepMilliseconds(double milliseconds) { frameMilliseconds = milliseconds; }
     // Steps until the condition holds, at most maxSteps; true when it held.
     bool stepUntil(const std::function<bool()>& condition, int maxSteps);
 
@@ -70,6 +72,12 @@ public:
     // A key stroke with its modifiers ("ctrl+a"), sent by the display, for bindings that need a modifier held.
     bool strokeKeys(const std::string& keys);
     bool holdMouseButton(int button, bool down);
+    // A click of the mouse button (X number) at a point of the game's window, given in shares of its width and
+    // height from the top left, sent by the display as the player's mouse would; a step each for the move, the
+    // press and the release.
+    bool clickAt(double x, double y, int button);
+    // The pointer moved to a point of the game's window, in the same shares.
+    bool movePointer(double x, double y);
     // A command of the common command set, as its binding runs it.
     void command(CommonCommand command);
     // A left click at the centre of the window with this path (from its layout root), injected into the GUI where
@@ -101,6 +109,8 @@ private:
     JourneyGame();
     bool start();
     bool backToMainMenu();
+    // The in-game menu over the running game, through the escape key; true once it shows.
+    bool openInGameMenu();
     bool startFromMenu(const std::string& button);
     // Writes a file of the run copy, replacing the shipped one for this copy only.
     void writeFile(const std::string& relative, const std::string& text);
@@ -110,4 +120,5 @@ private:
     std::unique_ptr<GameStartUp> startUp;
     std::unique_ptr<AppStateManager> manager;
     GameState* gameState = nullptr;
+    double frameMilliseconds = stepMilliseconds;
 };
