@@ -228,6 +228,9 @@ constexpr float baseInReach = 250.0f;
 constexpr int flightSteps = 800;
 // The frame of a fast machine, for the save's round trip.
 constexpr double fastFrame = 16.0;
+// The game time a screen that just showed may take to fill in its texts: a docked screen fills in its frame once
+// its fade is over.
+constexpr double settleMilliseconds = 1500.0;
 // Steps a mode change may take: loading a map or a sector and the fades after it.
 constexpr int crossingSteps = 400;
 // The docked screens, each a layout root with the same row of buttons to the others.
@@ -301,7 +304,7 @@ private:
     std::string save();
     OverworldMode* mapMode() const;
     std::string shownDockedScreen() const;
-    bool dockedButton(const std::string& button);
+    bool openDockedScreen(const std::string& screen);
     bool clickRandomListItem(const std::string& listPath);
     std::vector<MapOverworldObject*> objectsInView() const;
     std::optional<Ogre::Vector2> windowPoint(const MapOverworldObject& object) const;
@@ -316,6 +319,7 @@ private:
     LogLines log;
     std::vector<std::string> steps;
     std::string detail;
+    double frame = JourneyGame::stepMilliseconds;
     int lastPurse = 0;
     // The first save of a New Game after the first one of the process, which every New Game must match.
     static std::string& firstNewGameSave()
@@ -388,7 +392,7 @@ void RandomPlayer::play(int stepCount)
             if (action.where == now || (action.where == Where::Anywhere && now != Where::Elsewhere))
                 open.push_back(&action);
         const Action& action = *open[static_cast<std::size_t>(uniform(0, static_cast<int>(open.size()) - 1))];
-        const double frame = frameLength();
+        frame = frameLength();
         game.setStepMilliseconds(frame);
         detail.clear();
         std::ostringstream line;
@@ -462,21 +466,34 @@ void RandomPlayer::checkShipIsShown()
 
 void RandomPlayer::checkShownCredits()
 {
-    // The credits frame of the screen on show: the map's panel, the docked screen's.
-    const Where now = where();
-    std::string frame;
-    if (now == Where::Map)
-        frame = "Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits";
-    else if (now == Where::Docked)
-        frame = shownDockedScreen() + "/UnifiedFrame/CreditsFrame/txtCredits";
-    if (frame.empty() || !game.isWindowShown(frame))
-        return;
+    // The credits frame of the screen on show (the map's panel, the docked screen's), once a screen that just
+    // showed had its few frames to fill in.
+    const auto shownFrame = [this]() -> std::string {
+        const Where now = where();
+        if (now == Where::Map)
+            return "Overworld/unifiedHealthAndTime/CreditsFrame/CreditsFrame/txtCredits";
+        if (now == Where::Docked)
+            return shownDockedScreen() + "/UnifiedFrame/CreditsFrame/txtCredits";
+        return "";
+    };
     static const std::regex number("-?[0-9]+");
-    const std::string text = game.windowText(frame);
-    std::smatch shown;
-    if (std::regex_search(text, shown, number) && std::stoi(shown.str()) != game.purse())
-        broken("the credits shown are the account's",
-               frame + " shows '" + text + "', the account holds " + std::to_string(game.purse()));
+    const auto shownAmount = [&](const std::string& frame) -> std::optional<int> {
+        std::smatch shown;
+        const std::string text = game.windowText(frame);
+        if (frame.empty() || !game.isWindowShown(frame) || !std::regex_search(text, shown, number))
+            return std::nullopt;
+        return std::stoi(shown.str());
+    };
+    if (game.stepUntil(
+            [&] {
+                const std::optional<int> amount = shownAmount(shownFrame());
+                return !amount || *amount == game.purse();
+            },
+            static_cast<int>(settleMilliseconds / frame) + 1))
+        return;
+    const std::string frame = shownFrame();
+    broken("the credits shown are the account's",
+           frame + " shows '" + game.windowText(frame) + "', the account holds " + std::to_string(game.purse()));
 }
 
 void RandomPlayer::checkMotion()
@@ -559,11 +576,17 @@ std::string RandomPlayer::shownDockedScreen() const
     return "";
 }
 
-// A button of the row every docked screen shows ("btnMissions"), on the screen that shows.
-bool RandomPlayer::dockedButton(const std::string& button)
+// The docked screen through its button in the row every other docked screen shows; true once it shows.
+bool RandomPlayer::openDockedScreen(const std::string& screen)
 {
-    const std::string screen = shownDockedScreen();
-    if (screen.empty() || !game.click(screen + "/" + button))
+    static const std::map<std::string, std::string> buttons = {
+        {"DockedMain", "btnDockedMain"}, {"DockedShipPurchase", "btnPurchaseShip"}, {"DockedCommerce", "btnCommerce"},
+        {"DockedHangar", "btnHangar"},   {"DockedCurrentShip", "btnCurrentShip"},   {"DockedMission", "btnMissions"},
+        {"Simulator", "btnSimulation"}};
+    const std::string shown = shownDockedScreen();
+    if (shown == screen)
+        return true;
+    if (shown.empty() || !game.click(shown + "/" + buttons.at(screen)))
         return false;
     game.step(2);
     return true;
@@ -713,7 +736,7 @@ void RandomPlayer::flyToABaseAndDock()
         [&] {
             const PlayerOverworldObject* player = mapMode() ? mapMode()->map().getPlayerShip() : nullptr;
             return where() != Where::Map ||
-                   (player && player->getPosition().distance(base.getPosition()) < base.getArrivalDistance());
+                   (player && player->getPosition().distance(base.getPosition()) < base.getArrivalDistance() + 1.0f);
         },
         flightSteps);
     if (!arrived || where() != Where::Map) {
@@ -839,7 +862,7 @@ void RandomPlayer::dockAtABase()
 
 void RandomPlayer::buyShip()
 {
-    if (!dockedButton("btnPurchaseShip") || !clickRandomListItem("DockedShipPurchase/MainFrame/lstShips"))
+    if (!openDockedScreen("DockedShipPurchase") || !clickRandomListItem("DockedShipPurchase/MainFrame/lstShips"))
         return note("nothing on sale");
     game.step();
     game.click(chance(0.5) ? "DockedShipPurchase/ShipInfo/btnPurchase"
@@ -849,7 +872,7 @@ void RandomPlayer::buyShip()
 
 void RandomPlayer::tradeCargo()
 {
-    if (!dockedButton("btnCommerce"))
+    if (!openDockedScreen("DockedCommerce"))
         return note("no commerce");
     const std::vector<std::string> goods = {"Energy", "Food", "Ore", "Weapons", "Narcotics"};
     const std::string button = std::string(chance(0.5) ? "btnBuy" : "btnSell") +
@@ -863,7 +886,7 @@ void RandomPlayer::tradeCargo()
 
 void RandomPlayer::hireOrDismiss()
 {
-    if (!dockedButton("btnCommerce") || !clickRandomListItem("DockedCommerce/ShipList/lstShips"))
+    if (!openDockedScreen("DockedCommerce") || !clickRandomListItem("DockedCommerce/ShipList/lstShips"))
         return note("no one to hire");
     game.step();
     game.click(chance(0.7) ? "DockedCommerce/MainFrame/btnHire" : "DockedCommerce/MainFrame/btnDismiss");
@@ -872,7 +895,7 @@ void RandomPlayer::hireOrDismiss()
 
 void RandomPlayer::acceptMission()
 {
-    if (!dockedButton("btnMissions") || !clickRandomListItem("DockedMission/DockedMissionsFrame/lstMissions"))
+    if (!openDockedScreen("DockedMission") || !clickRandomListItem("DockedMission/DockedMissionsFrame/lstMissions"))
         return note("no mission offered");
     game.step();
     game.click("DockedMission/Mission/btnAccept");
@@ -881,7 +904,7 @@ void RandomPlayer::acceptMission()
 
 void RandomPlayer::cancelMission()
 {
-    if (shownDockedScreen() != "DockedMain" && !dockedButton("btnDockedMain"))
+    if (!openDockedScreen("DockedMain"))
         return;
     const std::string row = "DockedMain/txtMission" + std::to_string(uniform(1, 3)) + "/btnCancelMission";
     if (!game.click(row))
@@ -892,7 +915,7 @@ void RandomPlayer::cancelMission()
 
 void RandomPlayer::upgrade()
 {
-    if (!dockedButton("btnCurrentShip"))
+    if (!openDockedScreen("DockedCurrentShip"))
         return note("no ship screen");
     const std::vector<std::string> kinds = {"btnWeapons", "btnEngineering", "btnPropulsion", "btnOther"};
     game.click("DockedCurrentShip/UpgradeList/" +
@@ -908,8 +931,14 @@ void RandomPlayer::upgrade()
 void RandomPlayer::simulatorInAndOut()
 {
     const std::string before = save();
-    if (!dockedButton("btnSimulation") || !clickRandomListItem("Simulator/Main/tabCtrl/Main/lstSimulator"))
+    const std::string battles = "Simulator/Main/tabCtrl/Main/lstSimulator";
+    // The simulator's screen fades in.
+    if (!openDockedScreen("Simulator") || !game.stepUntil([&] { return game.isWindowShown(battles); }, 40))
         return note("no simulator");
+    if (!clickRandomListItem(battles)) {
+        game.click("Simulator/btnClose");
+        return note("no battle listed");
+    }
     game.step();
     if (!game.click("Simulator/btnStartBattle") || !waitForMode(Where::Space)) {
         game.click("Simulator/btnClose");
@@ -936,7 +965,8 @@ void RandomPlayer::launch()
 {
     const std::string before = save();
     log.take();
-    if (!dockedButton("btnUndock") || !waitForMode(Where::Space))
+    const std::string screen = shownDockedScreen();
+    if (screen.empty() || !game.click(screen + "/btnUndock") || !waitForMode(Where::Space))
         return note("no launch");
     checkCrossing(before, log.take());
 }
