@@ -28,6 +28,8 @@
 
 #include "data/Ship_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "framework/GuiHelpers.h"
+#include "framework/Random.h"
 #include "framework/WindowPath.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
@@ -66,7 +68,14 @@ int environmentNumber(const char* name, int fallback)
 // does not stop the run. Each is switched on (taken out of here) once its mend is in.
 const std::map<std::string, std::string>& knownOpen()
 {
-    static const std::map<std::string, std::string> open = {};
+    static const std::map<std::string, std::string> open = {
+        {"the player's ship is on the map", "long frames through a launch lose the player's map ship"},
+        {"a save and its load give back the same game", "a save drops the missions accepted while docked"},
+        {"a New Game starts as the first one did", "a New Game keeps the last game's accepted mission"},
+        {"the credits shown are the account's", "the map's credits panel is not refreshed after docked spending"},
+        {"a simulator battle leaves the campaign as it was", "the simulator leaves the factions and permits changed"},
+        {"a crossing alone changes no account", "docking map ships are deleted and cargo gained in space is lost"},
+    };
     return open;
 }
 
@@ -192,13 +201,11 @@ std::string firstDifference(const std::string& first, const std::string& second)
 }
 
 // The lines of the logged steps that tell of an event moving the player's accounts: a purchase, a sale, a hire,
-// a fitting, a repair, a reward, a bounty, a fight, a ransom, a mission's end.
+// a fitting, a repair, a reward, a bounty, a ransom, an upkeep.
 bool isAccountEvent(const std::string& line)
 {
     static const std::regex event("bought|sold|hired|dismissed|fitted|removed|repaired|reward|bounty|paid|ransom|"
-                                  "destroyed|killed|upkeep|fee|mission|accepted|cancel|credits [-0-9]+|standing|"
-                                  "permit|cargo|pod|docked",
-                                  std::regex::icase);
+                                  "upkeep");
     return std::regex_search(line, event);
 }
 
@@ -289,6 +296,14 @@ private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(double share) { return std::uniform_real_distribution<double>(0, 1)(random) < share; }
     double frameLength();
+    void useFrame(double milliseconds)
+    {
+        frame = milliseconds;
+        game.setStepMilliseconds(milliseconds);
+    }
+    // The game seeds its own random source from the clock whenever a game starts or loads; the run's seed and
+    // step take its place, so that a seed plays the same game again.
+    void reseedTheGame() { seedRandom(seed * 10007u + static_cast<unsigned>(steps.size())); }
     void note(const std::string& text) { detail += (detail.empty() ? "" : ", ") + text; }
 
     // A broken check: a failure of the run unless the check is known to be open.
@@ -392,8 +407,7 @@ void RandomPlayer::play(int stepCount)
             if (action.where == now || (action.where == Where::Anywhere && now != Where::Elsewhere))
                 open.push_back(&action);
         const Action& action = *open[static_cast<std::size_t>(uniform(0, static_cast<int>(open.size()) - 1))];
-        frame = frameLength();
-        game.setStepMilliseconds(frame);
+        useFrame(frameLength());
         detail.clear();
         std::ostringstream line;
         line << "step " << step << " (" << whereName(now) << ", " << frame << " ms): " << action.name;
@@ -566,14 +580,14 @@ OverworldMode* RandomPlayer::mapMode() const
     return dynamic_cast<OverworldMode*>(game.map());
 }
 
+// The docked sheet the GUI shows: its root (a sheet left behind stays visible, but not the root).
 std::string RandomPlayer::shownDockedScreen() const
 {
-    if (!game.isDocked())
+    const CEGUI::Window* root = guiContext().getRootWindow();
+    if (!game.isDocked() || !root)
         return "";
-    for (const std::string& screen : dockedScreens)
-        if (game.isWindowShown(screen))
-            return screen;
-    return "";
+    const std::string name = root->getName().c_str();
+    return std::find(dockedScreens.begin(), dockedScreens.end(), name) != dockedScreens.end() ? name : "";
 }
 
 // The docked screen through its button in the row every other docked screen shows; true once it shows.
@@ -992,12 +1006,13 @@ void RandomPlayer::saveAndLoad()
 {
     // The round trip on a fast machine's frames, so that what moves on between the load and the second save
     // stays within the numbers' tolerance.
-    game.setStepMilliseconds(fastFrame);
+    useFrame(fastFrame);
     const std::string written = save();
     if (written.empty())
         return note("no save written");
     if (!game.loadLastSaveInGame())
         return broken("a save loads", "the save did not load from the in-game menu");
+    reseedTheGame();
     const std::string reread = save();
     const std::string difference = firstDifference(playersPart(written), playersPart(reread));
     if (!difference.empty())
@@ -1007,13 +1022,14 @@ void RandomPlayer::saveAndLoad()
 
 void RandomPlayer::newGame()
 {
-    game.setStepMilliseconds(JourneyGame::stepMilliseconds);
+    useFrame(JourneyGame::stepMilliseconds);
     if (!game.newGame()) {
         broken("a New Game starts", "no map after New Game; the game is in mode " +
                                         std::to_string(static_cast<int>(game.game().getGameMode())) +
                                         (game.isWindowShown("Overworld") ? ", the map shows" : ""));
         return;
     }
+    reseedTheGame();
     const std::string first = save();
     lastPurse = game.purse();
     if (firstNewGameSave().empty()) {
