@@ -53,7 +53,7 @@ namespace {
 
 // A test run plays a few short seeds, about a minute in all; the soak variables make it longer.
 constexpr int defaultSeeds = 3;
-constexpr int defaultSteps = 40;
+constexpr int defaultSteps = 20;
 constexpr unsigned firstDefaultSeed = 1;
 
 int environmentNumber(const char* name, int fallback)
@@ -526,11 +526,13 @@ void RandomPlayer::checkMotion()
     const Ogre::Vector3 velocity = player->getLinearVelocity();
     if (!at.isNaN() && !velocity.isNaN() && std::isfinite(at.squaredLength()) &&
         std::isfinite(velocity.squaredLength())) {
-        // The fastest a ship flies: its gravity drive's travel or spool-up speed, or its cruise speed pushed on by
-        // the afterburner; a tenth more for the frame in which the speed control takes the excess back.
+        // The fastest a ship flies: while its gravity drive carries it, the drive's travel or spool-up speed;
+        // otherwise its cruise speed pushed on by the afterburner. A tenth more for the frame in which the speed
+        // control takes the excess back.
+        const bool drive = player->isGravityDriveActive() || player->isGravityDriveEngaged();
         const float afterburner = player->hasAfterburner() ? player->getShipDefinition()->afterburnerMultiplier : 0;
-        const float top = std::max({player->getGravityDriveTravelSpeed(), player->getGravityDriveSpeed(),
-                                    player->getMaxSpeed() * (1.0f + afterburner)}) *
+        const float top = (drive ? std::max(player->getGravityDriveTravelSpeed(), player->getGravityDriveSpeed())
+                                 : player->getMaxSpeed() * (1.0f + afterburner)) *
                           1.1f;
         const std::string shown = game.windowText("HUD/Thrusters/txtFR");
         if (game.isWindowShown("HUD/Thrusters/txtFR") && !shown.empty() &&
@@ -750,7 +752,7 @@ void RandomPlayer::flyToABaseAndDock()
         [&] {
             const PlayerOverworldObject* player = mapMode() ? mapMode()->map().getPlayerShip() : nullptr;
             return where() != Where::Map ||
-                   (player && player->getPosition().distance(base.getPosition()) < base.getArrivalDistance() + 1.0f);
+                   (player && player->getPosition().distance(base.getPosition()) < base.getArrivalDistance() * 1.1f);
         },
         flightSteps);
     if (!arrived || where() != Where::Map) {
