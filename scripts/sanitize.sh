@@ -45,7 +45,14 @@ status=0
 # are released by the process's end): for them alone those two checks are off, every other report still fails the
 # run.
 whole_game='^Journeys|startup_display_faults'
-LD_PRELOAD=$preload HEADLESS_ONLY=1 bash scripts/test.sh "$build_dir" -j "$jobs" -E "$whole_game" "$@" || status=$?
-ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0:detect_leaks=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
+# The random player plays the whole game too, and here plays it long: 5 seeds of 2,000 steps unless the soak
+# variables say otherwise. It runs last, on its own, with a limit of hours rather than minutes.
+soak='^RandomPlayerTest'
+LD_PRELOAD=$preload HEADLESS_ONLY=1 bash scripts/test.sh "$build_dir" -j "$jobs" -E "$whole_game|$soak" "$@" || status=$?
+whole_game_options="$ASAN_OPTIONS:alloc_dealloc_mismatch=0:detect_leaks=0"
+ASAN_OPTIONS="$whole_game_options" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
     bash scripts/test.sh "$build_dir" -j "$jobs" -R "$whole_game" "$@" || status=$?
+ASAN_OPTIONS="$whole_game_options" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
+    KESTRAVA_SOAK_SEEDS=${KESTRAVA_SOAK_SEEDS:-5} KESTRAVA_SOAK_STEPS=${KESTRAVA_SOAK_STEPS:-2000} \
+    bash scripts/test.sh "$build_dir" -R "$soak" --timeout "${KESTRAVA_SOAK_TIMEOUT:-21600}" "$@" || status=$?
 exit "$status"

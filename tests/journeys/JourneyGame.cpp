@@ -28,6 +28,8 @@ const char* const startMapFile = "Data/MainGame/00-overworld.xml";
 constexpr int screenChangeSteps = 400;
 // The game window's size, and its centre, where the pointer rests.
 const char* const journeyWindowMode = "640 x  400";
+const int windowWidth = 640;
+const int windowHeight = 400;
 const char* const windowCentre = "320 200";
 
 JourneyGame*& theGame()
@@ -192,10 +194,7 @@ bool JourneyGame::loadLastSave()
 
 bool JourneyGame::loadLastSaveInGame()
 {
-    if (gameState->getGameMode() != GameMode::InGameMenu)
-        pressKey(OIS::KC_ESCAPE);
-    step();
-    if (!click("InGameMenu/btnLoad"))
+    if (!openInGameMenu() || !click("InGameMenu/btnLoad"))
         return false;
     step();
     return startFromMenu("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast");
@@ -205,13 +204,21 @@ bool JourneyGame::backToMainMenu()
 {
     if (manager->topState() != gameState)
         return true;
-    if (gameState->getGameMode() != GameMode::InGameMenu)
-        pressKey(OIS::KC_ESCAPE);
-    step();
-    if (!click("InGameMenu/btnExit"))
+    if (!openInGameMenu() || !click("InGameMenu/btnExit"))
         return false;
     return stepUntil([this] { return manager->topState() != gameState && isWindowShown("MainMenu/btnNewGame"); },
                      screenChangeSteps);
+}
+
+bool JourneyGame::openInGameMenu()
+{
+    // The escape key first closes what the player had open (a route being planned on the map, a screen), as it
+    // does for a player, who presses it again.
+    for (int press = 0; press < 3 && gameState->getGameMode() != GameMode::InGameMenu; ++press) {
+        pressKey(OIS::KC_ESCAPE);
+        step();
+    }
+    return gameState->getGameMode() == GameMode::InGameMenu;
 }
 
 bool JourneyGame::startFromMenu(const std::string& button)
@@ -281,6 +288,35 @@ bool JourneyGame::holdMouseButton(int button, bool down)
     // The pointer rests at the window's centre, where mouse steering holds the ship's heading.
     return onGameWindow("mousemove --window %1 " + std::string(windowCentre) + " " + (down ? "mousedown" : "mouseup") +
                         " --window %1 " + std::to_string(button));
+}
+
+namespace {
+
+// A point of the game's window in pixels, from shares of its width and height.
+std::string windowPixel(double x, double y)
+{
+    return std::to_string(static_cast<int>(x * windowWidth)) + " " + std::to_string(static_cast<int>(y * windowHeight));
+}
+
+} // namespace
+
+bool JourneyGame::clickAt(double x, double y, int button)
+{
+    // Each part in a frame of its own, as a player's hand gives them: the game reads where the pointer is when the
+    // button goes down.
+    const std::string number = std::to_string(button);
+    const bool moved = movePointer(x, y);
+    step();
+    const bool pressed = onGameWindow("mousedown --window %1 " + number);
+    step();
+    const bool released = onGameWindow("mouseup --window %1 " + number);
+    step();
+    return moved && pressed && released;
+}
+
+bool JourneyGame::movePointer(double x, double y)
+{
+    return onGameWindow("mousemove --window %1 " + windowPixel(x, y));
 }
 
 void JourneyGame::command(CommonCommand command)

@@ -73,6 +73,12 @@ public:
     // A key stroke with its modifiers ("ctrl+a"), sent by the display, for bindings that need a modifier held.
     bool strokeKeys(const std::string& keys);
     bool holdMouseButton(int button, bool down);
+    // A click of the mouse button (X number) at a point of the game's window, given in shares of its width and
+    // height from the top left, sent by the display as the player's mouse would; a step each for the move, the
+    // press and the release.
+    bool clickAt(double x, double y, int button);
+    // The pointer moved to a point of the game's window, in the same shares.
+    bool movePointer(double x, double y);
     // A command of the common command set, as its binding runs it.
     void command(CommonCommand command);
     // A left click at the centre of the window with this path (from its layout root), injected into the GUI where
@@ -106,6 +112,8 @@ private:
     JourneyGame();
     bool start();
     bool backToMainMenu();
+    // The in-game menu over the running game, through the escape key; true once it shows.
+    bool openInGameMenu();
     bool startFromMenu(const std::string& button);
     // Writes a file of the run copy, replacing the shipped one for this copy only.
     void writeFile(const std::string& relative, const std::string& text);
