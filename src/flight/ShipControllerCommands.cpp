@@ -365,15 +365,16 @@ void ShipController::firePrimary()
     primaryFiredThisFrame = true;
     const ShipHud::HudMode view = hud ? hud->getHudMode() : ShipHud::HudMode::Flight;
     if (view == ShipHud::HudMode::Turret) {
+        // A player-aimed turret fires on the defense fire request, which its update takes for this frame.
         if (currentTurret)
-            currentTurret->fireOnce();
+            currentTurret->setDefenseFireRequest(true);
         return;
     }
     if (view == ShipHud::HudMode::Command) {
         if (sprogMode)
             ship->formations().setFormationFlag(true);
         for (Turret* turret : selectedTurrets)
-            turret->fireOnce();
+            turret->setDefenseFireRequest(true);
         if (isPrimaryManualChecked())
             ship->weapons().firePrimaryWeapons(true);
         return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/EffectView.h"
 #include "game/ModeHost.h"
 
 #include <OgreVector.h>
@@ -38,6 +39,8 @@ public:
     virtual void holdTimeDilation() = 0;
     // The screen fades in from black over the seconds after the delay, the GUI hidden meanwhile.
     virtual void fadeInBlack(float seconds, float delay) = 0;
+    // The screen effects of the view the map now shows: its own, or its object details'.
+    virtual void showEffects(EffectView view) = 0;
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
     virtual int placePointMarker(const Ogre::Vector3& position) = 0;
     virtual void removePointMarker(int handle) = 0;

@@ -419,6 +419,8 @@ private:
     void clearFactionHighlight();
     Ship* focusShipObject() const;
     void placeCameraForEntry(const Ogre::Camera* shipCamera);
+    void showViewEffects(MapCam* previous);
+    void enterShipScene();
     // Adds one pointer event to the frame's camera input; the camera takes the sum once per frame.
     void cameraMouseInput(const PointerMotion& motion);
     void feedCameraInput();

@@ -12,6 +12,7 @@
 #include "framework/NameTablesMissions.h"
 #include "game/GameModeFactory.h"
 #include "game/MissionDialog.h"
+#include "game/SpaceHost.h"
 #include "missions/ScriptedMissionManager.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
@@ -178,7 +179,13 @@ public:
     void applySettings() override { record("applySettings"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
-    void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
+    // As the tactical controller does, the switch asks the game state for the new scene's effects.
+    void toggleViewMode() override
+    {
+        viewMode = viewMode == 0 ? 1 : 0;
+        if (host)
+            host->showEffects(viewMode == 1 ? EffectView::ShipSceneTactical : EffectView::OwnSceneTactical);
+    }
     void clearGuiHoverOrCancel() override { record("clearGuiHoverOrCancel"); }
     bool escapePressed() override
     {
@@ -253,6 +260,7 @@ public:
     void removeMarker(int handle) override { record("removeMarker " + std::to_string(handle)); }
 
     int viewMode = 0;
+    SpaceHost* host = nullptr;
 
 private:
     void record(const std::string& call) { events.push_back("tactical: " + call); }
@@ -333,8 +341,10 @@ public:
     }
     void setCameraLight(bool on) override { events.push_back(on ? "cutscenes: light on" : "cutscenes: light off"); }
     Ogre::Vector3 getCameraPosition() const override { return cameraPosition; }
+    OmniCam* getCameraRig() override { return rig; }
 
     Ogre::Vector3 cameraPosition{7.0f, 8.0f, 9.0f};
+    OmniCam* rig = nullptr;
 
 private:
     EventLog& events;
@@ -503,9 +513,10 @@ public:
         return std::make_unique<UnifiedInGameGUI>(host, withTactical);
     }
     bool makesPanel = false;
-    std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) override
+    std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory&) override
     {
         auto made = std::make_unique<RecordingTactical>(events);
+        made->host = &host;
         tactical = made.get();
         return made;
     }
