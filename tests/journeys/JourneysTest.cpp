@@ -17,6 +17,7 @@
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "framework/Hash.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
@@ -35,6 +36,7 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
+#include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
@@ -42,6 +44,8 @@ namespace {
 
 // How far ahead of the player's guns a target is put before each burst: close enough that a shot cannot miss.
 constexpr float pointBlank = 60.0F;
+// How far out along a turret's barrel its target is put: well inside a pulse turret's reach, clear of the hull.
+constexpr float turretRange = 120.0F;
 // The shipped start map's purse.
 constexpr int startCredits = 1500;
 // Steps (of 50 ms) for the game to reach space or the map after the command that asks for it.
@@ -91,6 +95,12 @@ public:
     {
         replaceInPlayer(std::regex("<position [^>]*/>"),
                         "<position x=\"" + number(x) + "\" y=\"0\" z=\"" + number(z) + "\"/>");
+        return *this;
+    }
+    // The player's ship is of that hull.
+    StartMap& playerFlies(const std::string& hull)
+    {
+        replaceInPlayer(std::regex("<objectID attr1=\"[^\"]*\"/>"), "<objectID attr1=\"" + hull + "\"/>");
         return *this;
     }
     // Elements inside the player's ship element, after its credits.
@@ -859,6 +869,47 @@ TEST_F(Journeys, ThePlayerAttacksAMapShipAndSpaceIsBuiltAroundBoth)
     ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no encounter started";
     EXPECT_NE(spaceObject("Quarry"), nullptr) << "the attacked ship is not in space";
     EXPECT_NE(game->game().getWorld()->getQueries().getPlayerShip(), nullptr);
+}
+
+// The player flies a gunship, looks through its pulse turret (the turret key) and holds the trigger (the right
+// button) on a pirate drone that stands in the barrel's line: the turret the player aims fires, and the drone is
+// hit.
+TEST_F(Journeys, ThePlayerAimsTheGunshipsTurretAndItsFireHitsADrone)
+{
+    ASSERT_TRUE(game->newGame(StartMap().playerAt(openSpaceX, openSpaceZ).playerFlies("lancer01").str()));
+    intoSpace();
+    ASSERT_TRUE(hopIsOver()) << "the hop into space did not end";
+    WorldFactory* world = game->game().getWorld();
+    Ship* player = world->getQueries().getPlayerShip();
+    ASSERT_NE(player, nullptr);
+    const std::string name = "Target Drone";
+    const Ship* drone =
+        world->getFactories().createShip(name, name, hashString("fighterDrone01"), false, Ogre::Quaternion::IDENTITY,
+                                         player->getPosition() + Ogre::Vector3(0, 0, -2000), hashString("pirates"));
+    ASSERT_NE(drone, nullptr);
+    const float whole = drone->getHealth();
+    game->pressKey(OIS::KC_F4);
+    game->step();
+    const Turret* turret = game->game().getShipController()->getCurrentTurret();
+    ASSERT_NE(turret, nullptr) << "the turret key opened no turret view";
+    const bool hit = game->stepUntil(
+        [&] {
+            PhysicalObject* target = spaceObject(name);
+            if (!target)
+                return true;
+            if (target->getHealth() < whole)
+                return true;
+            player->setLinearVelocity(Ogre::Vector3::ZERO);
+            target->setPosition(turret->getWorldPosition() +
+                                turret->getBodyOrientation() * Ogre::Vector3(0, 0, -turretRange));
+            target->setLinearVelocity(Ogre::Vector3::ZERO);
+            game->holdMouseButton(3, true);
+            game->step(4);
+            game->holdMouseButton(3, false);
+            return false;
+        },
+        20);
+    EXPECT_TRUE(hit) << "twenty rounds of held fire in the turret view did not touch the drone";
 }
 
 // A map that is shown stands still at the slowed floor (0.01 after the new game's reset, with no slowing cue)
