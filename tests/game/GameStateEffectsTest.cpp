@@ -120,8 +120,9 @@ TEST_F(EffectSets, EveryTransitionLeavesTheSetOfTheViewEntered)
         events.clear();
         step.act();
         EXPECT_EQ(shown(), step.expected) << step.name;
-        if (&step.expected == &tacticalScene)
+        if (&step.expected == &tacticalScene) {
             EXPECT_TRUE(logged("frame rendered")) << step.name << ": the tactical scene is drawn with its set at once";
+        }
     }
     game.exit();
 }
