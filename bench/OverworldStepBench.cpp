@@ -11,9 +11,9 @@
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/MiscOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MiscOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <benchmark/benchmark.h>
 

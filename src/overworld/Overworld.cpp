@@ -1,10 +1,10 @@
 #include "overworld/Overworld.h"
 
-#include "overworld/MissionObjectSetUp.h"
-#include "overworld/MissionRaces.h"
-#include "overworld/MissionSteps.h"
-#include "overworld/PlayerDockingStep.h"
-#include "overworld/PlayerOverworldObject.h"
+#include "overworld/links/PlayerDockingStep.h"
+#include "overworld/missions/MissionObjectSetUp.h"
+#include "overworld/missions/MissionRaces.h"
+#include "overworld/missions/MissionSteps.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "framework/Hash.h"

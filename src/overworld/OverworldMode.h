@@ -16,10 +16,10 @@
 #include "game/StrategicMap.h"
 #include "overworld/MapFrameView.h"
 #include "overworld/MapModeHost.h"
-#include "overworld/MapScreensHost.h"
-#include "overworld/MapStatusFrame.h"
-#include "overworld/MissionCues.h"
-#include "overworld/ObjectDetails.h"
+#include "overworld/missions/MissionCues.h"
+#include "overworld/screens/MapScreensHost.h"
+#include "overworld/screens/MapStatusFrame.h"
+#include "overworld/screens/ObjectDetails.h"
 
 namespace Ogre {
 class Log;

@@ -6,7 +6,7 @@
 #include "MapShipFixture.h"
 
 #include "data/Sun_LibraryObject.h"
-#include "overworld/EncounterBuilder.h"
+#include "overworld/encounters/EncounterBuilder.h"
 #include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 

@@ -3,8 +3,8 @@
 #include "MapFixture.h"
 
 #include "RecordingMapFrame.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/DebrisOverworldObject.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 
 using namespace maptest;
 

@@ -3,10 +3,10 @@
 // the event handler's interval, the hidden missions and the objects linked to the player's missions.
 #include "SavedMapFixture.h"
 
-#include "overworld/GeneratedMissions.h"
 #include "overworld/MapNameCounters.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/OverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"

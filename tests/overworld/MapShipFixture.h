@@ -12,11 +12,11 @@
 #include "data/Faction_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/MiscOverworldObject.h"
 #include "overworld/Overworld.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/MiscOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/FieldSettings.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/PlatformOverworldObject.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/PlatformOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
+#include "overworld/objects/fields/FieldSettings.h"
 
 class MissionFixture : public MapShipFixture
 {

@@ -3,12 +3,12 @@
 // target and still tied to its mission, and the story mission still running.
 #include "SavedMapFixture.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/DestroyFactionOverworldCommand.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/OverworldCommand.h"
-#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/commands/combat/DestroyFactionOverworldCommand.h"
+#include "overworld/commands/combat/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"

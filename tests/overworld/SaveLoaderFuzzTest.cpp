@@ -15,9 +15,9 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/XmlDocument.h"
-#include "overworld/AsteroidOverworldObject.h"
-#include "overworld/GeneratedMissions.h"
-#include "overworld/MissionLifeCycle.h"
+#include "overworld/missions/GeneratedMissions.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/AsteroidOverworldObject.h"
 
 #include <filesystem>
 #include <fstream>

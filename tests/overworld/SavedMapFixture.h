@@ -6,9 +6,9 @@
 
 #include "framework/Random.h"
 
-#include "overworld/BaseOverworldObject.h"
-#include "overworld/PlayerOverworldObject.h"
-#include "overworld/ShipOverworldObject.h"
+#include "overworld/objects/bases/BaseOverworldObject.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
 
 #include <sstream>
 #include <string>

@@ -4,11 +4,11 @@
 // among them.
 #include "SavedMapFixture.h"
 
-#include "overworld/AsteroidFieldOverworldObject.h"
-#include "overworld/BaseMissionBoard.h"
-#include "overworld/CargoPodOverworldObject.h"
-#include "overworld/MissionLifeCycle.h"
-#include "overworld/OverworldCommandType.h"
+#include "overworld/commands/OverworldCommandType.h"
+#include "overworld/missions/BaseMissionBoard.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/CargoPodOverworldObject.h"
+#include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 
 #include "data/Faction.h"
 #include "data/MissionType.h"

@@ -4,7 +4,7 @@
 // hunters.
 #include "SavedMapFixture.h"
 
-#include "overworld/OverworldCommandType.h"
+#include "overworld/commands/OverworldCommandType.h"
 
 #include "data/Faction.h"
 #include "framework/Random.h"
@@ -16,11 +16,11 @@ using namespace maptest;
 
 namespace {
 
-constexpr float frameTime = 0.5f;
-constexpr int mapHours = 2;
-constexpr int frames = mapHours * 3600 * 2;
+constexpr float lifeFrameTime = 0.5f;
+constexpr int lifeHours = 2;
+constexpr int frames = lifeHours * 3600 * 2;
 // Every ten map seconds: no order of the kinds below lasts less than that.
-constexpr int framesPerSample = 20;
+constexpr int lifeFramesPerSample = 20;
 
 class StartMapLifeTest : public SavedMapFixture
 {
@@ -34,8 +34,8 @@ protected:
             shippedShips.insert(ship->getName());
         map->frame().setActive(true);
         for (int frame = 0; frame < frames; ++frame) {
-            map->frame().update(frameTime, frameTime);
-            if (frame % framesPerSample == 0)
+            map->frame().update(lifeFrameTime, lifeFrameTime);
+            if (frame % lifeFramesPerSample == 0)
                 sample();
         }
     }

@@ -8,10 +8,10 @@
 
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
-#include "overworld/MapObjectKind.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MissionEncounters.h"
-#include "overworld/MissionLifeCycle.h"
+#include "overworld/missions/MissionEncounters.h"
+#include "overworld/missions/MissionLifeCycle.h"
+#include "overworld/objects/MapObjectKind.h"
 #include "support/RecordingMissionCues.h"
 
 #include <algorithm>

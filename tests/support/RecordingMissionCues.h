@@ -2,7 +2,7 @@
 // Records what the mission life cycle tells the game, in call order, as readable lines.
 
 #include "data/Mission_LibraryObject.h"
-#include "overworld/MissionCues.h"
+#include "overworld/missions/MissionCues.h"
 
 #include <string>
 #include <vector>
