@@ -316,6 +316,10 @@ public:
     MarkerHandle placePointMarker(const Ogre::Vector3& position) override;
     MarkerHandle addTacticalMarker(const Ogre::Vector3& position) override;
     void removePointMarker(MarkerHandle handle) override;
+    void movePointMarker(MarkerHandle handle, const Ogre::Vector3& position) override;
+    void refreshControlPanels() override { refreshMissionHudText(); }
+    // The map's mission lines go to the flight HUD and to the tactical view, to each that exists.
+    void refreshMissionHudText();
     void removeTacticalMarker(MarkerHandle handle) override;
     void completeOverworldMission(const Mission_LibraryObject& mission) override;
     void showMissionScreen() override;
@@ -449,6 +453,8 @@ public:
     void applyWorldSettings();
     // Every flight option of the ship controller: crew control, HUD grids, mouse, camera, joystick, dust.
     void applyShipControllerOptions();
+    // The ship-switch panel's time slowing, by the setting.
+    void applyShipSwitchOptions();
     // The screen effects of the view entered, by the settings (the table of ScreenEffectSets), with the camera
     // shake setting; the tactical scene is drawn once at once with them. The view is kept for re-applying.
     void showEffects(EffectView view) override;

@@ -14,6 +14,7 @@
 void GameState::applyOptions()
 {
     applyShipControllerOptions();
+    applyShipSwitchOptions();
     applyWorldSettings();
     refreshMouseSpeed();
     if (overworld)
@@ -65,6 +66,12 @@ void GameState::applyShipControllerOptions()
     shipController->setShakeDisabled(!options->bShipModeCamShake);
     if (options->bColorBlindAssist)
         shipController->selectAlternateHud();
+}
+
+void GameState::applyShipSwitchOptions()
+{
+    if (const Options* options = shell.options(); options && shipSwitch)
+        shipSwitch->setAutoPause(options->bAutoPauseOnShipSwitch);
 }
 
 void GameState::shakeCamera()

@@ -124,6 +124,22 @@ void GameState::removePointMarker(MarkerHandle handle)
     pointMarkers.erase(found);
 }
 
+void GameState::movePointMarker(MarkerHandle handle, const Ogre::Vector3& position)
+{
+    const auto found = pointMarkers.find(handle);
+    ShipHud* hud = shipController ? shipController->getHud() : nullptr;
+    if (found != pointMarkers.end() && hud)
+        hud->movePointMarker(found->second, position);
+}
+
+void GameState::refreshMissionHudText()
+{
+    if (shipController)
+        shipController->refreshMissionHudText();
+    if (tactical)
+        tactical->setMissionText();
+}
+
 void GameState::removeTacticalMarker(MarkerHandle handle)
 {
     if (tactical && handle != noMarker)

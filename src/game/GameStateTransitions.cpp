@@ -114,8 +114,7 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipController(true);
     if (overworld)
         overworld->launchEncounterForObject();
-    if (shipController)
-        shipController->refreshMissionHudText();
+    refreshMissionHudText();
     ensureAbilities();
     giveTacticalItsShipAndResearch();
     if (shipController)
@@ -180,6 +179,9 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
         gameSceneManager->getRenderQueue()->clear();
     Ogre::Pass::processPendingPassUpdates();
     mode = GameMode::Ship;
+    // Ships sent somewhere before space was left for the other view queue up from the front again.
+    if (world)
+        world->getFleet().clearArrivalOffsets();
     // The tactical view may have drawn its effects in its own scene.
     if (ScreenEffectManager* effects = shell.screenEffects())
         effects->setSceneManager(gameSceneManager);

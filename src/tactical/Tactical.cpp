@@ -31,6 +31,7 @@
 #include "view/MapCam.h"
 #include "view/RttTrackImageHandler.h"
 #include "view/TacticalGrid.h"
+#include "world/OverworldRelays.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -395,6 +396,15 @@ void Tactical::showViewEffects(MapCam* previous)
     if (previous && previous != currentCam)
         previous->destroyCameraLight();
     host.fadeInBlack(viewSwitchFadeSeconds, enterFadeDelay, false);
+}
+
+void Tactical::setMissionText()
+{
+    std::string text = " ";
+    for (const std::string& line : world.getOverworldRelays().getMissionStatusLines())
+        text += line;
+    if (windows)
+        windows->setMissionText(text);
 }
 
 void Tactical::clearGuiHoverOrCancel()

@@ -132,6 +132,8 @@ public:
     Ogre::Camera* getCamera() const override;
     void resetCameras() override;
     void applySettings() override;
+    // The map's mission lines, one per running mission, in the view's mission text.
+    void setMissionText() override;
     bool isOwnSceneMode() const override;
     void setViewMode(int viewMode) override;
     void toggleViewMode() override;

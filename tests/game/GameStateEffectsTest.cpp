@@ -184,6 +184,19 @@ TEST_F(EffectSets, TheSettingsChooseTheEffectsAndApplyOverTheModeUnderTheMenu)
     game.exit();
 }
 
+// The ship-switch panel slows time by the setting it was made with, and by a changed one as soon as it applies.
+TEST_F(EffectSets, TheShipSwitchPanelTakesItsTimeSlowingWhenMadeAndWhenApplied)
+{
+    options.bAutoPauseOnShipSwitch = false;
+    enterSpaceAsPlayer();
+    ASSERT_NE(modes.shipSwitch, nullptr);
+    EXPECT_EQ(modes.shipSwitch->autoPause, false);
+    options.bAutoPauseOnShipSwitch = true;
+    game.applyOptions();
+    EXPECT_EQ(modes.shipSwitch->autoPause, true);
+    game.exit();
+}
+
 TEST_F(EffectSets, OptionsConfirmedOverTheMapLeaveItWithoutTheMainMenusLook)
 {
     enterSpaceAsPlayer();

@@ -2,6 +2,7 @@
 // Recording doubles of the mode objects the game state gets from its factory. Every call and every
 // deletion is written to one shared event log ("map: showMap", "docked deleted"), so a test reads the
 // order in which the game state called its modes.
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,7 @@ public:
     Ogre::Camera* getCamera() const override { return nullptr; }
     void resetCameras() override { record("resetCameras"); }
     void applySettings() override { record("applySettings"); }
+    void setMissionText() override { record("setMissionText"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
     // As the tactical controller does, the switch asks the game state for the new scene's effects.
@@ -362,6 +364,8 @@ public:
     void onObjectRemoved(PhysicalObject*) override { record("onObjectRemoved"); }
     void setWorld(WorldFactory* world) override { record(world ? "world set" : "world cleared"); }
     void setTactical(TacticalMode* tactical) override { record(tactical ? "tactical set" : "tactical cleared"); }
+    void setAutoPause(bool on) override { autoPause = on; }
+    std::optional<bool> autoPause;
 
     Ship* controlled = nullptr;
 

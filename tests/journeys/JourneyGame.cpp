@@ -192,8 +192,7 @@ bool JourneyGame::loadLastSave()
 
 bool JourneyGame::loadLastSaveInGame()
 {
-    if (gameState->getGameMode() != GameMode::InGameMenu)
-        pressKey(OIS::KC_ESCAPE);
+    openInGameMenu();
     step();
     if (!click("InGameMenu/btnLoad"))
         return false;
@@ -201,12 +200,23 @@ bool JourneyGame::loadLastSaveInGame()
     return startFromMenu("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast");
 }
 
+// Escape does nothing while a fade covers the screen: the player presses it again once the view shows.
+void JourneyGame::openInGameMenu()
+{
+    stepUntil(
+        [this] {
+            if (gameState->getGameMode() != GameMode::InGameMenu)
+                pressKey(OIS::KC_ESCAPE);
+            return gameState->getGameMode() == GameMode::InGameMenu;
+        },
+        screenChangeSteps);
+}
+
 bool JourneyGame::backToMainMenu()
 {
     if (manager->topState() != gameState)
         return true;
-    if (gameState->getGameMode() != GameMode::InGameMenu)
-        pressKey(OIS::KC_ESCAPE);
+    openInGameMenu();
     step();
     if (!click("InGameMenu/btnExit"))
         return false;

@@ -101,6 +101,8 @@ private:
     JourneyGame();
     bool start();
     bool backToMainMenu();
+    // Escape until the in-game menu shows.
+    void openInGameMenu();
     bool startFromMenu(const std::string& button);
     // Writes a file of the run copy, replacing the shipped one for this copy only.
     void writeFile(const std::string& relative, const std::string& text);

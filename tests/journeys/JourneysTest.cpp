@@ -398,8 +398,9 @@ protected:
 // ---- A held bounty -------------------------------------------------------------------------------------------
 
 // The bounty on a pirate, as a save keeps a running mission in the player's ship element (at the easiest difficulty
-// the mission pays its credit reward as it is). The test hull "wornRaider" is worth 150 on a kill and has a hull a
-// single hit breaks, so that one shot of the player's guns decides the fight.
+// the mission pays its credit reward as it is). The flight HUD and the tactical view hold its line while it runs. The
+// test hull "wornRaider" is worth 150 on a kill and has a hull a single hit breaks, so that one shot of the player's
+// guns decides the fight.
 constexpr int bountyReward = 400;
 constexpr int raiderBounty = 150;
 
@@ -429,7 +430,19 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
 
     intoSpace();
     ASSERT_NE(spaceObject("Lone Raider"), nullptr) << "the pirate is not in space";
+    // The map's mission lines stand in the flight HUD's and the tactical view's mission texts, which the
+    // scripted missions show.
+    const std::string hudText = "HUD/txtMissionHUDText";
+    const std::string tacticalText = "Tactical/txtMissionTacticalText";
+    const auto holds = [this](const std::string& window, const std::string& line) {
+        return game->windowText(window).find(line) != std::string::npos;
+    };
+    const std::string bountyLine = "Bounty: Eliminate target...";
+    EXPECT_TRUE(holds(hudText, bountyLine)) << game->windowText(hudText);
+    EXPECT_TRUE(holds(tacticalText, bountyLine)) << game->windowText(tacticalText);
     ASSERT_TRUE(destroyWithGuns("Lone Raider")) << "the pirate was not destroyed";
+    EXPECT_TRUE(game->stepUntil([&] { return !holds(hudText, "Bounty") && !holds(tacticalText, "Bounty"); }, 100))
+        << "the ended bounty's line stays: " << game->windowText(hudText) << " / " << game->windowText(tacticalText);
 
     backOnMap();
     const int paid = startCredits + raiderBounty + bountyReward;

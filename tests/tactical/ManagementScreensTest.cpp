@@ -65,6 +65,7 @@ public:
     void onObjectRemoved(PhysicalObject*) override {}
     void setWorld(WorldFactory*) override {}
     void setTactical(TacticalMode*) override {}
+    void setAutoPause(bool) override {}
     std::vector<std::string> calls;
 };
 
