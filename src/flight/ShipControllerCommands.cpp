@@ -343,9 +343,13 @@ void ShipController::changeSpeed(ShipCommand command)
     ship->decreaseTargetSpeed(speedRamp.hold(command == ShipCommand::IncreaseSpeed, cruiseSpeed(), frameTime));
 }
 
+// The ramp steps from the hull's own cruise speed, not the top speed its upgrades raised.
 std::optional<float> ShipController::cruiseSpeed() const
 {
-    return ship ? std::optional<float>(ship->getMaxSpeed()) : std::nullopt;
+    if (!ship)
+        return std::nullopt;
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    return definition ? definition->cruiseSpeed : ship->getMaxSpeed();
 }
 
 bool ShipController::isFireBlocked() const
