@@ -149,6 +149,7 @@ void ShipController::bindCamera(bool withCamera)
 void ShipController::update(float seconds)
 {
     frameTime = seconds;
+    refreshScreenEffectsWhenDue();
     if (defeated)
         return;
     if (panelState == PanelState::Flight)
@@ -236,6 +237,18 @@ void ShipController::updateFeedback()
     secondaryFiredThisFrame = false;
 }
 
+// The effects are set once more a second into ship mode, over whatever the way in left on the screen.
+void ShipController::refreshScreenEffectsWhenDue()
+{
+    if (!effectsRefreshPending)
+        return;
+    effectsRefreshTimer -= frameTime;
+    if (effectsRefreshTimer > 0)
+        return;
+    effectsRefreshPending = false;
+    gameState.showEffects(EffectView::Ship);
+}
+
 // ---- Ship mode ---------------------------------------------------------------------------------
 
 void ShipController::enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool transition)
@@ -260,6 +273,8 @@ void ShipController::enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool t
         hud->hide();
     if (ScreenEffectManager* effects = gameState.getShell().screenEffects(); effects && fadeIn)
         effects->fadeInBlack(enterFadeSeconds, false, enterFadeDelaySeconds, true);
+    effectsRefreshPending = true;
+    effectsRefreshTimer = effectsRefreshSeconds;
 }
 
 bool ShipController::isScreenCovered() const
@@ -287,16 +302,17 @@ void ShipController::resumeFlightView()
     showHud();
 }
 
-void ShipController::leaveShipMode(bool applyOverworldEffects)
+void ShipController::leaveShipMode()
 {
     if (camera && camera->isCockpitView()) {
         camera->leaveCockpit();
         camera->enterChase();
     }
-    suspendShipMode(applyOverworldEffects);
+    suspendShipMode();
 }
 
-void ShipController::suspendShipMode(bool)
+// The view entered next shows its own effects: the flight view's are not taken down on the way out.
+void ShipController::suspendShipMode()
 {
     flying = false;
     if (panelState == PanelState::Flight)

@@ -75,8 +75,8 @@ public:
     // Ship mode.
     void enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool transition);
     void resumeFlightView();
-    void leaveShipMode(bool applyOverworldEffects);
-    void suspendShipMode(bool applyOverworldEffects);
+    void leaveShipMode();
+    void suspendShipMode();
     bool handleEscape();
     void declareDefeat(PhysicalObject* object);
     bool isDefeated() const { return defeated; }
@@ -358,6 +358,7 @@ private:
     void deny();
     bool isCrewFlying() const;
     bool isScreenCovered() const;
+    void refreshScreenEffectsWhenDue();
     bool mouseControlsView() const;
     static bool keepsAimInGuiMode(CameraMode view);
     void leaveCommandView();
@@ -393,6 +394,10 @@ private:
     std::unique_ptr<ShipHud> hud;
     ShipHud::HudMode savedHudMode = ShipHud::HudMode::Flight;
     float lossTimer = -0.1f;
+    // The screen effects are set again this long after entering ship mode.
+    static constexpr float effectsRefreshSeconds = 1.0f;
+    bool effectsRefreshPending = false;
+    float effectsRefreshTimer = 0.0f;
     float frameTime = 0.0f;
     bool controlEnabled = true;
     bool defeated = false;

@@ -343,9 +343,13 @@ void ShipController::changeSpeed(ShipCommand command)
     ship->decreaseTargetSpeed(speedRamp.hold(command == ShipCommand::IncreaseSpeed, cruiseSpeed(), frameTime));
 }
 
+// The ramp steps from the hull's own cruise speed, not the top speed its upgrades raised.
 std::optional<float> ShipController::cruiseSpeed() const
 {
-    return ship ? std::optional<float>(ship->getMaxSpeed()) : std::nullopt;
+    if (!ship)
+        return std::nullopt;
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    return definition ? definition->cruiseSpeed : ship->getMaxSpeed();
 }
 
 bool ShipController::isFireBlocked() const
@@ -365,15 +369,16 @@ void ShipController::firePrimary()
     primaryFiredThisFrame = true;
     const ShipHud::HudMode view = hud ? hud->getHudMode() : ShipHud::HudMode::Flight;
     if (view == ShipHud::HudMode::Turret) {
+        // A player-aimed turret fires on the defense fire request, which its update takes for this frame.
         if (currentTurret)
-            currentTurret->fireOnce();
+            currentTurret->setDefenseFireRequest(true);
         return;
     }
     if (view == ShipHud::HudMode::Command) {
         if (sprogMode)
             ship->formations().setFormationFlag(true);
         for (Turret* turret : selectedTurrets)
-            turret->fireOnce();
+            turret->setDefenseFireRequest(true);
         if (isPrimaryManualChecked())
             ship->weapons().firePrimaryWeapons(true);
         return;

@@ -41,7 +41,7 @@ public:
     void setWorld(WorldFactory* value) override { world = value; }
     // The tactical controller is reached through the host.
     void setTactical(TacticalMode*) override {}
-    void setAutoPause(bool value) { autoPause = value; }
+    void setAutoPause(bool value) override { autoPause = value; }
 
     void showShip(Ship& ship);
     void clearSelection() override;

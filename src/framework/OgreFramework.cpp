@@ -737,3 +737,8 @@ bool OgreFramework::trySoundDriver(const std::string& deviceName)
     startedSound = &sound;
     return true;
 }
+
+CameraMoveSound* OgreFramework::getCameraMoveSound() const
+{
+    return interfaceSoundCues;
+}

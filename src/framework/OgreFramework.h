@@ -49,6 +49,7 @@ class ControlMapping;
 class EngineRoot;
 class DataLibrary;
 class InterfaceCuePlayer;
+class CameraMoveSound;
 class InterfaceSoundCues;
 class KestravaWindowEventListener;
 class MusicManager;
@@ -100,6 +101,8 @@ public:
     MusicManager* getMusicManager() const { return musicManager; }
     void setMusicManager(MusicManager* manager) { musicManager = manager; }
     InterfaceSoundCues* getInterfaceSoundCues() const { return interfaceSoundCues; }
+    // The kept cues as the map cameras' movement sound; null while none are kept.
+    CameraMoveSound* getCameraMoveSound() const;
     void setInterfaceSoundCues(InterfaceSoundCues* cues) { interfaceSoundCues = cues; }
     // The kept cues as the menus see them: play a cue by its kind.
     InterfaceCuePlayer* getInterfaceCuePlayer() const;

@@ -85,10 +85,7 @@ std::unique_ptr<ShipSwitchPanel> ProgramModeFactory::createShipSwitch(SpaceHost&
 {
     if (!ShipSwitch::available())
         return nullptr;
-    auto panel = std::make_unique<GameShipSwitch>(host);
-    if (const OptionSettings* settings = host.settings())
-        panel->setAutoPause(settings->bAutoPauseOnShipSwitch);
-    return panel;
+    return std::make_unique<GameShipSwitch>(host);
 }
 
 // The map's side of a conversation reaches the handler through the game state.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class OmniCam;
 class PhysicalObject;
 
 class CutscenePlayback
@@ -30,4 +31,6 @@ public:
     virtual void setCameraLight(bool on) = 0;
     // Where the cutscene camera is in the world.
     virtual Ogre::Vector3 getCameraPosition() const = 0;
+    // The cutscene camera's rig, which the dust follows while a cutscene runs.
+    virtual OmniCam* getCameraRig() = 0;
 };

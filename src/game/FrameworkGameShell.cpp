@@ -463,8 +463,6 @@ InterfaceSoundCues* FrameworkGameShell::interfaceCues() const
 void FrameworkGameShell::keepInterfaceCues(InterfaceSoundCues* cues)
 {
     framework.setInterfaceSoundCues(cues);
-    // The map cameras made from now on play their movement sound through the cues.
-    environment.setMoveSound(cues);
 }
 
 MusicManager* FrameworkGameShell::music() const

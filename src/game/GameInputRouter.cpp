@@ -20,6 +20,7 @@
 #include "game/ModeInput.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -156,6 +157,9 @@ void GameInputRouter::debugKey(int key)
 
 void GameInputRouter::toggleInGameMenu()
 {
+    // A fade covering the screen hands the view over on its own: the menu waits until it shows.
+    if (const ScreenEffectManager* effects = game.shell.screenEffects(); effects && effects->isScreenCovered())
+        return;
     if (!game.overworld && !game.world && !game.docked) {
         game.requestPop();
         return;

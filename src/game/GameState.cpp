@@ -301,6 +301,7 @@ void GameState::ensureShipSwitch()
     if (!shipSwitch) {
         shipSwitch = modes.createShipSwitch(*this);
         linkShipSwitch();
+        applyShipSwitchOptions();
     }
     if (shipController)
         shipController->setShipSwitch(shipSwitch.get());

@@ -177,7 +177,7 @@ public:
     // The ability bar's ship (the command ship) becomes the flown ship in ship mode, the tactical focus in
     // tactical mode; nothing without one.
     void switchToCommandShip();
-    void enterMapMode() override { mode = GameMode::Overworld; }
+    void enterMapMode() override;
     // The sector's dust clouds follow the rig (the ship camera in ship mode, the map camera of the tactical
     // view over the ship scene), or nothing where the ship scene is not seen.
     void followWithDust(OmniCam* rig) override;
@@ -206,6 +206,7 @@ public:
                                                  Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) override;
     void fadeInScene(Ogre::SceneManager* scene) override;
     void fadeInBlack(float seconds, float delay) override;
+    void fadeInBlack(float seconds, float delay, bool hideGui) override;
     void fadeOutBlack(float seconds) override;
     bool isScreenFading() const override;
     void detachFadeRect() override;
@@ -315,6 +316,10 @@ public:
     MarkerHandle placePointMarker(const Ogre::Vector3& position) override;
     MarkerHandle addTacticalMarker(const Ogre::Vector3& position) override;
     void removePointMarker(MarkerHandle handle) override;
+    void movePointMarker(MarkerHandle handle, const Ogre::Vector3& position) override;
+    void refreshControlPanels() override { refreshMissionHudText(); }
+    // The map's mission lines go to the flight HUD and to the tactical view, to each that exists.
+    void refreshMissionHudText();
     void removeTacticalMarker(MarkerHandle handle) override;
     void completeOverworldMission(const Mission_LibraryObject& mission) override;
     void showMissionScreen() override;
@@ -449,18 +454,15 @@ public:
     void applyWorldSettings();
     // Every flight option of the ship controller: crew control, HUD grids, mouse, camera, joystick, dust.
     void applyShipControllerOptions();
-    // The screen effects of each mode, by the settings: the looks (style, ambient occlusion, glow), the docked
-    // set (the looks and gamma), the ship set (the looks, speed effect, hit distortion, gamma, camera shake),
-    // the tactical sets (entry; the whole view, rendered at once), and the switches-off on the way to the
-    // strategic map and back into space.
-    void applyLookEffects();
-    void applyScreenEffectSettings();
-    void applyScreenEffectsForMode();
-    void renderTransitionFrame();
-    void applyTacticalEntryEffects();
-    void applyOverworldScreenEffects();
-    void applySpaceScreenEffects();
-    void reapplyLookAfterSectorChange();
+    // The ship-switch panel's time slowing, by the setting.
+    void applyShipSwitchOptions();
+    // The screen effects of the view entered, by the settings (the table of ScreenEffectSets), with the camera
+    // shake setting; the tactical scene is drawn once at once with them. The view is kept for re-applying.
+    void showEffects(EffectView view) override;
+    // The set of the view last shown again, as the settings now stand.
+    void reapplyEffects();
+    // The view of space now shown: the flight view, or the tactical view over its scene.
+    EffectView spaceView() const;
     void toggleShipSwitchPanelByMode();
     // The ship camera's dust takes the sector's particle template.
     void giveCameraTheSectorDust();
@@ -554,6 +556,7 @@ private:
     Ogre::SceneManager* overworldSceneManager = nullptr;
     Ogre::SceneManager* tacticalSceneManager = nullptr;
     GameMode mode = GameMode::Ship;
+    EffectView shownView = EffectView::Map;
     PendingTransition pendingTransition = PendingTransition::None;
     // The frame after a transition was measured over the transition's loading: it steps one nominal frame
     // instead, so that nothing leaps ahead by the loading time (a lift, a fade, a timer).

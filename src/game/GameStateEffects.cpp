@@ -5,52 +5,26 @@
 #include "flight/ShipController.h"
 #include "frontend/Options.h"
 #include "game/GameShell.h"
+#include "game/ScreenEffectSets.h"
 #include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
 #include "world/SectorSettings.h"
 #include "world/WorldFactory.h"
 
-namespace {
-
-// An effect given by a setting is on with it and off without it.
-void switchEffect(ScreenEffectManager& effects, bool on, void (ScreenEffectManager::*enable)(),
-                  void (ScreenEffectManager::*disable)())
-{
-    (effects.*(on ? enable : disable))();
-}
-
-} // namespace
-
 void GameState::applyOptions()
 {
     applyShipControllerOptions();
+    applyShipSwitchOptions();
     applyWorldSettings();
     refreshMouseSpeed();
     if (overworld)
         overworld->applySettings();
     if (tactical)
         tactical->applySettings();
-    if (modeStack.empty())
-        return;
-    switch (modeStack.back()) {
-    case GameMode::Docked:
-        applyScreenEffectSettings();
-        break;
-    case GameMode::Ship:
-        applyScreenEffectsForMode();
-        break;
-    // The main menu below the game applies its own look first whenever options are confirmed: the tactical
-    // view takes the player's look back, and the map shows none of it.
-    case GameMode::Tactical:
-        applyLookEffects();
-        renderTransitionFrame();
-        break;
-    case GameMode::Overworld:
-        applyOverworldScreenEffects();
-        break;
-    default:
-        break;
-    }
+    // The main menu below the game applies its own look first whenever options are confirmed: the set of the
+    // view under the in-game menu comes back over it.
+    if (!modeStack.empty())
+        reapplyEffects();
 }
 
 void GameState::applyFov()
@@ -94,6 +68,12 @@ void GameState::applyShipControllerOptions()
         shipController->selectAlternateHud();
 }
 
+void GameState::applyShipSwitchOptions()
+{
+    if (const Options* options = shell.options(); options && shipSwitch)
+        shipSwitch->setAutoPause(options->bAutoPauseOnShipSwitch);
+}
+
 void GameState::shakeCamera()
 {
     if (shipController)
@@ -117,103 +97,41 @@ void GameState::refreshMouseSpeed()
         mouseFactor = options->mouseSpeedMultiplier;
 }
 
+// The tactical scene shows no gamma correction: the slider's value waits for the next view that does.
 void GameState::setGamma(float value)
 {
+    if (shownView == EffectView::OwnSceneTactical)
+        return;
     if (ScreenEffectManager* effects = shell.screenEffects())
         effects->setGamma(value);
 }
 
 // ---- Effect sets ---------------------------------------------------------------------------------
 
-void GameState::applyLookEffects()
+void GameState::showEffects(EffectView view)
 {
+    shownView = view;
     ScreenEffectManager* effects = shell.screenEffects();
     const Options* options = shell.options();
     if (!effects || !options)
         return;
-    effects->setLookStyle(options->shipModeVisualType);
-    switchEffect(*effects, options->bShipModeSSAO, &ScreenEffectManager::enableSSAO, &ScreenEffectManager::disableSSAO);
-    switchEffect(*effects, options->bShipModeGeneralGlow, &ScreenEffectManager::enableGlowGeneral,
-                 &ScreenEffectManager::disableGlowGeneral);
-}
-
-void GameState::applyScreenEffectSettings()
-{
-    applyLookEffects();
-    if (const Options* options = shell.options())
-        setGamma(options->gammaCorrection);
-}
-
-void GameState::applyScreenEffectsForMode()
-{
-    ScreenEffectManager* effects = shell.screenEffects();
-    const Options* options = shell.options();
-    if (!effects || !options)
-        return;
-    effects->setLookStyle(options->shipModeVisualType);
-    switchEffect(*effects, options->bShipModeSSAO, &ScreenEffectManager::enableSSAO, &ScreenEffectManager::disableSSAO);
-    switchEffect(*effects, options->bShipModeSpeedEffect, &ScreenEffectManager::enableSpeed,
-                 &ScreenEffectManager::disableSpeed);
-    switchEffect(*effects, options->bShipModeGeneralGlow, &ScreenEffectManager::enableGlowGeneral,
-                 &ScreenEffectManager::disableGlowGeneral);
-    switchEffect(*effects, options->bShipActiveUpgradeHandlerHit, &ScreenEffectManager::enableHitDistortion,
-                 &ScreenEffectManager::disableHitDistortion);
-    setGamma(options->gammaCorrection);
+    ScreenEffectSets::apply(*effects, *options, view);
     if (shipController)
         shipController->setShakeDisabled(!options->bShipModeCamShake);
+    if (ScreenEffectSets::rendersAtOnce(view))
+        shell.renderOneFrame();
 }
 
-void GameState::renderTransitionFrame()
+void GameState::reapplyEffects()
 {
-    ScreenEffectManager* effects = shell.screenEffects();
-    const Options* options = shell.options();
-    if (!effects || !options)
-        return;
-    // The entry's set, then the rest of the tactical view's own.
-    applyTacticalEntryEffects();
-    switchEffect(*effects, options->bTacGlow, &ScreenEffectManager::enableTacticalEdgeGlow,
-                 &ScreenEffectManager::disableTacticalEdgeGlow);
-    switchEffect(*effects, options->bShipActiveUpgradeHandlerHit, &ScreenEffectManager::enableHitDistortion,
-                 &ScreenEffectManager::disableHitDistortion);
-    effects->enableTacticalLast();
-    shell.renderOneFrame();
+    showEffects(shownView);
 }
 
-void GameState::applyTacticalEntryEffects()
+EffectView GameState::spaceView() const
 {
-    ScreenEffectManager* effects = shell.screenEffects();
-    const Options* options = shell.options();
-    if (!effects || !options)
-        return;
-    effects->enableTacticalFirst();
-    switchEffect(*effects, options->bTacEdgeBlurr, &ScreenEffectManager::enableEdgeDarkenBlurr,
-                 &ScreenEffectManager::disableEdgeDarkenBlurr);
-}
-
-void GameState::applyOverworldScreenEffects()
-{
-    ScreenEffectManager* effects = shell.screenEffects();
-    if (!effects)
-        return;
-    effects->disableGlowGeneral();
-    effects->disableOutline();
-    effects->disableSpeed();
-    effects->disableHitDistortion();
-    effects->disableToonEdge();
-    effects->disableMagicTheatre();
-    effects->disableGammaCorrection();
-}
-
-void GameState::applySpaceScreenEffects()
-{
-    ScreenEffectManager* effects = shell.screenEffects();
-    if (!effects)
-        return;
-    effects->disableTacticalFirst();
-    effects->disableEdgeDarkenBlurr();
-    effects->disableTacticalEdgeGlow();
-    effects->disableHitDistortion();
-    effects->disableTacticalLast();
+    if (mode != GameMode::Tactical || !tactical)
+        return EffectView::Ship;
+    return tactical->isOwnSceneMode() ? EffectView::OwnSceneTactical : EffectView::ShipSceneTactical;
 }
 
 void GameState::giveCameraTheSectorDust()

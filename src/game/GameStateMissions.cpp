@@ -20,6 +20,7 @@
 #include "game/MusicManager.h"
 #include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
+#include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -123,6 +124,22 @@ void GameState::removePointMarker(MarkerHandle handle)
     pointMarkers.erase(found);
 }
 
+void GameState::movePointMarker(MarkerHandle handle, const Ogre::Vector3& position)
+{
+    const auto found = pointMarkers.find(handle);
+    ShipHud* hud = shipController ? shipController->getHud() : nullptr;
+    if (found != pointMarkers.end() && hud)
+        hud->movePointMarker(found->second, position);
+}
+
+void GameState::refreshMissionHudText()
+{
+    if (shipController)
+        shipController->refreshMissionHudText();
+    if (tactical)
+        tactical->setMissionText();
+}
+
 void GameState::removeTacticalMarker(MarkerHandle handle)
 {
     if (tactical && handle != noMarker)
@@ -206,7 +223,7 @@ void GameState::enterCutsceneMode()
         return;
     modeStack.append(mode);
     if (mode == GameMode::Ship && shipController)
-        shipController->suspendShipMode(true);
+        shipController->suspendShipMode();
     if (mode == GameMode::Tactical && tactical)
         tactical->exit();
     if (shipController) {
@@ -215,10 +232,10 @@ void GameState::enterCutsceneMode()
     }
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(true);
-    // The cutscene shows the ship look, but no rush of speed.
-    applyScreenEffectsForMode();
-    if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->disableSpeed();
+    // The dust is dealt round the shots, not round the ship.
+    if (cutscenePlayer)
+        followWithDust(cutscenePlayer->getCameraRig());
+    showEffects(EffectView::Cutscene);
     shell.setGuiSheet(GuiSheet::Cutscene);
     shell.hideMouseCursor();
     // With the strategic map about, space is lit for the map's view: the cutscene camera brings its own light.
@@ -241,9 +258,15 @@ void GameState::leaveCutsceneMode()
         onPlayerDefeated(nullptr);
         return;
     }
-    if (shipController)
+    // Suspending the flight view took its camera light away; the space the map built needs it back.
+    if (shipController) {
+        if (ShipCam* camera = shipController->getCamera(); camera && isOverworldActive())
+            camera->createCameraLight();
         shipController->enterCockpitActualIfFlying();
+    }
     leaveMenuState();
+    // The view the cutscene returns to shows its own set again.
+    showEffects(spaceView());
 }
 
 // A cut to a new shot leaves the dust where the camera was: it starts again around the camera.

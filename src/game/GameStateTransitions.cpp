@@ -77,9 +77,16 @@ bool GameState::canLeaveSpace(bool quiet)
     return !world || world->getLeaveSpaceChecks().calculateOverworldPosition(quiet);
 }
 
+// A load or a new game starts on the map, which shows none of the menus' look.
+void GameState::enterMapMode()
+{
+    mode = GameMode::Overworld;
+    showEffects(EffectView::Map);
+}
+
 void GameState::leaveSpace()
 {
-    applyOverworldScreenEffects();
+    showEffects(EffectView::Map);
     if (overworld)
         overworld->showMap();
     deleteSpaceObjects();
@@ -107,8 +114,7 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipController(true);
     if (overworld)
         overworld->launchEncounterForObject();
-    if (shipController)
-        shipController->refreshMissionHudText();
+    refreshMissionHudText();
     ensureAbilities();
     giveTacticalItsShipAndResearch();
     if (shipController)
@@ -119,8 +125,6 @@ void GameState::buildSpaceFromOverworld(bool launch)
         world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(launch, false);
-    applySpaceScreenEffects();
-    applyScreenEffectsForMode();
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
             Ogre::ColourValue(leaveSpaceAmbient, leaveSpaceAmbient, leaveSpaceAmbient, 1.0f));
@@ -145,7 +149,7 @@ void GameState::dock()
     if (docked)
         docked->beginDocking();
     mode = GameMode::Docked;
-    applyScreenEffectSettings();
+    showEffects(EffectView::Docked);
 }
 
 void GameState::undock()
@@ -169,13 +173,15 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     if (previous == GameMode::Tactical && tactical) {
         tacticalShipView = !tactical->isOwnSceneMode();
         tactical->exit();
-        applySpaceScreenEffects();
     }
     worldPaused = false;
     if (gameSceneManager)
         gameSceneManager->getRenderQueue()->clear();
     Ogre::Pass::processPendingPassUpdates();
     mode = GameMode::Ship;
+    // Ships sent somewhere before space was left for the other view queue up from the front again.
+    if (world)
+        world->getFleet().clearArrivalOffsets();
     // The tactical view may have drawn its effects in its own scene.
     if (ScreenEffectManager* effects = shell.screenEffects())
         effects->setSceneManager(gameSceneManager);
@@ -184,8 +190,7 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     if (previous == GameMode::Tactical)
         shipController->enterShipMode(fadeIn && !tacticalShipView, tactical ? tactical->getCamera() : nullptr,
                                       keepTacticalView);
-    if (previous == GameMode::Tactical)
-        applyScreenEffectsForMode();
+    showEffects(EffectView::Ship);
     followWithDust(shipController->getCamera());
 }
 
@@ -211,16 +216,14 @@ void GameState::enterTactical(bool fadeIn)
     }
     if (gameLost)
         return;
-    const bool ownScene = tactical ? tactical->isOwnSceneMode() : true;
     if (mode == GameMode::Ship && shipController)
-        shipController->leaveShipMode(ownScene);
+        shipController->leaveShipMode();
     followWithDust(nullptr);
     mode = GameMode::Tactical;
     if (!tactical)
         return;
-    applyTacticalEntryEffects();
     tactical->enter(shipCamera, fadeIn);
-    renderTransitionFrame();
+    showEffects(spaceView());
 }
 
 // The player's command: only where the strategic map allows ship changes and a panel exists.
@@ -320,7 +323,8 @@ void GameState::runMapChange()
     shell.advanceLoadingBar(0.4f);
     if (!finishSectorChange(loaded))
         return;
-    reapplyLookAfterSectorChange();
+    // The change switched every effect off: the ship set comes back.
+    showEffects(EffectView::Ship);
     // The new sector's sounds are heard from the ship camera.
     if (shipController && shipController->getCamera())
         shipController->getCamera()->attachSoundListener();
@@ -357,7 +361,8 @@ void GameState::runGateTravel()
         world->getGateTravel().placeArrivals(entryName);
     if (!finishSectorChange(loaded))
         return;
-    reapplyLookAfterSectorChange();
+    // The change switched every effect off: the ship set comes back.
+    showEffects(EffectView::Ship);
     if (tactical)
         tactical->setShipActiveUpgradeHandler(abilities ? &abilities->bar() : nullptr);
     if (abilities && shipController) {
@@ -368,13 +373,6 @@ void GameState::runGateTravel()
         missions->startPendingMission();
     else
         fadeInToShipMode();
-}
-
-// The change switched every effect off: the looks come back, and the ship set with them.
-void GameState::reapplyLookAfterSectorChange()
-{
-    applyLookEffects();
-    applyScreenEffectsForMode();
 }
 
 // Ship mode starts once the screen has faded in from black.
@@ -466,8 +464,6 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
         world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(true, false);
-    applySpaceScreenEffects();
-    applyScreenEffectsForMode();
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
             Ogre::ColourValue(simulatorAmbient, simulatorAmbient, simulatorAmbient, 1.0f));
@@ -492,7 +488,7 @@ void GameState::endSimulator()
     if (docked)
         docked->enter();
     mode = GameMode::Docked;
-    applyScreenEffectSettings();
+    showEffects(EffectView::Docked);
 }
 
 void GameState::onPlayerDefeated(PhysicalObject* object)
@@ -597,8 +593,13 @@ void GameState::fadeInScene(Ogre::SceneManager* scene)
 
 void GameState::fadeInBlack(float seconds, float delay)
 {
+    fadeInBlack(seconds, delay, true);
+}
+
+void GameState::fadeInBlack(float seconds, float delay, bool hideGui)
+{
     if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->fadeInBlack(seconds, false, delay, true);
+        effects->fadeInBlack(seconds, false, delay, hideGui);
 }
 
 void GameState::fadeOutBlack(float seconds)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/EffectView.h"
 #include "game/ModeHost.h"
 
 #include <OgreVector.h>
@@ -38,9 +39,14 @@ public:
     virtual void holdTimeDilation() = 0;
     // The screen fades in from black over the seconds after the delay, the GUI hidden meanwhile.
     virtual void fadeInBlack(float seconds, float delay) = 0;
+    // The screen effects of the view the map now shows: its own, or its object details'.
+    virtual void showEffects(EffectView view) = 0;
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
     virtual int placePointMarker(const Ogre::Vector3& position) = 0;
     virtual void removePointMarker(int handle) = 0;
+    virtual void movePointMarker(int handle, const Ogre::Vector3& position) = 0;
+    // The flight HUD's and the tactical view's mission lines show the map's missions as they now stand.
+    virtual void refreshControlPanels() = 0;
     // The game's music; null while the program has none.
     virtual MusicControl* getMusic() const = 0;
     // Hands a definition's mission that the map's encounter took up to the scripted missions, which load its file.

@@ -26,4 +26,6 @@ public:
     // once they are gone.
     virtual void setWorld(WorldFactory* world) = 0;
     virtual void setTactical(TacticalMode* tactical) = 0;
+    // Whether the open panel slows the world's time (the player's setting).
+    virtual void setAutoPause(bool on) = 0;
 };

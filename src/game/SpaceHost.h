@@ -2,6 +2,7 @@
 // What the space modes (the tactical controller and the ship-switch panel) ask of the game state beyond
 // every mode's host: the pause, the switches between ship and tactical mode, the flown ship, the
 // overworld's word on changing ships, and the scenes and camera they draw with.
+#include "game/EffectView.h"
 #include "game/ModeHost.h"
 
 namespace Ogre {
@@ -20,10 +21,12 @@ public:
     virtual void enterShipMode(bool fadeIn, bool keepTacticalView) = 0;
     // Enters tactical mode when the map allows it, else refuses with its cue and message.
     virtual void enterTactical(bool fadeIn) = 0;
-    // The screen fades in from black after the delay, the interface hidden meanwhile.
-    virtual void fadeInBlack(float seconds, float delay) = 0;
+    // The screen fades in from black after the delay, the interface hidden meanwhile when asked.
+    virtual void fadeInBlack(float seconds, float delay, bool hideGui) = 0;
     // Whether a running screen fade covers the screen (the view behind it is not seen).
     virtual bool isScreenCovered() const = 0;
+    // The screen effects of the view now shown (a tactical view's switch between its scenes).
+    virtual void showEffects(EffectView view) = 0;
     // The sector's dust clouds follow the camera rig; null: they follow none.
     virtual void followWithDust(OmniCam* rig) = 0;
     // The resume step after a screen fade (back to ship mode, or the tactical view's hover cleared).

@@ -38,6 +38,8 @@ public:
     // The player's camera options reach both map cameras: the zoom, orbit and free-move speeds, the mouse
     // factor and the two inversions of the mouse.
     virtual void applySettings() = 0;
+    // The mission text shows the map's running missions as they now stand.
+    virtual void setMissionText() = 0;
     // True unless its view mode is 1 (the ship-mode tactical view).
     virtual bool isOwnSceneMode() const = 0;
     virtual void setViewMode(int viewMode) = 0;

@@ -47,6 +47,7 @@ public:
     std::size_t getPendingCount() const { return fragments.size(); }
     const std::deque<std::string>& getQueuedNames() const { return cutsceneNames; }
     bool isPaused() const { return paused; }
+    OmniCam* getCameraRig() override { return cameraRig.get(); }
     MapCam& getRig() { return *cameraRig; }
 
 private:

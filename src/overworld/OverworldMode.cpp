@@ -765,6 +765,8 @@ void OverworldMode::openObjectDetails()
         return;
     host.playCue(Cue::TacticalMenuEnter);
     overworld->frame().setSubState(MapSubState::ObjectDetails);
+    // The preview shows the object in the look of space; the map shows none of it.
+    host.showEffects(EffectView::Details);
     if (!objectDetails) {
         const ObjectDetails::Services services{*modeServices.root, modeServices.environment, modeServices.library,
                                                modeServices.attachOverlay, modeServices.detachOverlay};
@@ -780,6 +782,7 @@ void OverworldMode::closeObjectDetails()
         return;
     objectDetails->clearPreview();
     returnToMap(true);
+    host.showEffects(EffectView::Map);
     mapScene->camera().activate();
 }
 

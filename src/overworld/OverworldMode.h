@@ -170,8 +170,12 @@ public:
     // The flight's way point markers are not reachable from the map: no marker.
     int createWaypointMarker(const Ogre::Vector3& position) override { return host.placePointMarker(position); }
     void removeWaypointMarker(int marker) override { host.removePointMarker(marker); }
+    void moveWaypointMarker(int marker, const Ogre::Vector3& position) override
+    {
+        host.movePointMarker(marker, position);
+    }
     void refreshMissionList() override;
-    void refreshControlPanels() override {}
+    void refreshControlPanels() override { host.refreshControlPanels(); }
     void requestEncounter() override { switchFromMapToSpace(false); }
     void loadMissionFile(const Mission_LibraryObject& mission) override { host.loadMissionFile(mission); }
 

@@ -92,6 +92,7 @@ void Ship::setPlayerControlled(bool flag)
     recentDamage = hitWindowTimer = 0;
     clearHitSides();
     hitThisFrame = false;
+    hardHit = false;
     playerControlled = flag;
     weaponsPart->setPlayerControlled(flag);
     if (flag)

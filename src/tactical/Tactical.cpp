@@ -33,6 +33,7 @@
 #include "view/MapCam.h"
 #include "view/RttTrackImageHandler.h"
 #include "view/TacticalGrid.h"
+#include "world/OverworldRelays.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -58,6 +59,8 @@ constexpr float entryPitchDegrees = -20.0f;
 constexpr float entryExtraDistance = 200.0f;
 constexpr float enterFadeSeconds = 1.0f;
 constexpr float enterFadeDelay = 0.25f;
+// A switch between the two scenes fades in quickly, the interface left shown.
+constexpr float viewSwitchFadeSeconds = 0.5f;
 constexpr float ambienceFadeSeconds = 0.5f;
 
 std::unique_ptr<MapCam> makeRig(Ogre::SceneManager* scene, const char* name, const CameraEnvironment& environment)
@@ -237,14 +240,14 @@ void Tactical::enter(Ogre::Camera* shipCamera, bool fadeIn)
     if (viewMode == TacticalViewMode::TacticalScene)
         updateAmbience();
     else
-        host.followWithDust(currentCam);
+        enterShipScene();
     if (grid)
         grid->recentre();
     hovered = nullptr;
     refreshCountdown = 0.0f;
     // The ship-scene view goes on from the ship view the player saw: only the map's own scene fades in.
     if (fadeIn && viewMode == TacticalViewMode::TacticalScene)
-        host.fadeInBlack(enterFadeSeconds, enterFadeDelay);
+        host.fadeInBlack(enterFadeSeconds, enterFadeDelay, true);
 }
 
 void Tactical::updateAmbience()
@@ -336,6 +339,7 @@ void Tactical::exit()
 {
     active = false;
     if (currentCam) {
+        currentCam->destroyCameraLight();
         currentCam->enterMapMode(false);
         currentCam->hideFrameOfReference();
     }
@@ -398,19 +402,48 @@ void Tactical::toggleViewMode()
         fadeOutAmbience();
     setViewMode(static_cast<int>(toShip ? TacticalViewMode::ShipScene : TacticalViewMode::TacticalScene));
     if (toShip)
-        host.followWithDust(currentCam);
+        enterShipScene();
     else
         updateAmbience();
     if (currentCam && previous && currentCam != previous) {
         currentCam->takeOverFrom(*previous);
         currentCam->activate();
     }
+    showViewEffects(previous);
     if (master && (!toShip || TacticalSelection::isWorldProxy(master))) {
         selected.select(master, false);
         updateSelectionShipyard();
     }
     if (!ships.empty())
         selected.applyBoxSelection(ships, true, TacticalModifier::None);
+}
+
+// The ship scene's dust follows the view's camera, which brings its own light where the map built space (the
+// flight view's light went with it).
+void Tactical::enterShipScene()
+{
+    host.followWithDust(currentCam);
+    if (currentCam && host.isOverworldActive())
+        currentCam->createCameraLight();
+}
+
+// The new scene's effect set, faded in from black; the camera left takes its light with it.
+void Tactical::showViewEffects(MapCam* previous)
+{
+    const bool shipScene = viewMode == TacticalViewMode::ShipScene;
+    host.showEffects(shipScene ? EffectView::ShipSceneTactical : EffectView::OwnSceneTactical);
+    if (previous && previous != currentCam)
+        previous->destroyCameraLight();
+    host.fadeInBlack(viewSwitchFadeSeconds, enterFadeDelay, false);
+}
+
+void Tactical::setMissionText()
+{
+    std::string text = " ";
+    for (const std::string& line : world.getOverworldRelays().getMissionStatusLines())
+        text += line;
+    if (windows)
+        windows->setMissionText(text);
 }
 
 void Tactical::clearGuiHoverOrCancel()

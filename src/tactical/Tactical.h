@@ -132,6 +132,8 @@ public:
     Ogre::Camera* getCamera() const override;
     void resetCameras() override;
     void applySettings() override;
+    // The map's mission lines, one per running mission, in the view's mission text.
+    void setMissionText() override;
     bool isOwnSceneMode() const override;
     void setViewMode(int viewMode) override;
     void toggleViewMode() override;
@@ -420,6 +422,8 @@ private:
     void clearFactionHighlight();
     Ship* focusShipObject() const;
     void placeCameraForEntry(const Ogre::Camera* shipCamera);
+    void showViewEffects(MapCam* previous);
+    void enterShipScene();
     // Adds one pointer event to the frame's camera input; the camera takes the sum once per frame.
     void cameraMouseInput(const PointerMotion& motion);
     void feedCameraInput();

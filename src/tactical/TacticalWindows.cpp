@@ -240,6 +240,11 @@ void TacticalWindows::setMessageLines(const std::string& gui, const std::string&
     setWindowText("Tactical/txtEconomy", economy);
 }
 
+void TacticalWindows::setMissionText(const std::string& text)
+{
+    setWindowText("Tactical/txtMissionTacticalText", text);
+}
+
 void TacticalWindows::setLocalShipText(const std::string& text)
 {
     setWindowText("Tactical/txtLocalShip", text);

@@ -58,6 +58,7 @@ public:
     static bool isMouseOverGui();
     void setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy);
     void setLocalShipText(const std::string& text);
+    void setMissionText(const std::string& text);
     // The main sheet's windows hide, or show again (the interface off for a clear view of the map).
     static void toggleMainSheet();
 

@@ -3,6 +3,11 @@
 #include "framework/OgreFramework.h"
 #include "platform/SoundManager.h"
 
+CameraMoveSound* FrameworkCameraEnvironment::moveSound() const
+{
+    return framework.getCameraMoveSound();
+}
+
 float FrameworkCameraEnvironment::aspectRatio() const
 {
     return framework.getAspectRatio();

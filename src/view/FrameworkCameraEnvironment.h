@@ -21,12 +21,11 @@ public:
     Ogre::Viewport* mainViewport() const override;
     platform::SoundListener* soundListener() const override;
     platform::ParticleSystemManager& particles() const override;
-    CameraMoveSound* moveSound() const override { return cameraMoveSound; }
-    // The interface cues that play the map cameras' movement sound, once the program has them.
-    void setMoveSound(CameraMoveSound* sound) { cameraMoveSound = sound; }
+    // The interface cues the framework keeps, once the program has them: every environment over the framework
+    // gives its map cameras the same movement sound.
+    CameraMoveSound* moveSound() const override;
 
 private:
     OgreFramework& framework;
     platform::SoundManager& sound;
-    CameraMoveSound* cameraMoveSound = nullptr;
 };

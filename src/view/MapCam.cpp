@@ -27,7 +27,7 @@ bool atScreenEdge(float x, float y)
 } // namespace
 
 MapCam::MapCam(Ogre::SceneManager* sceneManager, const std::string& name, const CameraEnvironment& environment)
-    : OmniCam(sceneManager, name, environment), moveSound(environment.moveSound())
+    : OmniCam(sceneManager, name, environment)
 {
     mainNode->setInheritOrientation(false);
     if (!meshExists("tacticalReference.mesh"))
@@ -159,16 +159,17 @@ void MapCam::wheelPush()
     drivenZoom = true;
 }
 
+// The sound is asked for each time: the program keeps its interface cues only after some cameras exist.
 void MapCam::startMoveSound()
 {
-    if (moveSound)
-        moveSound->start();
+    if (CameraMoveSound* sound = environment.moveSound())
+        sound->start();
 }
 
 void MapCam::fadeMoveSound()
 {
-    if (moveSound)
-        moveSound->fadeOut();
+    if (CameraMoveSound* sound = environment.moveSound())
+        sound->fadeOut();
 }
 
 // ---------------------------------------------------------------------------------------------

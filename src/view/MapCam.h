@@ -10,8 +10,6 @@
 // current, and `onNodeDestroyed` for every scene node it removes that the camera may follow or orbit.
 #include "view/OmniCam.h"
 
-class CameraMoveSound;
-
 class MapCam : public OmniCam
 {
 public:
@@ -59,5 +57,4 @@ private:
     float pointerNY = 0.5f;
     bool moveSoundMuted = false;
     float moveSoundTimer = 0.0f;
-    CameraMoveSound* moveSound = nullptr;
 };

@@ -26,6 +26,15 @@ TEST_F(FlightFeedback, HitFlagsAreTakenOncePerStrike)
     EXPECT_FALSE(player->isHardHit());
 }
 
+// A ship bumped hard while its crew flew it is taken over without that old impact's sound.
+TEST_F(FlightFeedback, ATakenShipBringsNoOldImpactAlong)
+{
+    wingman->onImpact(300.0f);
+    ASSERT_TRUE(wingman->isHardHit());
+    controller->setControlledShip(wingman, false);
+    EXPECT_FALSE(wingman->isHardHit());
+}
+
 // A weapon's hit on the flown ship ripples the screen where the ship shows, while the player's hit distortion is
 // on; switched off, the hit only plays its sound.
 TEST_F(FlightFeedback, AHitOnTheFlownShipRipplesTheScreenOnlyWhileTheHitDistortionIsOn)

@@ -89,12 +89,12 @@ TEST_F(Controller, ReturningFromAnotherCameraFliesBackFromIt)
         Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 800, 600));
         node->attachObject(other);
 
-        controller->leaveShipMode(false);
+        controller->leaveShipMode();
         controller->enterShipMode(false, other, false);
         EXPECT_EQ(rig.getMode(), CameraMode::Chase);
         EXPECT_TRUE(rig.position().positionEquals(onShip, 1e-3f));
 
-        controller->leaveShipMode(false);
+        controller->leaveShipMode();
         controller->enterShipMode(false, other, true);
         EXPECT_EQ(rig.getMode(), CameraMode::Transition);
         EXPECT_TRUE(rig.position().positionEquals(Ogre::Vector3(0, 800, 600), 1e-2f));
@@ -117,7 +117,7 @@ TEST_F(Controller, AShipTakenWhileShipModeIsAwayIsFlownToWhenItReturns)
     ShipCam& rig = *controller->getCamera();
     press(OIS::KC_F3);
     settle();
-    controller->leaveShipMode(false);
+    controller->leaveShipMode();
     controller->setControlledShip(wingman, false);
     const Ogre::Vector3 here = rig.position();
     controller->enterShipMode(false, nullptr, false);
@@ -129,7 +129,7 @@ TEST_F(Controller, AShipTakenWhileShipModeIsAwayIsFlownToWhenItReturns)
     EXPECT_TRUE(rig.isChaseView());
     EXPECT_EQ(rig.parentNode(), wingman->getNode());
 
-    controller->leaveShipMode(false);
+    controller->leaveShipMode();
     controller->enterShipMode(false, nullptr, false);
     EXPECT_TRUE(rig.isChaseView()) << "the same ship again";
 }

@@ -5,6 +5,7 @@
 #include "ai/AINodeType.h"
 #include "flight/ControllerFixture.h"
 #include "flight/ShipControlBoxClicks.h"
+#include "support/XmlRecord.h"
 
 namespace {
 
@@ -158,6 +159,21 @@ TEST_F(ShipOrders, HeldSpeedKeysRampUpEverySecondAndStartOverOnRelease)
     for (int frame = 0; frame < 4; ++frame)
         heldFrame(ShipCommand::IncreaseSpeed);
     EXPECT_FLOAT_EQ(heldFrame(ShipCommand::DecreaseSpeed), -12.5f) << "the other key starts from the first step";
+}
+
+// The first step is half the cruise speed the hull's definition gives, whatever top speed upgrades have raised.
+TEST_F(ShipOrders, TheSpeedRampStepsFromTheHullsCruiseSpeed)
+{
+    const std::unique_ptr<Ship_LibraryObject> hull = makeRecord<Ship_LibraryObject>("<cruiseSpeed attr1=\"100\"/>\n");
+    auto* upgraded = new Ship(game.getWorld(), "upgraded", "Upgraded", hull.get(), true, Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3(0, 0, 500), 0u);
+    game.getWorld()->insertObject(upgraded);
+    upgraded->setMaxSpeed(250.0f);
+    upgraded->setTargetSpeed(0.0f);
+    controller->setControlledShip(upgraded, false);
+    controller->update(0.25f);
+    controller->runHeldFlightCommands({ShipCommand::IncreaseSpeed});
+    EXPECT_FLOAT_EQ(upgraded->getTargetSpeed(), -12.5f);
 }
 
 TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)

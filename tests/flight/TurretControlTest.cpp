@@ -406,6 +406,38 @@ TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked
     EXPECT_TRUE(ship->weapons().getPrimaryTrigger());
 }
 
+// The pilot's held fire pulls the trigger of the turrets the pilot aims, in the turret view the one looked
+// through and in the command view the selected ones.
+TEST_F(TurretControl, HeldFireInTheTurretAndCommandViewsFiresTheAimedTurrets)
+{
+    struct View
+    {
+        const char* name;
+        void (ShipController::*enter)();
+        int presses;
+    };
+    const View views[] = {
+        {"turret view", &ShipController::setCameraTurret, 3},
+        {"command view", &ShipController::setCameraCommand, 1},
+    };
+    for (const View& view : views) {
+        pulse->getWeapon()->resetMagazine();
+        for (int press = 0; press < view.presses; ++press)
+            (controller->*view.enter)();
+        std::vector<Turret*> aimed = controller->getSelectedTurrets();
+        aimed.push_back(controller->getCurrentTurret());
+        ASSERT_NE(std::find(aimed.begin(), aimed.end(), pulse), aimed.end()) << view.name;
+        const float full = pulse->getWeapon()->getAmmunition();
+        for (int frame = 0; frame < 60; ++frame) {
+            controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+            game.getWorld()->update(1.0f / 60.0f);
+            controller->update(1.0f / 60.0f);
+        }
+        EXPECT_LT(pulse->getWeapon()->getAmmunition(), full) << view.name << ": the held trigger fired no shot";
+        controller->setCameraChase();
+    }
+}
+
 // SPROG mode reaches the formation the ship leads: the toggle sets its option, held fire in the command view
 // raises its flag, and leaving the view switches the option off again.
 TEST_F(TurretControl, SprogModeReachesTheFormationAndEndsWithTheCommandView)
@@ -431,7 +463,7 @@ TEST_F(TurretControl, SuspendingShipModeDisarmsTheCommandClick)
     controller->setCameraCommand();
     controller->executeCommand(static_cast<int>(ShipCommand::GoTo));
     ASSERT_TRUE(hud().isCommandClickArmed());
-    controller->suspendShipMode(false);
+    controller->suspendShipMode();
     EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
     EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
 }

@@ -67,6 +67,19 @@ TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
     game.exit();
 }
 
+// While a fade covers the screen Escape does nothing: no menu, no pause, nothing left paused afterwards.
+TEST_F(Input, EscapeDuringACoveringFadeDoesNothing)
+{
+    enterSpace();
+    game.enterShipMode(false, false);
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    shell.screenEffects()->fadeInBlack(0.5f, true, 0.0f, false);
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_FALSE(game.isWorldPaused());
+    game.exit();
+}
+
 // In ship mode the flight panel takes Escape first: the open ship-switch panel closes, and only the next Escape
 // opens the menu.
 TEST_F(Input, EscapeInShipModeClosesTheShipSwitchPanelBeforeTheMenu)

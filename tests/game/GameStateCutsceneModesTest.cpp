@@ -1,8 +1,11 @@
-// The cutscene and comms modes over ship and tactical mode: the comms window over a cutscene returns to it, a
+// The cutscene and comms modes over ship and tactical mode: the flight view's camera light back after a
+// cutscene, the comms window over a cutscene returns to it, a
 // defeat deferred in a cutscene comes after the cutscene's own entry has gone, a fade-in's end shows the
 // cutscene's panels again, and nothing opens once lost.
+#include "flight/ShipController.h"
 #include "game/MissionDialog.h"
 #include "game/SectorFixture.h"
+#include "view/ShipCam.h"
 
 namespace {
 
@@ -17,6 +20,26 @@ public:
 };
 
 using CutsceneModes = SectorFixture;
+
+// In space the map built, leaving ship mode for a cutscene takes the flight view's camera light away; the end of
+// the cutscene gives it back.
+TEST_F(CutsceneModes, TheFlightViewGetsItsCameraLightBackAfterACutscene)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Ship);
+    ShipController* controller = game.getShipController();
+    ASSERT_NE(controller, nullptr);
+    controller->setControlledShip(playerShip("own", true), true);
+    ASSERT_NE(controller->getCamera(), nullptr);
+    controller->enterShipMode(false, nullptr, false);
+    ASSERT_NE(controller->getCamera()->getLight(), nullptr);
+    game.enterCutsceneMode();
+    EXPECT_EQ(controller->getCamera()->getLight(), nullptr);
+    game.leaveCutsceneMode();
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_NE(controller->getCamera()->getLight(), nullptr);
+    game.exit();
+}
 
 // The comms window opened during a cutscene pauses it and returns to the cutscene, whose entry is the one
 // appended last; the cutscene then returns to the mode it interrupted.

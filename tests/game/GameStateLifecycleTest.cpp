@@ -106,7 +106,7 @@ TEST_F(Lifecycle, AFadeRunningAtTheExitGoesWithTheGameScene)
 TEST_F(Lifecycle, TheEnteringFadeHandsOverToShipMode)
 {
     enterSpace();
-    game.getShipController()->leaveShipMode(false);
+    game.getShipController()->leaveShipMode();
     game.setGameMode(GameMode::Overworld);
     ASSERT_FALSE(game.getShipController()->isInShipMode());
     ScreenEffectManager* effects = shell.screenEffects();

@@ -1,6 +1,8 @@
 #include "flight/ShipController.h"
+#include "game/CommonCommand.h"
 #include "game/SectorFixture.h"
 #include "view/ScreenEffectManager.h"
+#include "world/FleetCaps.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -23,14 +25,30 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
     game.setGameMode(GameMode::Overworld);
     events.clear();
     game.launchFromOverworld(true);
-    EXPECT_EQ(
-        modeCalls(events),
-        (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings", "tactical: ship switch set",
-                  "ship switch: tactical set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                  "tactical: ability bar set", "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
+    EXPECT_EQ(modeCalls(events),
+              (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings",
+                        "tactical: ship switch set", "ship switch: tactical set", "map: buildSpaceFromMap",
+                        "map: launchEncounterForObject", "tactical: setMissionText", "tactical: ability bar set",
+                        "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
     EXPECT_EQ(game.getWorld()->getMessages().get(WorldFactory::GuiLine).text, "Now in SHIP mode...");
+    game.exit();
+}
+
+// Ships sent to one place line up behind each other; back in ship mode the line starts again at its front.
+TEST_F(Transitions, EnteringShipModeStartsTheArrivalLinesAfresh)
+{
+    enterSpaceAsPlayer();
+    const Station* depot = playerStation("Depot", Ogre::Vector3(0, 0, -5000));
+    const Ogre::Vector3 size(40, 20, 60);
+    FleetCaps& fleet = world().getFleet();
+    const Ogre::Vector3 first = fleet.addArrivalOffset(depot, size);
+    ASSERT_NE(fleet.addArrivalOffset(depot, size), first) << "the second ship queues behind the first";
+    game.executeCommonCommand(static_cast<int>(CommonCommand::Tactical));
+    game.executeCommonCommand(static_cast<int>(CommonCommand::Tactical));
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(fleet.addArrivalOffset(depot, size), first);
     game.exit();
 }
 
@@ -88,11 +106,12 @@ TEST_F(Transitions, DockingAndUndocking)
     events.clear();
     game.requestTransition(PendingTransition::Undock);
     game.update(16);
-    EXPECT_EQ(modeCalls(events),
-              (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings",
-                        "tactical: ship switch set", "ship switch: tactical set", "map: buildSpaceFromMap",
-                        "map: launchEncounterForObject", "tactical: ability bar set", "tactical: research cleared",
-                        "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
+    EXPECT_EQ(
+        modeCalls(events),
+        (EventLog{"map: world set", "ship switch: world set", "tactical: applySettings", "tactical: ship switch set",
+                  "ship switch: tactical set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
+                  "tactical: setMissionText", "tactical: ability bar set", "tactical: research cleared",
+                  "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
     EXPECT_NE(game.getWorld(), nullptr);
     EXPECT_EQ(game.getDocked(), nullptr);
     game.exit();

@@ -3,6 +3,7 @@
 #include "frontend/InterfaceCue.h"
 #include "game/SoundFixture.h"
 #include "game/SoundObjectFactory.h"
+#include "view/FrameworkCameraEnvironment.h"
 
 namespace {
 
@@ -153,6 +154,25 @@ TEST_F(Cues, TheMenusPlayTheKeptCuesByKind)
     playInterfaceCue(InterfaceCue::Scroll);
     playInterfaceCue(InterfaceCue::Deny00);
     EXPECT_EQ(made, (std::map<std::string, int>{{"scrollSound00", 1}, {"deny00", 1}}));
+}
+
+// The map cameras of the modes are made from camera environments of their own (the shell's, the mode
+// factory's): each moves with the cues the framework keeps, once it keeps them.
+TEST_F(Cues, EveryCameraEnvironmentOverTheFrameworkGivesItsMapCamerasTheMovementSound)
+{
+    InterfaceSoundCues cues(maker("looping"), true);
+    auto framework = std::make_unique<OgreFramework>();
+    const FrameworkCameraEnvironment shells(*framework, manager);
+    const FrameworkCameraEnvironment modes(*framework, manager);
+    EXPECT_EQ(modes.moveSound(), nullptr) << "no cues kept yet";
+    framework->setInterfaceSoundCues(&cues);
+    for (const FrameworkCameraEnvironment* environment : {&shells, &modes}) {
+        ASSERT_NE(environment->moveSound(), nullptr);
+        environment->moveSound()->start();
+    }
+    EXPECT_EQ(made, (std::map<std::string, int>{{"camMove00", 1}}));
+    EXPECT_TRUE(sound("camMove00")->isPlaying());
+    framework->setInterfaceSoundCues(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Recording doubles of the mode objects the game state gets from its factory. Every call and every
 // deletion is written to one shared event log ("map: showMap", "docked deleted"), so a test reads the
 // order in which the game state called its modes.
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "framework/NameTablesMissions.h"
 #include "game/GameModeFactory.h"
 #include "game/MissionDialog.h"
+#include "game/SpaceHost.h"
 #include "missions/ScriptedMissionManager.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
@@ -176,9 +178,16 @@ public:
     Ogre::Camera* getCamera() const override { return nullptr; }
     void resetCameras() override { record("resetCameras"); }
     void applySettings() override { record("applySettings"); }
+    void setMissionText() override { record("setMissionText"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
-    void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
+    // As the tactical controller does, the switch asks the game state for the new scene's effects.
+    void toggleViewMode() override
+    {
+        viewMode = viewMode == 0 ? 1 : 0;
+        if (host)
+            host->showEffects(viewMode == 1 ? EffectView::ShipSceneTactical : EffectView::OwnSceneTactical);
+    }
     void clearGuiHoverOrCancel() override { record("clearGuiHoverOrCancel"); }
     bool escapePressed() override
     {
@@ -254,6 +263,7 @@ public:
     void removeMarker(int handle) override { record("removeMarker " + std::to_string(handle)); }
 
     int viewMode = 0;
+    SpaceHost* host = nullptr;
 
 private:
     void record(const std::string& call) { events.push_back("tactical: " + call); }
@@ -334,8 +344,10 @@ public:
     }
     void setCameraLight(bool on) override { events.push_back(on ? "cutscenes: light on" : "cutscenes: light off"); }
     Ogre::Vector3 getCameraPosition() const override { return cameraPosition; }
+    OmniCam* getCameraRig() override { return rig; }
 
     Ogre::Vector3 cameraPosition{7.0f, 8.0f, 9.0f};
+    OmniCam* rig = nullptr;
 
 private:
     EventLog& events;
@@ -354,6 +366,8 @@ public:
     void onObjectRemoved(PhysicalObject*) override { record("onObjectRemoved"); }
     void setWorld(WorldFactory* world) override { record(world ? "world set" : "world cleared"); }
     void setTactical(TacticalMode* tactical) override { record(tactical ? "tactical set" : "tactical cleared"); }
+    void setAutoPause(bool on) override { autoPause = on; }
+    std::optional<bool> autoPause;
 
     Ship* controlled = nullptr;
 
@@ -505,9 +519,10 @@ public:
         return std::make_unique<UnifiedInGameGUI>(host, withTactical);
     }
     bool makesPanel = false;
-    std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) override
+    std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory&) override
     {
         auto made = std::make_unique<RecordingTactical>(events);
+        made->host = &host;
         tactical = made.get();
         return made;
     }

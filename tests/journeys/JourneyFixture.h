@@ -19,6 +19,7 @@
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "framework/Hash.h"
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
@@ -37,11 +38,14 @@
 #include "overworld/objects/ships/ShipOverworldObject.h"
 #include "overworld/screens/MapSelection.h"
 #include "ships/Ship.h"
+#include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
 // How far ahead of the player's guns a target is put before each burst: close enough that a shot cannot miss.
 constexpr float pointBlank = 60.0F;
+// How far out along a turret's barrel its target is put: well inside a pulse turret's reach, clear of the hull.
+constexpr float turretRange = 120.0F;
 // The shipped start map's purse.
 constexpr int startCredits = 1500;
 // Steps (of 50 ms) for the game to reach space or the map after the command that asks for it.
@@ -83,6 +87,12 @@ public:
     {
         replaceInPlayer(std::regex("<position [^>]*/>"),
                         "<position x=\"" + number(x) + "\" y=\"0\" z=\"" + number(z) + "\"/>");
+        return *this;
+    }
+    // The player's ship is of that hull.
+    StartMap& playerFlies(const std::string& hull)
+    {
+        replaceInPlayer(std::regex("<objectID attr1=\"[^\"]*\"/>"), "<objectID attr1=\"" + hull + "\"/>");
         return *this;
     }
     // Elements inside the player's ship element, after its credits.

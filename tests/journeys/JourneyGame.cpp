@@ -200,6 +200,7 @@ bool JourneyGame::loadLastSaveInGame()
     return startFromMenu("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast");
 }
 
+// Escape does nothing while a fade covers the screen: the player presses it again once the view shows.
 bool JourneyGame::backToMainMenu()
 {
     if (manager->topState() != gameState)
@@ -212,13 +213,15 @@ bool JourneyGame::backToMainMenu()
 
 bool JourneyGame::openInGameMenu()
 {
-    // The escape key first closes what the player had open (a route being planned on the map, a screen), as it
-    // does for a player, who presses it again.
-    for (int press = 0; press < 3 && gameState->getGameMode() != GameMode::InGameMenu; ++press) {
-        pressKey(OIS::KC_ESCAPE);
-        step();
-    }
-    return gameState->getGameMode() == GameMode::InGameMenu;
+    // The escape key first closes what the player had open (a route being planned on the map, a screen), and does
+    // nothing during a covering fade, so the player presses it again until the menu shows.
+    return stepUntil(
+        [this] {
+            if (gameState->getGameMode() != GameMode::InGameMenu)
+                pressKey(OIS::KC_ESCAPE);
+            return gameState->getGameMode() == GameMode::InGameMenu;
+        },
+        screenChangeSteps);
 }
 
 bool JourneyGame::startFromMenu(const std::string& button)

@@ -15,8 +15,9 @@ public:
 // ---- A held bounty -------------------------------------------------------------------------------------------
 
 // The bounty on a pirate, as a save keeps a running mission in the player's ship element (at the easiest difficulty
-// the mission pays its credit reward as it is). The test hull "wornRaider" is worth 150 on a kill and has a hull a
-// single hit breaks, so that one shot of the player's guns decides the fight.
+// the mission pays its credit reward as it is). The flight HUD and the tactical view hold its line while it runs. The
+// test hull "wornRaider" is worth 150 on a kill and has a hull a single hit breaks, so that one shot of the player's
+// guns decides the fight.
 constexpr int bountyReward = 400;
 constexpr int raiderBounty = 150;
 
@@ -46,7 +47,19 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
 
     intoSpace();
     ASSERT_NE(spaceObject("Lone Raider"), nullptr) << "the pirate is not in space";
+    // The map's mission lines stand in the flight HUD's and the tactical view's mission texts, which the
+    // scripted missions show.
+    const std::string hudText = "HUD/txtMissionHUDText";
+    const std::string tacticalText = "Tactical/txtMissionTacticalText";
+    const auto holds = [this](const std::string& window, const std::string& line) {
+        return game->windowText(window).find(line) != std::string::npos;
+    };
+    const std::string bountyLine = "Bounty: Eliminate target...";
+    EXPECT_TRUE(holds(hudText, bountyLine)) << game->windowText(hudText);
+    EXPECT_TRUE(holds(tacticalText, bountyLine)) << game->windowText(tacticalText);
     ASSERT_TRUE(destroyWithGuns("Lone Raider")) << "the pirate was not destroyed";
+    EXPECT_TRUE(game->stepUntil([&] { return !holds(hudText, "Bounty") && !holds(tacticalText, "Bounty"); }, 100))
+        << "the ended bounty's line stays: " << game->windowText(hudText) << " / " << game->windowText(tacticalText);
 
     backOnMap();
     const int paid = startCredits + raiderBounty + bountyReward;
@@ -497,6 +510,47 @@ TEST_F(Journeys, ThePlayerAttacksAMapShipAndSpaceIsBuiltAroundBoth)
     ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no encounter started";
     EXPECT_NE(spaceObject("Quarry"), nullptr) << "the attacked ship is not in space";
     EXPECT_NE(game->game().getWorld()->getQueries().getPlayerShip(), nullptr);
+}
+
+// The player flies a gunship, looks through its pulse turret (the turret key) and holds the trigger (the right
+// button) on a pirate drone that stands in the barrel's line: the turret the player aims fires, and the drone is
+// hit.
+TEST_F(Journeys, ThePlayerAimsTheGunshipsTurretAndItsFireHitsADrone)
+{
+    ASSERT_TRUE(game->newGame(StartMap().playerAt(openSpaceX, openSpaceZ).playerFlies("lancer01").str()));
+    intoSpace();
+    ASSERT_TRUE(hopIsOver()) << "the hop into space did not end";
+    WorldFactory* world = game->game().getWorld();
+    Ship* player = world->getQueries().getPlayerShip();
+    ASSERT_NE(player, nullptr);
+    const std::string name = "Target Drone";
+    const Ship* drone =
+        world->getFactories().createShip(name, name, hashString("fighterDrone01"), false, Ogre::Quaternion::IDENTITY,
+                                         player->getPosition() + Ogre::Vector3(0, 0, -2000), hashString("pirates"));
+    ASSERT_NE(drone, nullptr);
+    const float whole = drone->getHealth();
+    game->pressKey(OIS::KC_F4);
+    game->step();
+    const Turret* turret = game->game().getShipController()->getCurrentTurret();
+    ASSERT_NE(turret, nullptr) << "the turret key opened no turret view";
+    const bool hit = game->stepUntil(
+        [&] {
+            PhysicalObject* target = spaceObject(name);
+            if (!target)
+                return true;
+            if (target->getHealth() < whole)
+                return true;
+            player->setLinearVelocity(Ogre::Vector3::ZERO);
+            target->setPosition(turret->getWorldPosition() +
+                                turret->getBodyOrientation() * Ogre::Vector3(0, 0, -turretRange));
+            target->setLinearVelocity(Ogre::Vector3::ZERO);
+            game->holdMouseButton(3, true);
+            game->step(4);
+            game->holdMouseButton(3, false);
+            return false;
+        },
+        20);
+    EXPECT_TRUE(hit) << "twenty rounds of held fire in the turret view did not touch the drone";
 }
 
 // A map that is shown stands still at the slowed floor (0.01 after the new game's reset, with no slowing cue)

@@ -24,6 +24,11 @@ public:
         return ++markers;
     }
     void removeWaypointMarker(int marker) override { calls.push_back("remove marker " + std::to_string(marker)); }
+    void moveWaypointMarker(int marker, const Ogre::Vector3& position) override
+    {
+        calls.push_back("move marker " + std::to_string(marker) + " to z " +
+                        std::to_string(static_cast<int>(position.z)));
+    }
     void refreshMissionList() override { ++listRefreshes; }
     void refreshControlPanels() override { ++panelRefreshes; }
     void requestEncounter() override { calls.emplace_back("encounter request"); }

@@ -27,13 +27,14 @@ public:
     bool isPaused() const override { return false; }
     void enterShipMode(bool, bool) override { calls.push_back("enterShipMode"); }
     void enterTactical(bool) override { calls.push_back("enterTactical"); }
-    void fadeInBlack(float, float) override { calls.push_back("fadeInBlack"); }
+    void fadeInBlack(float, float, bool) override { calls.push_back("fadeInBlack"); }
     bool isScreenCovered() const override { return screenCovered; }
+    void showEffects(EffectView view) override { shownViews.push_back(view); }
     void followWithDust(OmniCam* rig) override { dustRig = rig; }
     void closeMenuToShipMode() override {}
     void setTarget(PhysicalObject*, bool) override { calls.push_back("setTarget"); }
     bool isShipChangePermitted() const override { return true; }
-    bool isOverworldActive() const override { return false; }
+    bool isOverworldActive() const override { return overworldActive; }
     void toggleShipSwitchFromPanel() override { calls.push_back("toggleShipSwitchFromPanel"); }
     bool isTimeDilationActive() const override { return timeDilation; }
     void startTimeDilation(float, bool) override { calls.push_back("startTimeDilation"); }
@@ -52,6 +53,8 @@ public:
     bool timeDilation = false;
     bool screenCovered = false;
     OmniCam* dustRig = nullptr;
+    std::vector<EffectView> shownViews;
+    bool overworldActive = false;
 
 private:
     Ogre::SceneManager* shipScene;

@@ -67,6 +67,7 @@ public:
     void onObjectRemoved(PhysicalObject*) override {}
     void setWorld(WorldFactory*) override {}
     void setTactical(TacticalMode*) override {}
+    void setAutoPause(bool) override {}
     std::vector<std::string> calls;
 };
 

@@ -121,6 +121,31 @@ TEST_F(TacticalEntryTest, TheShipSceneViewTakesTheDustAlong)
     EXPECT_EQ(host->dustRig, &tactical->currentCamera()) << "entered over the ship scene";
 }
 
+// Each switch between the scenes shows the new scene's effect set and fades it in from black; in space the map
+// built, the ship scene's camera brings its own light and takes it away again when the view leaves it.
+TEST_F(TacticalEntryTest, EachSceneSwitchShowsItsEffectsFadedInAndLightsTheShipScene)
+{
+    host->overworldActive = true;
+    tactical->setViewMode(0);
+    tactical->enter(nullptr, false);
+    clearLogs();
+    tactical->toggleViewMode();
+    EXPECT_EQ(host->shownViews, std::vector<EffectView>{EffectView::ShipSceneTactical});
+    EXPECT_EQ(count(host->calls, "fadeInBlack"), 1);
+    MapCam& shipSceneCamera = tactical->currentCamera();
+    EXPECT_NE(shipSceneCamera.getLight(), nullptr);
+
+    tactical->toggleViewMode();
+    EXPECT_EQ(host->shownViews, (std::vector<EffectView>{EffectView::ShipSceneTactical, EffectView::OwnSceneTactical}));
+    EXPECT_EQ(count(host->calls, "fadeInBlack"), 2);
+    EXPECT_EQ(shipSceneCamera.getLight(), nullptr);
+    EXPECT_EQ(tactical->currentCamera().getLight(), nullptr);
+
+    tactical->toggleViewMode();
+    tactical->exit();
+    EXPECT_EQ(shipSceneCamera.getLight(), nullptr) << "leaving the mode over the ship scene";
+}
+
 // The menu opened over the view takes the GUI's root; Resume must hand the main sheet back.
 class TacticalReentryTest : public TacticalFixture
 {

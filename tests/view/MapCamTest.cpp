@@ -121,6 +121,19 @@ TEST_F(MapCamTest, MovementSoundFadesATenthOfASecondAfterTheMovement)
     EXPECT_EQ(sound.fades, 2);
 }
 
+// A camera made before its environment had a movement sound moves with the one the environment has later.
+TEST_F(MapCamTest, AMovementSoundGivenAfterTheCameraWasMadeIsHeard)
+{
+    environment.move = nullptr;
+    mapView();
+    frame(0.001f, 0.5f, 0, 0.05f);
+    RecordingMoveSound later;
+    environment.move = &later;
+    frame(0.001f, 0.5f, 0, 0.05f);
+    EXPECT_EQ(later.starts, 1);
+    EXPECT_EQ(sound.starts, 0);
+}
+
 TEST_F(MapCamTest, IdleAndDriftKeepTheFrameInputAndStaySilent)
 {
     rig.stop();

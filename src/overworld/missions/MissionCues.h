@@ -23,8 +23,11 @@ public:
     // The HUD's marker at the position; 0 when no flight is running.
     virtual int createWaypointMarker(const Ogre::Vector3& position) = 0;
     virtual void removeWaypointMarker(int marker) = 0;
+    // The marker points at the position from now on.
+    virtual void moveWaypointMarker(int marker, const Ogre::Vector3& position) = 0;
     virtual void refreshMissionList() = 0;
-    // Only while an encounter is flown outside the simulator.
+    // The flight HUD's and the tactical view's mission lines show the missions as they now stand (only while an
+    // encounter is flown outside the simulator).
     virtual void refreshControlPanels() = 0;
     // From the map into space at the player's place (an escorted ship under attack close by).
     virtual void requestEncounter() = 0;

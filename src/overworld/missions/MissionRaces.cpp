@@ -71,6 +71,10 @@ void MissionRaces::placeMarkerAtNextGate(Mission_LibraryObject& mission)
     MissionCues* cues = lifeCycle.getCues();
     if (!cues)
         return;
+    if (mission.waypointMarker != 0 && !mission.goToPosition.empty()) {
+        cues->moveWaypointMarker(mission.waypointMarker, mission.goToPosition.front());
+        return;
+    }
     if (mission.waypointMarker != 0)
         cues->removeWaypointMarker(mission.waypointMarker);
     mission.waypointMarker =

@@ -188,7 +188,7 @@ TEST_F(MissionRacesTest, AReachedWayPointIsTakenOffWithTheCueAndTheMarkerMoves)
     cues.calls.clear();
     map->missionLifeCycle().stepMissions(0.1f);
     EXPECT_EQ(race->goToPosition, std::vector<Ogre::Vector3>(fourGates.begin() + 1, fourGates.end()));
-    EXPECT_EQ(cues.calls, (std::vector<std::string>{"gate cue", "remove marker 1", "create marker"}));
+    EXPECT_EQ(cues.calls, (std::vector<std::string>{"gate cue", "move marker 1 to z -6000"}));
 }
 
 TEST_F(MissionRacesTest, GatesAwayFromTheTrackCountForNoRace)
