@@ -226,11 +226,17 @@ bool GameInputRouter::keyReleased(OIS::KeyCode key)
     return true;
 }
 
-bool GameInputRouter::mouseMoved(float relativeX, float relativeY, float relativeZ)
+bool GameInputRouter::mouseMoved(const OIS::MouseState& state)
 {
+    const float relativeX = static_cast<float>(state.X.rel);
+    const float relativeY = static_cast<float>(state.Y.rel);
+    const float relativeZ = static_cast<float>(state.Z.rel);
     GameShell& shell = game.shell;
     shell.injectMouseWheel(relativeZ * 0.25f * game.frameSeconds);
-    shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
+    if (game.mode == GameMode::Ship && game.shipController && game.shipController->steersWithMouse())
+        shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
+    else
+        shell.injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
     const float x = static_cast<float>(static_cast<int>(shell.cursorX()));
     const float y = static_cast<float>(static_cast<int>(shell.cursorY()));
     if (game.mode == GameMode::Ship && game.shipController)

@@ -23,7 +23,9 @@ public:
 
     bool keyPressed(OIS::KeyCode key, char32_t text);
     bool keyReleased(OIS::KeyCode key);
-    bool mouseMoved(float relativeX, float relativeY, float relativeZ);
+    // While the mouse steers the ship its motion, times the options' mouse factor, moves the cursor; in every
+    // other mode and screen the drawn cursor stands where the system pointer is, so clicks land where it points.
+    bool mouseMoved(const OIS::MouseState& state);
     bool mousePressed(OIS::MouseButtonID button);
     bool mouseReleased(OIS::MouseButtonID button);
     bool joystickButtonPressed(int button, int device);

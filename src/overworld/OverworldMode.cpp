@@ -44,6 +44,9 @@
 namespace {
 
 const char* const hoverWindow = "Overworld/txtMouseOver";
+const char* const routeHint =
+    "Route: click the selection button to go there, hold Shift and click to add a way-point, Escape drops it.";
+const float routeHintSeconds = 8.0f;
 const char* const previewWindow = "Overworld/Selection/rttImage";
 const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
@@ -151,6 +154,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     gui.centreCursor = centreMapCursor;
     gui.playGoToPoint = [&host] { host.playCue(Cue::GoToPoint); };
     gui.playConfirm = [&host] { host.playCue(Cue::Confirm02); };
+    gui.routeStarted = [this] { mapScreens->showMessage(routeHint, routeHintSeconds); };
     mapPointer = std::make_unique<MapPointer>(sceneManager, overworld->frame(), *mapScene, *mapSelection,
                                               overworld->lists(), std::move(gui));
     overworld->setMarkerView(&mapScene->markers());

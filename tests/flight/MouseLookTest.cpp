@@ -242,3 +242,39 @@ TEST_F(MouseLook, TheSettingSwitchesTheMode)
 }
 
 } // namespace
+
+// In a window the system pointer and the drawn cursor are one: wherever the cursor is a pointer (the free mouse of
+// the orbit view, the map, the in-game menu) it stands where the system pointer is, whatever the mouse factor;
+// only a mouse that steers moves its cursor by the motion times the factor.
+TEST_F(MouseLook, TheDrawnCursorStaysUnderThePointerUnlessTheMouseSteers)
+{
+    Options options;
+    options.mouseSpeedMultiplier = 1.5f;
+    shell.settings = &options;
+    game.applyOptions();
+    const auto move = [this](int absX, int absY, int relX, int relY) {
+        OIS::MouseState state;
+        state.width = 1280;
+        state.height = 800;
+        state.X.abs = absX;
+        state.Y.abs = absY;
+        state.X.rel = relX;
+        state.Y.rel = relY;
+        game.mouseMoved(OIS::MouseEvent(nullptr, state));
+        return std::make_pair(shell.cursorX(), shell.cursorY());
+    };
+    chaseView();
+    shell.injectMousePosition(640.0f, 400.0f);
+    EXPECT_EQ(move(700, 420, 60, 20), std::make_pair(730.0f, 430.0f)) << "the steering stick takes the factor";
+
+    press(OIS::KC_F6);
+    ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    EXPECT_EQ(move(900, 300, 200, -120), std::make_pair(900.0f, 300.0f));
+    for (GameMode mode : {GameMode::Overworld, GameMode::InGameMenu, GameMode::Tactical}) {
+        game.setGameMode(mode);
+        EXPECT_EQ(move(150 + static_cast<int>(mode), 620, -750, 320),
+                  std::make_pair(150.0f + static_cast<float>(mode), 620.0f))
+            << "mode " << static_cast<int>(mode);
+    }
+    shell.settings = nullptr;
+}
