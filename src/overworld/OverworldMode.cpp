@@ -44,8 +44,7 @@
 namespace {
 
 const char* const hoverWindow = "Overworld/txtMouseOver";
-const char* const routeHint =
-    "Route: click the selection button to go there, hold Shift and click to add a way-point, Escape drops it.";
+const char* const routeHint = "Route: click to go there, Shift + click adds a way-point, Escape drops it.";
 const float routeHintSeconds = 8.0f;
 const char* const previewWindow = "Overworld/Selection/rttImage";
 const float hoverOffset = 0.02f;

@@ -66,6 +66,8 @@ for ((try = 0; try < 3; try++)); do
   wait_logged "Overworld: ordered onto Fort Halden" 1 10 && break
 done
 logged_at_least "Overworld: ordered onto Fort Halden" 1 || fail "the right click on Fort Halden gave no order"
+# The pointer goes out of the way while the ship flies: once space is built, moving the mouse steers the ship.
+park
 wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ship ordered onto Fort Halden never stopped"
 stopped=$(last_logged "Overworld: player ship stopped at ")
 echo "order: from $start ($(distance_to_fort "$start") off the fort) to $stopped ($(distance_to_fort "$stopped") off)"
@@ -79,7 +81,6 @@ wait_logged "Overworld: encounter built at " 1 60 || fail "reaching Fort Halden 
 built=$(last_logged "Overworld: encounter built at ")
 echo "encounter: $built"
 [[ "$built" == "Fort Halden with "* ]] || fail "space was not built at Fort Halden: $built"
-park
 wait_hop_end "$hops"
 space=$(space_shown arrived)
 above "$(leave_refused "$space")" 20 || fail "the HUD does not read OVERWORLD - UNAVAILABLE next to the fort"

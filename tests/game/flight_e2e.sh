@@ -6,8 +6,8 @@
 # radar's own texture that the test program reads back; the enemy key locks the
 # worn pirate ahead (its health bar and its live picture on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
-# recharge; every camera key changes the message line, and firing in the cockpit view leaves it clear of glare; the command view's armed go-to click shows its marker
-# and its distance; the chase view shows the own hull lit; W and the
+# recharge; every camera key changes the message line, and firing in the cockpit view leaves it clear of glare;
+# the command view's armed go-to click shows its marker and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs), and so does the yaw axis of
 # the joystick double that the game opened as its joystick, and so does the mouse that looks right in the
