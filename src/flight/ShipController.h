@@ -110,6 +110,9 @@ public:
     // The HUD's mission text shows the map's status lines of the running missions.
     void refreshMissionHudText();
     bool isHudShown() const { return hud && hud->isShown(); }
+    // The mouse flies the ship or turns the camera (every mouse mode but the GUI's): the cursor is then a stick
+    // moved by the mouse's motion, not the system pointer.
+    bool steersWithMouse() const { return hud && hud->getMouseMode() != ShipHud::MouseMode::Gui; }
     ShipHud* getHud() const { return hud.get(); }
     PhysicalObject* getHudTarget() const override { return hud ? hud->getTarget() : nullptr; }
     // The HUD selects the object as its target (nothing without a HUD).

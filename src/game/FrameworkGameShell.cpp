@@ -25,6 +25,7 @@
 #include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
+#include "platform/WindowPointer.h"
 #include "view/OgreRttTarget.h"
 #include "view/RttTrackImageHandler.h"
 #include "view/ScreenEffectManager.h"
@@ -313,6 +314,15 @@ void FrameworkGameShell::syncMouseCursor()
     const OIS::MouseState& state = framework.mouse->getMouseState();
     const CEGUI::Vector2f cursor = gui().getMouseCursor().getPosition();
     gui().injectMouseMove(static_cast<float>(state.X.abs) - cursor.d_x, static_cast<float>(state.Y.abs) - cursor.d_y);
+}
+
+void FrameworkGameShell::movePointer(int x, int y)
+{
+    if (!framework.renderWindow)
+        return;
+    std::size_t windowHandle = 0;
+    framework.renderWindow->getCustomAttribute("WINDOW", &windowHandle);
+    platform::WindowPointer(windowHandle).moveTo(x, y);
 }
 
 void FrameworkGameShell::injectMouseWheel(float change)

@@ -46,6 +46,7 @@ public:
     void injectMouseMove(float relativeX, float relativeY) override;
     void injectMousePosition(float x, float y) override;
     void syncMouseCursor() override;
+    void movePointer(int x, int y) override;
     void injectMouseWheel(float change) override;
     void injectMouseButton(int button, bool pressed) override;
     void injectKey(int key, char32_t text) override;

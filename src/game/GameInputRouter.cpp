@@ -230,11 +230,42 @@ bool GameInputRouter::keyReleased(OIS::KeyCode key)
     return true;
 }
 
-bool GameInputRouter::mouseMoved(float relativeX, float relativeY, float relativeZ)
+Ogre::Vector2 GameInputRouter::steeringMotion(const OIS::MouseState& state)
 {
+    constexpr int edgeMargin = 40; // pixels
+    // The jump back to the centre comes as motion of its own, maybe together with the player's next move.
+    const Ogre::Vector2 motion(static_cast<float>(state.X.rel) - recentringJump.x,
+                               static_cast<float>(state.Y.rel) - recentringJump.y);
+    recentringJump = Ogre::Vector2::ZERO;
+    const int centreX = state.width / 2;
+    const int centreY = state.height / 2;
+    const bool roomy = state.width > 2 * edgeMargin && state.height > 2 * edgeMargin;
+    const bool nearEdge = state.X.abs < edgeMargin || state.Y.abs < edgeMargin ||
+                          state.X.abs >= state.width - edgeMargin || state.Y.abs >= state.height - edgeMargin;
+    if (roomy && nearEdge) {
+        game.shell.movePointer(centreX, centreY);
+        recentringJump =
+            Ogre::Vector2(static_cast<float>(centreX - state.X.abs), static_cast<float>(centreY - state.Y.abs));
+    }
+    return motion;
+}
+
+bool GameInputRouter::mouseMoved(const OIS::MouseState& state)
+{
+    float relativeX = static_cast<float>(state.X.rel);
+    float relativeY = static_cast<float>(state.Y.rel);
+    const float relativeZ = static_cast<float>(state.Z.rel);
     GameShell& shell = game.shell;
     shell.injectMouseWheel(relativeZ * 0.25f * game.frameSeconds);
-    shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
+    if (game.mode == GameMode::Ship && game.shipController && game.shipController->steersWithMouse()) {
+        const Ogre::Vector2 motion = steeringMotion(state);
+        relativeX = motion.x;
+        relativeY = motion.y;
+        shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
+    } else {
+        recentringJump = Ogre::Vector2::ZERO;
+        shell.injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+    }
     const float x = static_cast<float>(static_cast<int>(shell.cursorX()));
     const float y = static_cast<float>(static_cast<int>(shell.cursorY()));
     if (game.mode == GameMode::Ship && game.shipController)

@@ -5,6 +5,7 @@
 // docked and tactical modes. Owned by the game state; the events come from its input callbacks.
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
+#include <OgreVector.h>
 
 class GameState;
 class ModeInput;
@@ -23,7 +24,11 @@ public:
 
     bool keyPressed(OIS::KeyCode key, char32_t text);
     bool keyReleased(OIS::KeyCode key);
-    bool mouseMoved(float relativeX, float relativeY, float relativeZ);
+    // While the mouse steers the ship its motion, times the options' mouse factor, moves the cursor; in every
+    // other mode and screen the drawn cursor stands where the system pointer is, so clicks land where it points.
+    // A steering mouse never runs into the window's edge: near it the system pointer goes back to the window's
+    // centre, and the motion of that jump steers nothing.
+    bool mouseMoved(const OIS::MouseState& state);
     bool mousePressed(OIS::MouseButtonID button);
     bool mouseReleased(OIS::MouseButtonID button);
     bool joystickButtonPressed(int button, int device);
@@ -51,6 +56,10 @@ private:
     void abilityCommand(CommonCommand command);
     void shipKey(int key);
 
+    // Steering: the pointer's own motion, without the jump of its last re-centring.
+    Ogre::Vector2 steeringMotion(const OIS::MouseState& state);
+
     GameState& game;
     int polygonModeStep = 0;
+    Ogre::Vector2 recentringJump = Ogre::Vector2::ZERO;
 };

@@ -92,6 +92,8 @@ public:
     virtual void injectMousePosition(float x, float y) = 0;
     // Shows the default cursor and moves it to where the input mouse is, which the menus left behind.
     virtual void syncMouseCursor() = 0;
+    // Puts the system pointer at a pixel of the game's window; nothing without a window.
+    virtual void movePointer(int x, int y) = 0;
     virtual void injectMouseWheel(float change) = 0;
     virtual void injectMouseButton(int button, bool pressed) = 0;
     // A key press for the GUI, with the character it typed (0 for none).

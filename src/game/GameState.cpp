@@ -780,8 +780,7 @@ bool GameState::keyReleased(const OIS::KeyEvent& event)
 
 bool GameState::mouseMoved(const OIS::MouseEvent& event)
 {
-    const OIS::MouseState& state = event.state;
-    return input->mouseMoved(state.X.rel, state.Y.rel, state.Z.rel);
+    return input->mouseMoved(event.state);
 }
 
 bool GameState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)

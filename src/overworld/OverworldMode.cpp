@@ -45,6 +45,8 @@
 namespace {
 
 const char* const hoverWindow = "Overworld/txtMouseOver";
+const char* const routeHint = "Route: click to go there, Shift + click adds a way-point, Escape drops it.";
+const float routeHintSeconds = 8.0f;
 const char* const previewWindow = "Overworld/Selection/rttImage";
 const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
@@ -152,6 +154,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     gui.centreCursor = centreMapCursor;
     gui.playGoToPoint = [&host] { host.playCue(Cue::GoToPoint); };
     gui.playConfirm = [&host] { host.playCue(Cue::Confirm02); };
+    gui.routeStarted = [this] { mapScreens->showMessage(routeHint, routeHintSeconds); };
     mapPointer = std::make_unique<MapPointer>(sceneManager, overworld->frame(), *mapScene, *mapSelection,
                                               overworld->lists(), std::move(gui));
     overworld->setMarkerView(&mapScene->markers());

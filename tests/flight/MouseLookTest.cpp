@@ -241,4 +241,74 @@ TEST_F(MouseLook, TheSettingSwitchesTheMode)
     shell.settings = nullptr;
 }
 
+// In a window the system pointer and the drawn cursor are one: wherever the cursor is a pointer (the free mouse of
+// the orbit view, the map, the in-game menu) it stands where the system pointer is, whatever the mouse factor;
+// only a mouse that steers moves its cursor by the motion times the factor.
+TEST_F(MouseLook, TheDrawnCursorStaysUnderThePointerUnlessTheMouseSteers)
+{
+    Options options;
+    options.mouseSpeedMultiplier = 1.5f;
+    shell.settings = &options;
+    game.applyOptions();
+    const auto move = [this](int absX, int absY, int relX, int relY) {
+        OIS::MouseState state;
+        state.width = 1280;
+        state.height = 800;
+        state.X.abs = absX;
+        state.Y.abs = absY;
+        state.X.rel = relX;
+        state.Y.rel = relY;
+        game.mouseMoved(OIS::MouseEvent(nullptr, state));
+        return std::make_pair(shell.cursorX(), shell.cursorY());
+    };
+    chaseView();
+    shell.injectMousePosition(640.0f, 400.0f);
+    EXPECT_EQ(move(700, 420, 60, 20), std::make_pair(730.0f, 430.0f)) << "the steering stick takes the factor";
+
+    press(OIS::KC_F6);
+    ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    EXPECT_EQ(move(900, 300, 200, -120), std::make_pair(900.0f, 300.0f));
+    for (GameMode mode : {GameMode::Overworld, GameMode::InGameMenu, GameMode::Tactical}) {
+        game.setGameMode(mode);
+        EXPECT_EQ(move(150 + static_cast<int>(mode), 620, -750, 320),
+                  std::make_pair(150.0f + static_cast<float>(mode), 620.0f))
+            << "mode " << static_cast<int>(mode);
+    }
+    shell.settings = nullptr;
+}
+
+// A steering mouse in a window never runs into the window's edge, where no motion would come any more: near it the
+// pointer is put back at the centre, and that jump, arriving as motion of its own or with the next move, steers
+// nothing.
+TEST_F(MouseLook, TheSteeringPointerIsRecentredAtTheWindowsEdgeWithoutSteeringTheJump)
+{
+    const auto move = [this](int absX, int absY, int relX, int relY) {
+        OIS::MouseState state;
+        state.width = 1280;
+        state.height = 800;
+        state.X.abs = absX;
+        state.Y.abs = absY;
+        state.X.rel = relX;
+        state.Y.rel = relY;
+        game.mouseMoved(OIS::MouseEvent(nullptr, state));
+        return std::make_pair(shell.cursorX(), shell.cursorY());
+    };
+    const auto recentred = [this] { return std::count(events.begin(), events.end(), "pointer moved to 640 400"); };
+    chaseView();
+    shell.injectMousePosition(640.0f, 400.0f);
+    move(1100, 400, 20, 0);
+    EXPECT_EQ(recentred(), 0) << "away from the edge the pointer stays where it is";
+    const std::pair<float, float> atEdge = move(1262, 400, 30, 0);
+    EXPECT_EQ(recentred(), 1);
+    // The jump back (-622) and the player's next move (+10) in one report: only the move steers.
+    EXPECT_EQ(move(650, 400, -612, 0), std::make_pair(atEdge.first + 10.0f, atEdge.second));
+    move(660, 400, 10, 0);
+    EXPECT_EQ(recentred(), 1);
+
+    // A free cursor is the pointer itself: it may go to the edge.
+    press(OIS::KC_F6);
+    move(1275, 795, 100, 100);
+    EXPECT_EQ(recentred(), 1);
+}
+
 } // namespace

@@ -76,6 +76,10 @@ public:
         cursorAtY = std::clamp(y, 0.0f, mouseAreaHeight());
     }
     void syncMouseCursor() override { events.push_back("mouse cursor synchronised"); }
+    void movePointer(int x, int y) override
+    {
+        events.push_back("pointer moved to " + std::to_string(x) + " " + std::to_string(y));
+    }
     void injectMouseWheel(float) override {}
     void injectMouseButton(int, bool) override {}
     void injectKey(int key, char32_t text) override

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player's first hour on the real game, from New Game on the shipped start map, done the way the game's own
-# Guide tells it: the map shows; the map order on a base (the order button, the right mouse button, on Fort Halden)
-# sends the ship there, and it stops at the fort; the overworld key (shift+Return) builds space at the fort and the
+# Guide tells it, with the mouse as a new player has it (the options' mouse factor untouched): the map shows;
+# hovering Fort Halden names it beside the pointer; the map order on a base (the order button, the right mouse
+# button, on Fort Halden) sends the ship there, and reaching the fort builds space there by itself, where the
 # ship's view shows; targeted with the next-target key, the fort takes the ship in as it flies on into the bay; the
 # docked screens show the base, its commerce and its missions board, and the launch button takes the ship out again,
 # where, once the HUD reads OVERWORLD - AVAILABLE, the overworld key takes it back to the map; a quick save keeps
@@ -17,6 +18,8 @@ source "$here/../support/mission_texts.sh"
 source "$here/../support/base_board.sh"
 
 enter_game_copy "$1" "$2"
+# The mouse settings a new game starts with: the drawn cursor must stay under the pointer by itself.
+rm -f Config/gameplayConfig.cfg1
 trap 'xdotool mouseup 3 keyup s 2>/dev/null || true; leave_run_copy' EXIT
 
 # Fort Halden's place on the start map, and its arrival distance (half the radius of a base, 100).
@@ -43,26 +46,39 @@ map=$(map_shown map)
 wait_logged "Overworld: base Fort Halden in view at " 1 60 || fail "Fort Halden is not in view on the map"
 read -r fort_u fort_v <<< "$(last_logged "Overworld: base Fort Halden in view at ")"
 echo "Fort Halden on the map at $fort_u $fort_v"
-start=$(last_logged "Overworld: player ship shown at ")
+
+# Hovering the fort names it in white just right of and below the pointer, where the map is dark.
+hover_name() {
+  count_where "$1" "$(awk -v u="$fort_u" 'BEGIN { print u + 0.02 }')" "$(awk -v v="$fort_v" 'BEGIN { print v + 0.015 }')" \
+    0.07 0.025 'r>0.8' 'g>0.8' 'b>0.8'
+}
 resync_cursor
+point "$fort_u" "$fort_v"
+wait_logged "Overworld: hovering Fort Halden" 1 20 || fail "hovering Fort Halden named nothing"
+hovered=$(wait_shot hover_fort hover_name $(($(hover_name "$map") + 60)) 20)
+echo "hover: white pixels beside the pointer $(hover_name "$map") before, $(hover_name "$hovered") on the fort"
+above "$(hover_name "$hovered")" $(($(hover_name "$map") + 60)) || fail "no name drawn beside the pointer on Fort Halden"
+
+start=$(last_logged "Overworld: player ship shown at ")
+hops=$(hops_ended)
 for ((try = 0; try < 3; try++)); do
   click_at "$fort_u" "$fort_v" 3
   wait_logged "Overworld: ordered onto Fort Halden" 1 10 && break
 done
 logged_at_least "Overworld: ordered onto Fort Halden" 1 || fail "the right click on Fort Halden gave no order"
+# The pointer goes out of the way while the ship flies: once space is built, moving the mouse steers the ship.
+park
 wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ship ordered onto Fort Halden never stopped"
 stopped=$(last_logged "Overworld: player ship stopped at ")
 echo "order: from $start ($(distance_to_fort "$start") off the fort) to $stopped ($(distance_to_fort "$stopped") off)"
 awk -v d="$(distance_to_fort "$stopped")" -v a="$fort_arrival" 'BEGIN { exit !(d < a + 5) }' ||
   fail "the ship did not fly to Fort Halden: it stopped at $stopped"
-park
-arrived=$(wait_shot at_fort map_frame 0.5 20)
-above "$(changed "$map" "$arrived" 0 0.1 1 0.65)" 100 || fail "the map on screen did not follow the ship to the fort"
 echo "docked screens after the order: $(logged "Docked: screen DockedMain shown")"
 
-# At the fort the overworld key builds space there: the fort's station and its ships, and the ship's view.
-hops=$(hops_ended)
-built=$(into_space 1)
+# Reaching the fort builds space there by itself, as the Guide says: the fort's station and its ships, and the
+# ship's view, with no key pressed.
+wait_logged "Overworld: encounter built at " 1 60 || fail "reaching Fort Halden built no space there"
+built=$(last_logged "Overworld: encounter built at ")
 echo "encounter: $built"
 [[ "$built" == "Fort Halden with "* ]] || fail "space was not built at Fort Halden: $built"
 wait_hop_end "$hops"

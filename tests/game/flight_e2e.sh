@@ -6,8 +6,8 @@
 # radar's own texture that the test program reads back; the enemy key locks the
 # worn pirate ahead (its health bar and its live picture on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
-# recharge; every camera key changes the message line; the command view's armed go-to click shows its marker
-# and its distance; the chase view shows the own hull lit; W and the
+# recharge; every camera key changes the message line, and firing in the cockpit view leaves it clear of glare;
+# the command view's armed go-to click shows its marker and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs), and so does the yaw axis of
 # the joystick double that the game opened as its joystick, and so does the mouse that looks right in the
@@ -202,6 +202,23 @@ above "$(greenness "$recharging" 0.304 0.257 0.01 0.008)" -0.15 && fail "the rec
 # switch_view KEY NAME: the view key, then screenshots until the message line differs from the screenshot $before;
 # prints the last, saved as NAME.
 message_changed() { changed "$before" "$1" 0.2 0.02 0.6 0.035; }
+# cockpit_fire: in the cockpit view, with nothing ahead any more, the guns fire for a few screenshots; the flashes
+# at their mouths, a few units ahead of the pilot, stay sparks and leave the view clear (no white glare over it).
+cockpit_fire() {
+  local firing glare=0 white_share i
+  wait_shown_frames 10
+  xdotool mousedown --window "$window" 3
+  for ((i = 0; i < 6; i++)); do
+    wait_shown_frames 2
+    firing=$(shot cockpit_firing_$i)
+    white_share=$(white "$firing" 0.15 0.2 0.7 0.5)
+    above "$white_share" "$glare" && glare=$white_share
+  done
+  xdotool mouseup --window "$window" 3
+  echo "cockpit firing: white share of the view at most $glare"
+  above "$glare" 0.05 && fail "firing whites out the cockpit view"
+  return 0
+}
 switch_view() {
   xdotool key --window "$window" --clearmodifiers "$1"
   wait_shot "$2" message_changed 0 20
@@ -214,6 +231,7 @@ for key in F2 F1 F6 F4 F5 F3; do
   difference=$(message_changed "$view")
   echo "view $key: message line changed in $difference pixels"
   [[ "$difference" -gt 0 ]] || fail "no message for the view key $key"
+  [[ $key == F1 ]] && cockpit_fire
   before=$view
 done
 

@@ -15,6 +15,8 @@ public:
     FollowObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, MapOverworldObject* target);
 
     bool update(float frameTime) override;
+    // A follower keeps up with a moving target: it counts as there a frame's flight ahead of the target.
+    bool hasArrived() const override { return GoToPositionOverworldCommand::hasArrived(); }
     void applyInSpace(bool entering) override;
 
 protected:

@@ -30,6 +30,11 @@ bool GoToObjectOverworldCommand::update(float frameTime)
     return stepToTarget();
 }
 
+bool GoToObjectOverworldCommand::hasArrived() const
+{
+    return ship.getPosition().distance(getTargetPosition()) < getArrivalDistance();
+}
+
 std::vector<Ogre::Vector3> GoToObjectOverworldCommand::getWaypoints() const
 {
     if (!target)

@@ -246,6 +246,7 @@ void MapPointer::placeGoToMarkerAtPointer()
     }
     setPointerModeGoTo();
     scene.startGoToMarker(scene.camera().pickPlanePoint(at.x, at.y, height));
+    gui.routeStarted();
 }
 
 void MapPointer::confirmRoute()

@@ -38,6 +38,8 @@ public:
         std::function<void()> centreCursor;
         std::function<void()> playGoToPoint;
         std::function<void()> playConfirm;
+        // An order on empty map started a route: the map says how to end or drop it.
+        std::function<void()> routeStarted;
     };
 
     // One movement of the mouse: the device's relative movement and wheel, and where the cursor is.

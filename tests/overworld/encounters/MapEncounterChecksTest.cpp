@@ -198,4 +198,23 @@ TEST_F(MapEncounterChecksTest, ThePlayerLeavesTheEncountersPlaceOnlyAtItsArrival
     EXPECT_FALSE(map->encounterChecks().canLeaveEncounter(false)) << "the simulator ends in the docked mode";
 }
 
+// The player's order onto a base ends where the base's contact begins, whatever the frame time: the ship never
+// stops a frame's flight short of the arrival distance, where nothing would happen.
+TEST_F(MapEncounterChecksTest, AnOrderOntoABaseEndsInItsEncounter)
+{
+    BaseOverworldObject& base = *addBase({0, 0, 0});
+    PlayerOverworldObject& player = *addPlayer({0, 0, 0});
+    for (float frameTime : {0.02f, 0.1f, 0.35f, 1.0f, 2.5f}) {
+        host.log.clear();
+        player.setPosition({0, 0, 60});
+        player.orderOnObject(base, true);
+        ASSERT_TRUE(player.hasOrderOn(base));
+        for (int step = 0; step < 5000 && player.hasOrderOn(base) && !askedForSpace(); ++step)
+            stepPlayer(player, frameTime);
+        stepPlayer(player, frameTime);
+        EXPECT_TRUE(askedForSpace()) << "frames of " << frameTime << " s: stopped "
+                                     << player.getPosition().distance(base.getPosition()) << " from the base";
+    }
+}
+
 } // namespace

@@ -37,6 +37,7 @@ protected:
         calls.centreCursor = [] {};
         calls.playGoToPoint = [] {};
         calls.playConfirm = [this] { ++confirms; };
+        calls.routeStarted = [this] { ++routeHints; };
         return calls;
     }
 
@@ -47,6 +48,7 @@ protected:
     Ogre::Vector2 cursor{0.7f, 0.7f};
     bool overGui = false;
     int confirms = 0;
+    int routeHints = 0;
     MapPointer pointer{ogre.sceneManager(), map->frame(), scene, selection, map->lists(), gui()};
 };
 
@@ -61,14 +63,20 @@ TEST_F(MapPointerTest, AnOrderClickOnEmptyMapPlacesAGoToPointThatASelectClickSen
     EXPECT_NEAR(point.y, 0.0f, 1e-3f);
     EXPECT_GT(point.x, 0.0f); // right of the ship, as the cursor is
     EXPECT_GT(point.z, 0.0f); // below the middle: toward the camera
+    EXPECT_EQ(routeHints, 1) << "the map says how a route goes on";
+    cursor = {0.8f, 0.6f};
+    pointer.onSelectReleased(true);
+    EXPECT_EQ(scene.getGoToPoints().size(), 2u) << "a Shift click adds a way-point";
+    EXPECT_EQ(routeHints, 1) << "only the route's start is explained";
+    const Vector3 end = scene.getGoToPoints().back();
     pointer.onSelectReleased(false);
     EXPECT_EQ(player->getCommandKind(), OverworldCommandType::GoToPositions);
     EXPECT_FALSE(scene.hasGoToMarkers());
     EXPECT_EQ(map->frame().getMouseMode(), MapMouseMode::Plain);
     EXPECT_EQ(map->frame().getSubState(), MapSubState::Plain);
-    const float start = player->getPosition().distance(point);
+    const float start = player->getPosition().distance(end);
     stepMap(0.5f, 200);
-    EXPECT_LT(player->getPosition().distance(point), std::min(10.0f, start / 10.0f));
+    EXPECT_LT(player->getPosition().distance(end), std::min(10.0f, start / 10.0f));
 }
 
 TEST_F(MapPointerTest, NoOrderWhileAScreenIsOpenOnlyTheCameraIsCaptured)
