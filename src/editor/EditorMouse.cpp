@@ -244,7 +244,7 @@ void EditorMouse::drawSelectionRectangle()
     const float y1 = 1 - 2 * selectionStart.y;
     const float y2 = 1 - 2 * cursor.y;
     rectangle->clear();
-    rectangle->begin("", Ogre::RenderOperation::OT_LINE_STRIP);
+    rectangle->begin("Tactical/White", Ogre::RenderOperation::OT_LINE_STRIP);
     rectangle->position(x1, y1, -1);
     rectangle->position(x2, y1, -1);
     rectangle->position(x2, y2, -1);

@@ -40,6 +40,8 @@ constexpr float cameraPitch = -45.0f;
 constexpr float cameraExtraDistance = 200.0f;
 
 const char* const cameraName = "InstantCam";
+// How an object gets into the scene is said nowhere else on the editor's screen.
+const char* const placingHint = "To place an object: pick it in the list, then press Add in its window...";
 
 std::unique_ptr<MapCam> makeCamera(Ogre::SceneManager* sceneManager, const CameraEnvironment& environment)
 {
@@ -106,6 +108,7 @@ void InstantEditor::setUpGui()
     environmentPanel->settings().dust = isCheckboxSelected("InstantEditor/Main/tabMain/Environment/chkDust");
     environmentPanel->showSettings();
     environmentPanel->setDifficulty(Difficulty::Medium);
+    statusLines.showMessage(placingHint);
 }
 
 void InstantEditor::fillSideList()

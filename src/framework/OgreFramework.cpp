@@ -18,6 +18,7 @@
 #include <OgreWindowEventUtilities.h>
 
 #include <algorithm>
+#include <clocale>
 #include <map>
 #include <stdexcept>
 
@@ -377,6 +378,9 @@ void OgreFramework::startInput(OIS::KeyListener* keyListener, OIS::MouseListener
 void OgreFramework::startGui()
 {
     logFramed("Starting GUI");
+    // The GUI reads and writes its numbers ("0.25" in a layout's areas) only under the plain "C" locale; a
+    // library that took the user's locale from the environment would make it read "0,25".
+    std::setlocale(LC_ALL, "C");
     guiRenderer = &CEGUI::OgreRenderer::bootstrapSystem(*renderWindow);
     guiRenderer->setDisplaySize(
         CEGUI::Sizef(static_cast<float>(renderWindow->getWidth()), static_cast<float>(renderWindow->getHeight())));

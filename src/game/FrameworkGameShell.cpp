@@ -4,6 +4,7 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/MouseCursor.h>
 #include <CEGUI/System.h>
+#include <CEGUI/Window.h>
 #include <CEGUI/widgets/Listbox.h>
 #include <CEGUI/widgets/ListboxItem.h>
 #include <CEGUI/widgets/PushButton.h>
@@ -376,6 +377,12 @@ void FrameworkGameShell::setWindowVisible(const std::string& windowPath, bool vi
         showWindow(windowPath);
     else
         hideWindow(windowPath);
+}
+
+void FrameworkGameShell::setWindowTop(const std::string& windowPath, float top)
+{
+    if (CEGUI::Window* window = getWindow(windowPath))
+        window->setYPosition(CEGUI::UDim(top, 0.0f));
 }
 
 platform::ParticleSystemManager& FrameworkGameShell::particles() const

@@ -56,6 +56,7 @@ public:
     float mouseAreaHeight() const override;
     std::string windowText(const std::string& windowPath) const override;
     void setWindowVisible(const std::string& windowPath, bool visible) override;
+    void setWindowTop(const std::string& windowPath, float top) override;
     void setCheckboxSelected(const std::string& windowPath, bool selected) override;
     bool isCheckboxSelected(const std::string& windowPath) const override;
     void bindGuiEvent(const std::string& windowPath, GuiEvent event, std::function<void()> action) override;

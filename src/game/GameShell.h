@@ -105,6 +105,8 @@ public:
     virtual float mouseAreaHeight() const = 0;
     virtual std::string windowText(const std::string& windowPath) const = 0;
     virtual void setWindowVisible(const std::string& windowPath, bool visible) = 0;
+    // Moves the window's top edge to a fraction of its parent's height; its height stays.
+    virtual void setWindowTop(const std::string& windowPath, float top) = 0;
     virtual void setCheckboxSelected(const std::string& windowPath, bool selected) = 0;
     // False for a window that does not exist.
     virtual bool isCheckboxSelected(const std::string& windowPath) const = 0;

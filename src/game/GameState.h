@@ -257,6 +257,9 @@ public:
     // The in-game menu, its save dialog, the difficulty screen and the guide (GameStateMenu.cpp).
     void showInGameMenu();
     void refreshMenuButtons();
+    // The shown buttons of the menu one under the other, without the gap of a hidden one.
+    void stackMenuButtons(bool simulator);
+    bool isSaveOffered() const;
     void closeSaveDialog();
     void openSaveDialog();
     void onSaveListSelection();

@@ -26,6 +26,18 @@ const char* const menuButtons[] = {"InGameMenu/btnResume",
                                    "InGameMenu/btnDifficulty",
                                    exitButton,
                                    exitSimulatorButton};
+// The menu's buttons from top to bottom; the shown ones stand one under the other from the first slot down.
+const char* const stackOrder[] = {"InGameMenu/btnResume",
+                                  saveButton,
+                                  "InGameMenu/btnLoad",
+                                  "InGameMenu/btnOptions",
+                                  "InGameMenu/btnControlMapping",
+                                  "InGameMenu/btnDifficulty",
+                                  "InGameMenu/btnGuide",
+                                  exitButton,
+                                  exitSimulatorButton};
+const float firstSlotTop = 0.22f;
+const float slotStep = 0.065f;
 const char* const saveDialog = "InGameMenu/Save";
 const char* const saveList = "InGameMenu/Save/lstSaveGames";
 const char* const saveNameBox = "InGameMenu/Save/edtSaveFileName";
@@ -88,6 +100,21 @@ void GameState::showInGameMenu()
     const bool simulator = overworld && overworld->isSimulator();
     shell.setWindowVisible(exitButton, !simulator);
     shell.setWindowVisible(exitSimulatorButton, simulator);
+    stackMenuButtons(simulator);
+}
+
+void GameState::stackMenuButtons(bool simulator)
+{
+    const bool saveShown = isSaveOffered();
+    float top = firstSlotTop;
+    for (const char* button : stackOrder) {
+        const bool hidden = (button == saveButton && !saveShown) || (button == exitButton && simulator) ||
+                            (button == exitSimulatorButton && !simulator);
+        if (hidden)
+            continue;
+        shell.setWindowTop(button, top);
+        top += slotStep;
+    }
 }
 
 void GameState::refreshMenuButtons()
@@ -95,8 +122,13 @@ void GameState::refreshMenuButtons()
     for (const char* button : menuButtons) {
         if (button == exitSimulatorButton)
             continue;
-        shell.setWindowVisible(button, button != saveButton || (!gameLost && isSaveAllowed()));
+        shell.setWindowVisible(button, button != saveButton || isSaveOffered());
     }
+}
+
+bool GameState::isSaveOffered() const
+{
+    return !gameLost && isSaveAllowed();
 }
 
 void GameState::closeSaveDialog()

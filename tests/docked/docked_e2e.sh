@@ -54,7 +54,7 @@ scenario_row_y=0.177
 start_battle_x=0.09
 start_battle_y=0.91
 exit_simulator_x=0.5
-exit_simulator_y=0.7
+exit_simulator_y=0.635
 
 # Pixels that differ from the screenshot $previous in the panel on the right, the list on the left and the
 # simulator's list of scenarios.

@@ -138,7 +138,7 @@ above "$(end_text "$cleared")" 0 || fail "the HUD showed no new mission text onc
 wait_logged "Missions: mission 7 done" 1 120 || fail "the range's last mission did not end"
 
 above "$(menu_column "$(in_game_menu menu)")" 0.02 || fail "Escape did not open the in-game menu"
-click_logged 0.5 0.7 "Docked: screen DockedMain shown"
+click_logged 0.5 0.635 "Docked: screen DockedMain shown"
 resync_cursor
 main_screen_drawn
 shot back > /dev/null

@@ -145,6 +145,9 @@ TEST_F(EditorPanelsTest, DuplicatingWithPreserveSelectsTheCopiesToo)
 
 TEST_F(EditorPanelsTest, MessageLastsTwentySeconds)
 {
+    // The editor opens with the word on how to place an object.
+    EXPECT_TRUE(visible("InstantEditor/txtMessage"));
+    EXPECT_NE(text("InstantEditor/txtMessage").find("press Add"), std::string::npos);
     editor->status().showMessage("Hello");
     editor->update(19.9f);
     EXPECT_TRUE(visible("InstantEditor/txtMessage"));

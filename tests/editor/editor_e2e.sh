@@ -261,4 +261,7 @@ echo "first: $first" >&2
 echo "last:  $(grep -F "EditorTest: side player" OgreLogfile.log | tail -1)" >&2
 fought || fail "neither side lost health"
 shot fight > /dev/null
+# The dragged rectangle is drawn with a material the game ships.
+! grep -F "Can't assign material to the ManualObject selectionRectangle" OgreLogfile.log ||
+  fail "the selection rectangle has no material"
 echo "editor e2e passed"

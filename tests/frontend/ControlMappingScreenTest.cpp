@@ -8,7 +8,10 @@
 #include "frontend/ControlMapping.h"
 #include "frontend/ControlMappingOwner.h"
 
+#include <CEGUI/Window.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -218,3 +221,28 @@ TEST_F(ControlMappingScreenTest, ARebindingSurvivesInTheKeyMap)
 }
 
 } // namespace
+
+// Every row of a command set reads as its own command: two rows with one caption leave the player guessing which
+// is which, and a caption made from a misspelt button name reads as a typo.
+TEST_F(ControlMappingScreenTest, EachRowOfASetHasItsOwnCaption)
+{
+    for (const char* set : {"Common", "Ship", "Tactical"}) {
+        CEGUI::Window* tabs = getWindow(std::string("ControlMapping/Main/Tab/") + set + "/Tab");
+        std::map<std::string, std::string> rowOfCaption;
+        std::vector<CEGUI::Window*> pending{tabs};
+        while (!pending.empty()) {
+            CEGUI::Window* window = pending.back();
+            pending.pop_back();
+            for (std::size_t i = 0; i < window->getChildCount(); ++i)
+                pending.push_back(window->getChildAtIdx(i));
+            const std::string name = window->getName().c_str();
+            if (name.rfind("lbl", 0) != 0)
+                continue;
+            const std::string caption = window->getText().c_str();
+            EXPECT_EQ(caption.find("Foreward"), std::string::npos) << set << " " << name;
+            const auto [first, fresh] = rowOfCaption.emplace(caption, name);
+            EXPECT_TRUE(fresh) << set << ": \"" << caption << "\" on " << first->second << " and " << name;
+        }
+        EXPECT_FALSE(rowOfCaption.empty()) << set;
+    }
+}

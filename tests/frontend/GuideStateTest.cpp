@@ -211,6 +211,11 @@ TEST_F(GuideStateTest, TopicsShowTheKeysAndButtonsAsThePlayerHasBoundThem)
     EXPECT_NE(docking.find("your target with " + mapping.shipCommands->getKeyName(OIS::KC_COMMA)), std::string::npos)
         << docking;
     EXPECT_NE(topicText("weapons").find("Fire the primary weapons: Right mouse button"), std::string::npos);
+    const std::string flight = topicText("flight");
+    EXPECT_NE(flight.find("roll left: " + mapping.shipCommands->getKeyName(OIS::KC_Z) + "\n"), std::string::npos)
+        << flight;
+    EXPECT_NE(flight.find("Roll right: " + mapping.shipCommands->getKeyName(OIS::KC_C) + "\n"), std::string::npos)
+        << flight;
 
     mapping.commonCommands->buffered.front()->keyID = OIS::KC_M; // "overworld" moved to Shift + M
     EXPECT_NE(topicText("backToMap")

@@ -11,6 +11,8 @@ source "$here/../support/game_run.sh"
 # Without the moving backdrop whole screenshots can be compared exactly (backdrop_e2e.sh shows it), and the
 # GUI cursor stays under the pointer that xdotool moves.
 enter_game_copy "$1" "$2"
+# The game starts under a locale from the environment, as a desktop session sets one.
+export LANG=C.UTF-8
 
 write_config() {
   mkdir -p Config
@@ -108,6 +110,8 @@ if grep -qF ": Leaving GameState..." OgreLogfile.log; then fail "Escape on the m
 stop_game
 check_log_order OgreLogfile.log "Entering MenuState..." "Pausing MenuState..." "Entering GameState..." \
   || fail "wrong order of state changes"
+# The GUI still works under the plain numeric locale it needs.
+if grep -qF "The C locale for LC_NUMERIC" CEGUI.log; then fail "the GUI ran under another locale than C"; fi
 
 # A key map that is not well-formed ends the start with a message that names the file.
 printf '<?xml version="1.0" encoding="utf-8"?>\n<buffered><command>\n' > Config/shipKeyMap.xml

@@ -37,6 +37,34 @@ protected:
     }
 };
 
+// The shown buttons stand one under the other: over space, where saving is not offered, the load button takes
+// the save button's place and the exit closes up behind it; on the map every button keeps its slot.
+TEST_F(InGameMenu, TheShownButtonsLeaveNoGap)
+{
+    const float slot0 = 0.22f;
+    const float step = 0.065f;
+    openMenuOnTheMap();
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnResume"], slot0);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnSave"], slot0 + step);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnLoad"], slot0 + 2 * step);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnExit"], slot0 + 7 * step);
+    escape();
+    game.exit();
+
+    shell.tops.clear();
+    enterSpace();
+    game.enterShipMode(false, false);
+    modes.map->simulator = true;
+    escape();
+    ASSERT_EQ(game.getGameMode(), GameMode::InGameMenu);
+    EXPECT_EQ(shell.tops.count("InGameMenu/btnSave"), 0u);
+    EXPECT_EQ(shell.tops.count("InGameMenu/btnExit"), 0u);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnLoad"], slot0 + step);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnGuide"], slot0 + 5 * step);
+    EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnExitSimulator"], slot0 + 6 * step);
+    game.exit();
+}
+
 TEST_F(InGameMenu, EveryButtonOfTheMenuTheDifficultyAndTheDefeatScreenIsBound)
 {
     game.enter();

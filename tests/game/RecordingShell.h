@@ -105,6 +105,7 @@ public:
     {
         events.push_back(path + (visible ? " shown" : " hidden"));
     }
+    void setWindowTop(const std::string& path, float top) override { tops[path] = top; }
     void bindGuiEvent(const std::string& path, GuiEvent event, std::function<void()> action) override
     {
         handlers[{path, event}] = std::move(action);
@@ -191,6 +192,8 @@ public:
     std::string selectedSave;
     std::map<std::pair<std::string, GuiEvent>, std::function<void()>> handlers;
     std::set<std::string> ticked;
+    // The last top edge given to each window.
+    std::map<std::string, float> tops;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
     int heldKey = -1;

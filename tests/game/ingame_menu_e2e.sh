@@ -63,7 +63,7 @@ menu=$(wait_shot menu menu_shown 0 20)
 echo "menu: column $(menu_column "$menu") (flight $(menu_column "$flight"))"
 (($(menu_shown "$menu"))) || fail "the menu's buttons do not show"
 
-press_at 0.5 0.375 # Load Game
+press_at 0.5 0.31 # Load Game (in flight it takes the slot of Save Game, which is not offered)
 load=$(wait_shot load load_notice 0.03 10)
 echo "load: notice $(load_notice "$load") (menu $(load_notice "$menu"))"
 above "$(load_notice "$load")" 0.03 || fail "the empty load screen does not say that there are no saves"
@@ -71,7 +71,7 @@ escape
 back=$(wait_shot back menu_shown 0 20)
 (($(menu_shown "$back"))) || fail "Escape on the load screen did not lead back to the menu"
 
-press_at 0.5 0.57 # Difficulty
+press_at 0.5 0.505 # Difficulty
 difficulty=$(wait_shot difficulty difficulty_shown 0 20)
 echo "difficulty: boxes $(difficulty_boxes "$difficulty"), menu column $(menu_column "$difficulty")"
 (($(difficulty_shown "$difficulty"))) || fail "no difficulty screen"
@@ -80,7 +80,7 @@ back=$(wait_shot difficulty_back menu_shown 0 20)
 (($(menu_shown "$back"))) || fail "Back on the difficulty screen did not lead back to the menu"
 
 # Options: the field of view follows its button at once, on the paused game behind the screen.
-press_at 0.5 0.44 # Options
+press_at 0.5 0.375 # Options
 options=$(wait_shot options options_frame 0.03 20)
 above "$(options_frame "$options")" 0.03 || fail "no options screen"
 scene_before=$options

@@ -377,7 +377,7 @@ menu_click() {
 unlit=$(shot glow_off)
 xdotool key Escape
 wait_for InGameMenu 20 sheet || fail "Escape on the tactical view did not open the in-game menu (sheet $(sheet))"
-menu_click 0.5 0.44 Options || fail "the in-game menu's Options did not open (sheet $(sheet))"
+menu_click 0.5 0.375 Options || fail "the in-game menu's Options did not open (sheet $(sheet))"
 # The box's label drawn (where the menu shows only the dark view) before the box is clicked.
 glow_label() { lit "$1" 0.527 0.47 0.08 0.022; }
 unticked=$(wait_shot glow_options glow_label 0.03 20)

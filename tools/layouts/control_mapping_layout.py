@@ -22,10 +22,61 @@ def rows(path):
     return found
 
 
-def label(names):
+# Captions that say what the command does where the button names alone would not (the button names stay, the
+# key map reads them), by command set and the row's first button.
+CAPTIONS = {
+    "Common": {
+        "btnTacticalKey": "Tactical Mode",
+        "btnTacticalModeToggleKey": "Tactical View Switch",
+        "btnSwitchGuiKey": "Ship Switch Panel",
+        "btnCommandShipKey": "Fly Command Ship",
+    },
+    "Ship": {
+        "btnClickSelectKey": "Select by Click",
+        "btnOrbitMouseToggle": "Orbit Camera (hold)",
+        "btnGravityAnchorKey": "Next Hop",
+        "btnCockpitKey": "Cockpit View",
+        "btnChaseKey": "Chase View",
+        "btnOrbitKey": "Orbit View",
+        "btnTurretKey": "Turret View",
+        "btnCommandKey": "Command View",
+        "btnEnableMouseGUIKey": "Mouse Pointer On/Off",
+        "btnEnableMouseLookToTurnKey": "Mouse Look to Turn",
+        "btnGSpeedKey": "Engage Speed Drive",
+        "btnInitializeKey": "Engage Gravity Drive",
+        "btnThrusterGoToKey": "Thrust To",
+        "btnForewardKey": "Thrust Forward",
+        "btnBackKey": "Thrust Back",
+        "btnRightKey": "Thrust Right",
+        "btnLeftKey": "Thrust Left",
+        "btnUpKey": "Thrust Up",
+        "btnDownKey": "Thrust Down",
+        "btnPrimaryKey": "Fire Primary",
+        "btnSecondaryKey": "Fire Secondary",
+    },
+    "Tactical": {
+        "btnOrbitKey": "Orbit Camera (hold)",
+        "btnFactionHighlightKey": "Highlight Sides",
+        "btnToggleGuiKey": "Toggle HUD",
+        "btnCommandShipKey": "Select Command Ship",
+        "btnSwitchAndExitKey": "Fly This Ship",
+        "btnCamFocusKey": "Camera Follow",
+        "btnForewardKey": "Camera Forward",
+        "btnBackKey": "Camera Back",
+        "btnUpKey": "Camera Up",
+        "btnDownKey": "Camera Down",
+        "btnRightKey": "Camera Right",
+        "btnLeftKey": "Camera Left",
+    },
+}
+
+
+def label(set_name, names):
     name = next(n for n in names[1:] if n)
+    if name in CAPTIONS[set_name]:
+        return CAPTIONS[set_name][name]
     name = re.sub(r"^btn|(Key|Mouse|Joy|MouseToggle)$", "", name)
-    return re.sub(r"(?<=[a-z0-9])(?=[A-Z])", " ", name)
+    return re.sub(r"(?<=[a-z0-9])(?=[A-Z]|[0-9])", " ", name)
 
 
 def area(x0, y0, x1, y1):
@@ -42,7 +93,7 @@ def window(kind, name, body, **props):
     return lines
 
 
-def tab_page(tab, entries, presets):
+def tab_page(set_name, tab, entries, presets):
     body = [area(0, 0, 1, 1)]
     columns = (len(entries) + ROWS_PER_COLUMN - 1) // ROWS_PER_COLUMN
     width = 1.0 / max(columns, 1)
@@ -50,7 +101,7 @@ def tab_page(tab, entries, presets):
     for i, names in enumerate(entries):
         x = (i // ROWS_PER_COLUMN) * width
         y = 0.02 + (i % ROWS_PER_COLUMN) * height
-        body += window("ewkGUI/Label", "lbl" + (names[1] or names[2] or names[3]), [area(x + 0.01, y, x + width * 0.4, y + height * 0.9)], Text=label(names), Font="Exo-SemiBold-8", HorzFormatting="LeftAligned")
+        body += window("ewkGUI/Label", "lbl" + (names[1] or names[2] or names[3]), [area(x + 0.01, y, x + width * 0.4, y + height * 0.9)], Text=label(set_name, names), Font="Exo-SemiBold-8", HorzFormatting="LeftAligned")
         for j, button in enumerate(names[1:]):
             if button:
                 x0 = x + width * (0.41 + 0.195 * j)
@@ -74,7 +125,7 @@ def main():
             tabs.setdefault(names[0], []).append(names)
         pages = []
         for tab, entries in tabs.items():
-            pages += tab_page(tab, entries, set_name == "Common")
+            pages += tab_page(set_name, tab, entries, set_name == "Common")
         inner = window("ewkGUI/TabControl", "Tab", [area(0, 0, 1, 1)] + pages, TabHeight="{0,24}",
                        Font="Exo-SemiBold-10")
         sets += window("DefaultWindow", set_name, [area(0, 0, 1, 1)] + inner, Text=set_name)

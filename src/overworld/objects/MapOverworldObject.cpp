@@ -50,13 +50,7 @@ MapOverworldObject::~MapOverworldObject()
             effects->destroyParticleSystem(detectionPing);
         detectionPing = nullptr;
     }
-    for (auto& [partNode, part] : extraParts) {
-        partNode->detachAllObjects();
-        sceneManager->destroyEntity(part);
-        partNode->getParentSceneNode()->removeChild(partNode);
-        sceneManager->destroySceneNode(partNode);
-    }
-    extraParts.clear();
+    destroyExtraParts();
     removeKindMarker();
     removeMissionMarker();
     removeSelectionMarker();
@@ -77,6 +71,32 @@ MapOverworldObject::~MapOverworldObject()
         sceneManager->destroySceneNode(child);
     }
     destroySceneObjects();
+}
+
+void MapOverworldObject::destroyExtraParts()
+{
+    for (auto& [partNode, part] : extraParts) {
+        partNode->detachAllObjects();
+        sceneManager->destroyEntity(part);
+        partNode->getParentSceneNode()->removeChild(partNode);
+        sceneManager->destroySceneNode(partNode);
+    }
+    extraParts.clear();
+}
+
+void MapOverworldObject::replaceModel()
+{
+    if (!node || !sceneManager || !definition)
+        return;
+    destroyExtraParts();
+    if (entity) {
+        node->detachObject(entity);
+        sceneManager->destroyEntity(entity);
+        entity = nullptr;
+    }
+    createSceneObjects(node->getPosition(), node->getOrientation());
+    if (hidden)
+        hide();
 }
 
 bool MapOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)

@@ -99,6 +99,8 @@ public:
     bool isNearRadiusOf(const MapOverworldObject& other) const;
     Ogre::Vector3 getPhysicalObjectPosition() const;
     void createSceneObjects(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
+    // The definition's model and rotating parts in place of the old ones, on the same node.
+    void replaceModel();
     std::vector<Mission_LibraryObject*> getLocationMissions() const;
     std::vector<Mission_LibraryObject*> filterLocationMissions(const std::vector<Mission_LibraryObject*>& list) const;
     // A mission belongs here when it names no place or this one, and any kind of place or this one's kind.
@@ -138,6 +140,7 @@ public:
     void playDetectionPing();
 
 protected:
+    void destroyExtraParts();
     // Marks the object destroyed on the map; the controller removes it after its update.
     void requestRemoval() { removeRequested = true; }
     // The screen position of the object for the view-projection matrix.

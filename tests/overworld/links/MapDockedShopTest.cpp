@@ -11,6 +11,10 @@
 #include "overworld/links/MapDockedLink.h"
 #include "platform/UserStats.h"
 
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
+
 #include <sstream>
 
 namespace {
@@ -69,6 +73,31 @@ TEST_F(MapDockedShopTest, ABoughtShipReplacesTheFlownOneWhichIsStoredWithItsUpgr
     EXPECT_EQ(shop().installedUpgrades(), DockedShopLink::Upgrades{rack});
     EXPECT_EQ(shop().hangarShips(), std::vector<const Ship_LibraryObject*>{transport});
     EXPECT_EQ(player->account().getCredits(), 3800);
+}
+
+// The map shows the ship the player now flies: its model is the bought definition's, on the same node, and a
+// switch back brings the old model back.
+TEST_F(MapDockedShopTest, TheMapModelFollowsTheFlownShip)
+{
+    fighter->meshName = "Prefab_Cube";
+    transport->meshName = "Prefab_Sphere";
+    player->replaceModel();
+    player->dockAt(base);
+    Ogre::SceneNode* node = player->getNode();
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(player->getEntity(), nullptr);
+    EXPECT_EQ(player->getEntity()->getMesh()->getName(), "Prefab_Cube");
+
+    shop().buyShip(*transport, 1200);
+    EXPECT_EQ(player->getNode(), node);
+    ASSERT_NE(player->getEntity(), nullptr);
+    EXPECT_EQ(player->getEntity()->getMesh()->getName(), "Prefab_Sphere");
+    EXPECT_EQ(player->getEntity()->getParentSceneNode(), node);
+    EXPECT_EQ(node->numAttachedObjects(), 1u) << "the old model is gone";
+
+    shop().switchToHangarShip(*fighter);
+    ASSERT_NE(player->getEntity(), nullptr);
+    EXPECT_EQ(player->getEntity()->getMesh()->getName(), "Prefab_Cube");
 }
 
 TEST_F(MapDockedShopTest, AHangarShipTurnedIntoAFleetShipKeepsItsUpgradesAndCostsNothing)

@@ -307,6 +307,7 @@ void ShipOverworldObject::changeShipDefinition(const Ship_LibraryObject& ship)
 {
     shipDefinition = &ship;
     definition = &ship;
+    replaceModel();
     setHealth(getMaxHealth());
 }
 
