@@ -60,8 +60,8 @@ endfunction()
 # costliest first, and a suite longer than pieceSeconds runs as pieces side by side, each a process of its own
 # with every nth test of the suite (each piece pays the suite's start-up once more). The tests of a costed suite
 # must not lean on one another's order or state. Every piece fails, passes or skips as a whole suite does. Each
-# piece runs on a display of its own (display_wrapper): a suite that plays the whole game finds its window on the
-# display by the game's name and moves the display's one pointer, which two pieces on one display would share.
+# costed suite or piece runs on a display of its own (display_wrapper): a suite that plays the whole game finds its
+# window on the display by the game's name and moves the display's one pointer, which two on one display would share.
 set(pieceSeconds 60)
 foreach(suite IN LISTS suites)
   if(suite MATCHES "^DISABLED_")
@@ -80,8 +80,10 @@ foreach(suite IN LISTS suites)
   if(pieces GREATER count)
     set(pieces ${count})
   endif()
+  # A costed suite in one piece gets a display of its own as well: the whole-game suites among them move the
+  # display's pointer, and two of them on one display would fight over it.
   if(pieces LESS 2)
-    add_suite_test("${name}" "${suite}.*" COST ${cost})
+    add_suite_test("${name}" "${suite}.*" COST ${cost} WRAPPER bash "${display_wrapper}")
     continue()
   endif()
   math(EXPR pieceCost "${cost} / ${pieces}")
