@@ -62,23 +62,6 @@ int environmentNumber(const char* name, int fallback)
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-// ---- What broke, and which checks stay off for now --------------------------------------------------------------
-
-// Checks that find faults whose mends are on their way: each still runs and its findings are printed, but it
-// does not stop the run. Each is switched on (taken out of here) once its mend is in.
-const std::map<std::string, std::string>& knownOpen()
-{
-    static const std::map<std::string, std::string> open = {
-        {"the player's ship is on the map", "long frames through a launch lose the player's map ship"},
-        {"a save and its load give back the same game", "a save drops the missions accepted while docked"},
-        {"a New Game starts as the first one did", "a New Game keeps the last game's accepted mission"},
-        {"the credits shown are the account's", "the map's credits panel is not refreshed after docked spending"},
-        {"a simulator battle leaves the campaign as it was", "the simulator leaves the factions and permits changed"},
-        {"a crossing alone changes no account", "docking map ships are deleted and cargo gained in space is lost"},
-    };
-    return open;
-}
-
 // The engine log's lines while the player plays: what the game says it did.
 class LogLines : public Ogre::LogListener
 {
@@ -306,7 +289,7 @@ private:
     void reseedTheGame() { seedRandom(seed * 10007u + static_cast<unsigned>(steps.size())); }
     void note(const std::string& text) { detail += (detail.empty() ? "" : ", ") + text; }
 
-    // A broken check: a failure of the run unless the check is known to be open.
+    // A broken check fails the run with the seed and the steps that led to it.
     void broken(const std::string& check, const std::string& what);
     void checkAfterStep();
     void checkShipIsShown();
@@ -444,15 +427,8 @@ void RandomPlayer::broken(const std::string& check, const std::string& what)
 {
     if (failed)
         return;
-    const auto open = knownOpen().find(check);
     std::ostringstream report;
     report << "seed " << seed << ": " << check << ": " << what << "\n";
-    if (open != knownOpen().end()) {
-        // Printed for the record; the run goes on.
-        std::cout << "[known open: " << open->second << "] " << report.str() << "  after "
-                  << (steps.empty() ? std::string("the start") : steps.back()) << "\n";
-        return;
-    }
     for (const std::string& step : steps)
         report << "  " << step << "\n";
     ADD_FAILURE() << report.str();
@@ -1009,6 +985,9 @@ void RandomPlayer::saveAndLoad()
     // The round trip on a fast machine's frames, so that what moves on between the load and the second save
     // stays within the numbers' tolerance.
     useFrame(fastFrame);
+    // A game saved in space comes back on the map, where the player's ship turns to its course at once: its
+    // heading is the one thing a load from space does not give back as written.
+    const bool fromSpace = game.isInSpace();
     const std::string written = save();
     if (written.empty())
         return note("no save written");
@@ -1016,7 +995,11 @@ void RandomPlayer::saveAndLoad()
         return broken("a save loads", "the save did not load from the in-game menu");
     reseedTheGame();
     const std::string reread = save();
-    const std::string difference = firstDifference(playersPart(written), playersPart(reread));
+    const auto compared = [fromSpace](const std::string& text) {
+        static const std::regex heading("\n *<orientation [^>]*/>");
+        return fromSpace ? std::regex_replace(playersPart(text), heading, "") : playersPart(text);
+    };
+    const std::string difference = firstDifference(compared(written), compared(reread));
     if (!difference.empty())
         broken("a save and its load give back the same game", difference);
     lastPurse = game.purse();
