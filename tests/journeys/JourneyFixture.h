@@ -284,6 +284,24 @@ protected:
         return game->isWindowShown(line) ? game->windowText(line) : "";
     }
 
+    // The pod is put just ahead of the player's ship, which thrusts into it, until the ship holds it.
+    bool thrustIntoPod(const std::string& podName)
+    {
+        return game->stepUntil(
+            [&] {
+                PhysicalObject* pod = spaceObject(podName);
+                const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+                if (pod && player && !pod->isAttachedObject(player)) {
+                    pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
+                    game->holdKey("w", true);
+                    game->step(5);
+                    game->holdKey("w", false);
+                }
+                return pod && player && pod->isAttachedObject(player);
+            },
+            40);
+    }
+
     // Comms: the flight HUD's target chosen with the keys, a line said through the comms window.
     // The next-target key until the flight HUD's target is the named object.
     bool targetByKey(const std::string& name)

@@ -386,19 +386,7 @@ TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
 
     // The pod is targeted with the keys, put just ahead of the hauler, and the hauler thrusts into it.
     ASSERT_TRUE(targetByKey("Loose Food")) << "the pod cannot be targeted";
-    const bool taken = game->stepUntil(
-        [this] {
-            PhysicalObject* pod = spaceObject("Loose Food");
-            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
-            if (pod && player && !pod->isAttachedObject(player)) {
-                pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
-                game->holdKey("w", true);
-                game->step(5);
-                game->holdKey("w", false);
-            }
-            return pod && player && pod->isAttachedObject(player);
-        },
-        40);
+    const bool taken = thrustIntoPod("Loose Food");
     ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
 
     backOnMap(clearOfThePlace());

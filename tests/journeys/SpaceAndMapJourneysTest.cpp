@@ -121,19 +121,7 @@ TEST_F(SpaceAndMapJourneys, ATraderDockingInSpaceStaysOnTheMapAndAPodTakenInSpac
     drifting->getCargoBay().add(static_cast<int>(Commodity::Food), food, 1.0F);
     const std::string podName = drifting->getName();
     ASSERT_TRUE(targetByKey(podName)) << "the pod cannot be targeted";
-    const bool taken = game->stepUntil(
-        [&] {
-            PhysicalObject* pod = spaceObject(podName);
-            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
-            if (pod && player && !pod->isAttachedObject(player)) {
-                pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
-                game->holdKey("w", true);
-                game->step(5);
-                game->holdKey("w", false);
-            }
-            return pod && player && pod->isAttachedObject(player);
-        },
-        40);
+    const bool taken = thrustIntoPod(podName);
     ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
 
     backOnMap(clearOfThePlace());

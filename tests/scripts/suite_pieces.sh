@@ -9,8 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Suites of the stand-in: Long (five tests and a disabled one, 130 s: three pieces), Pair (two tests, 500 s: no
-# more pieces than tests), Short (costed 20 s: whole), Plain (no cost: whole), Values/Param (parameterised) and
-# DISABLED_Off (never registered).
+# more pieces than tests), Short (costed 20 s: whole, on a display of its own), Plain (no cost: whole),
+# Values/Param (parameterised) and DISABLED_Off (never registered).
 cat >"$work/program" <<'EOF'
 #!/usr/bin/env bash
 cat <<'LIST'
@@ -68,7 +68,7 @@ expected = {
     "Long/3of3": ("Long.Three", True, 43),
     "Pair/1of2": ("Pair.First", True, 250),
     "Pair/2of2": ("Pair.Second", True, 250),
-    "Short": ("Short.*", False, 20),
+    "Short": ("Short.*", True, 20),
     "Plain": ("Plain.*", False, None),
     "Values/Param/1of2": ("Values/Param.Case/0", True, 150),
     "Values/Param/2of2": ("Values/Param.Case/1", True, 150),
