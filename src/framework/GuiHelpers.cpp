@@ -228,6 +228,11 @@ void hideMouseCursor()
     guiContext().getMouseCursor().hide();
 }
 
+bool isMouseCursorShown()
+{
+    return guiContext().getMouseCursor().isVisible();
+}
+
 void centreMouseCursor()
 {
     const CEGUI::Sizef size = guiContext().getSurfaceSize();

@@ -222,6 +222,11 @@ void FrameworkGameShell::hideMouseCursor()
     ::hideMouseCursor();
 }
 
+bool FrameworkGameShell::isMouseCursorShown() const
+{
+    return ::isMouseCursorShown();
+}
+
 void FrameworkGameShell::pulseGui(float seconds)
 {
     injectGuiTimePulse(seconds);

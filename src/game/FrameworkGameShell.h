@@ -42,6 +42,7 @@ public:
     void setGuiSheet(GuiSheet sheet) override;
     void showDefaultMouseCursor() override;
     void hideMouseCursor() override;
+    bool isMouseCursorShown() const override;
     void pulseGui(float seconds) override;
     void injectMouseMove(float relativeX, float relativeY) override;
     void injectMousePosition(float x, float y) override;

@@ -257,7 +257,12 @@ bool GameInputRouter::mouseMoved(const OIS::MouseState& state)
     const float relativeZ = static_cast<float>(state.Z.rel);
     GameShell& shell = game.shell;
     shell.injectMouseWheel(relativeZ * 0.25f * game.frameSeconds);
-    if (game.mode == GameMode::Ship && game.shipController && game.shipController->steersWithMouse()) {
+    // The drawn cursor stands under the pointer whenever it shows; while the mouse steers the ship, or a mode other
+    // than the flight view has hidden the cursor to turn its camera, the motion counts, and the pointer is kept off
+    // the window's edge.
+    const bool inFlight = game.mode == GameMode::Ship;
+    const bool steering = inFlight && game.shipController && game.shipController->steersWithMouse();
+    if (steering || (!inFlight && !shell.isMouseCursorShown())) {
         const Ogre::Vector2 motion = steeringMotion(state);
         relativeX = motion.x;
         relativeY = motion.y;

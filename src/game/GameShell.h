@@ -86,6 +86,8 @@ public:
     virtual void setGuiSheet(GuiSheet sheet) = 0;
     virtual void showDefaultMouseCursor() = 0;
     virtual void hideMouseCursor() = 0;
+    // Whether the GUI draws its cursor now (a mode hides it while the mouse turns its camera).
+    virtual bool isMouseCursorShown() const = 0;
     virtual void pulseGui(float seconds) = 0;
     virtual void injectMouseMove(float relativeX, float relativeY) = 0;
     // Puts the GUI cursor at a pixel position of the mouse area.

@@ -274,6 +274,12 @@ TEST_F(MouseLook, TheDrawnCursorStaysUnderThePointerUnlessTheMouseSteers)
                   std::make_pair(150.0f + static_cast<float>(mode), 620.0f))
             << "mode " << static_cast<int>(mode);
     }
+    // A mode that hides the cursor to turn its camera (the tactical view's right drag) keeps the motion: the
+    // cursor it centred does not jump back to the pointer.
+    shell.injectMousePosition(640.0f, 400.0f);
+    shell.cursorShown = false;
+    EXPECT_EQ(move(1279, 400, 10, 0), std::make_pair(655.0f, 400.0f));
+    shell.cursorShown = true;
     shell.settings = nullptr;
 }
 

@@ -64,6 +64,7 @@ public:
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
     void showDefaultMouseCursor() override {}
     void hideMouseCursor() override { events.push_back("cursor hidden"); }
+    bool isMouseCursorShown() const override { return cursorShown; }
     void pulseGui(float) override { events.push_back("gui pulse"); }
     // The cursor follows the moves and positions, kept inside the mouse area as the GUI keeps it.
     void injectMouseMove(float relativeX, float relativeY) override
@@ -179,6 +180,8 @@ public:
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
     std::vector<std::string>& events;
+
+    bool cursorShown = true;
     std::vector<std::string> failures;
     std::vector<int> typed;
     std::u32string typedText;

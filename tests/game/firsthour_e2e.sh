@@ -22,14 +22,6 @@ enter_game_copy "$1" "$2"
 rm -f Config/gameplayConfig.cfg1
 trap 'xdotool mouseup 3 keyup s 2>/dev/null || true; leave_run_copy' EXIT
 
-# Fort Halden's place on the start map, and its arrival distance (half the radius of a base, 100).
-fort_x=1200
-fort_z=300
-fort_arrival=50
-# distance_to_fort "X Z": map units from the fort.
-distance_to_fort() {
-  awk -v p="$1" -v x="$fort_x" -v z="$fort_z" 'BEGIN { split(p, q, " "); printf "%.1f", sqrt((q[1] - x)^2 + (q[2] - z)^2) }'
-}
 # The word after the HUD's "OVERWORLD -" at the top right: a red "UNAVAILABLE" while space may not be left, a green
 # "AVAILABLE" once it may; leave_allowed is the green word's pixels while no red one shows, else 0.
 leave_refused() { count_where "$1" 0.845 0.1 0.06 0.02 "r>0.6" "g<0.3" "b<0.3"; }
@@ -59,7 +51,6 @@ hovered=$(wait_shot hover_fort hover_name $(($(hover_name "$map") + 60)) 20)
 echo "hover: white pixels beside the pointer $(hover_name "$map") before, $(hover_name "$hovered") on the fort"
 above "$(hover_name "$hovered")" $(($(hover_name "$map") + 60)) || fail "no name drawn beside the pointer on Fort Halden"
 
-start=$(last_logged "Overworld: player ship shown at ")
 hops=$(hops_ended)
 for ((try = 0; try < 3; try++)); do
   click_at "$fort_u" "$fort_v" 3
@@ -68,16 +59,10 @@ done
 logged_at_least "Overworld: ordered onto Fort Halden" 1 || fail "the right click on Fort Halden gave no order"
 # The pointer goes out of the way while the ship flies: once space is built, moving the mouse steers the ship.
 park
-wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ship ordered onto Fort Halden never stopped"
-stopped=$(last_logged "Overworld: player ship stopped at ")
-echo "order: from $start ($(distance_to_fort "$start") off the fort) to $stopped ($(distance_to_fort "$stopped") off)"
-awk -v d="$(distance_to_fort "$stopped")" -v a="$fort_arrival" 'BEGIN { exit !(d < a + 5) }' ||
-  fail "the ship did not fly to Fort Halden: it stopped at $stopped"
-echo "docked screens after the order: $(logged "Docked: screen DockedMain shown")"
-
 # Reaching the fort builds space there by itself, as the Guide says: the fort's station and its ships, and the
-# ship's view, with no key pressed.
-wait_logged "Overworld: encounter built at " 1 60 || fail "reaching Fort Halden built no space there"
+# ship's view, with no key pressed. The ship may still be under way on the map when it reaches the fort's arrival
+# distance, so no stop is logged first.
+wait_logged "Overworld: encounter built at " 1 120 || fail "reaching Fort Halden built no space there"
 built=$(last_logged "Overworld: encounter built at ")
 echo "encounter: $built"
 [[ "$built" == "Fort Halden with "* ]] || fail "space was not built at Fort Halden: $built"

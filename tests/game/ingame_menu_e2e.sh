@@ -18,13 +18,13 @@ enter_flight_test_copy "$run_dir"
 # scene beside the options frame.
 mkdir -p Config
 printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<bDustSystem attr1="0"/>' > Config/gameplayConfig.cfg1
-# The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
-# the corner first, where the cursor stops too, then by the point's distance divided by that speed. Each move is
-# seen by frames of its own: on a loaded machine a press in the frame of the motion lands where the cursor was.
+# The game's cursor stands where the pointer is, whatever the mouse speed: the pointer goes to the corner first,
+# then to the point. Each move is seen by frames of its own: on a loaded machine a press in the frame of the motion
+# lands where the cursor was.
 point_at() {
   xdotool mousemove --window "$window" 0 0
   wait_shown_frames 2
-  xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
+  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
   wait_shown_frames 2
 }
 # Every click and key is followed by screenshots until what it leads to shows.

@@ -110,15 +110,13 @@ offs=$(logged "Overworld: time dilation off")
 click_at 0.030 0.962
 wait_logged "Overworld: time dilation off" $((offs + 1)) 10 || fail "the box did not end time dilation"
 
-# A right click on the base orders the ship there, which flies off at once.
-start=$(last_logged "Overworld: player ship shown at ")
+# A right click on the base orders the ship there, which flies off at once and, reaching the base, goes into space
+# there (a ship still under way at the base's arrival distance logs no stop first).
 resync_cursor
 click_at "$base_x" "$base_y" 3
 wait_logged "Overworld: ordered onto $base_name" 1 10 || fail "a right click on the base gave no order"
-wait_logged "Overworld: player ship stopped at" 1 120 || fail "the ordered ship never stopped"
-stopped=$(last_logged "Overworld: player ship stopped at ")
-echo "order: from $start, stopped at $stopped"
-[[ "$start" != "$stopped" ]] || fail "the ship did not move"
+wait_logged "Overworld: encounter built at $base_name" 1 120 || fail "the ordered ship never reached $base_name"
+echo "order: the ship reached $base_name"
 
 stop_game
 echo "map screens shown"

@@ -492,7 +492,8 @@ TEST_F(PlayersGroupTest, ReachingAPlaceInSpaceBringsItInAndASoloMissionThereSend
 }
 
 // Back on the map, a player that flew on in space without a target keeps flying that way: a go-to order at its map
-// position plus ten times its velocity in space, on the plane.
+// position plus ten seconds of its velocity in space, turned into map units (1000 space units each), on the plane.
+// Taken as map units, the space velocity would send the ship a thousand times as far, across the map.
 TEST_F(PlayersGroupTest, BackOnTheMapThePlayerCarriesOnTheCourseItFlewInSpaceUnlessItHadATarget)
 {
     PlayerOverworldObject* player = addPlayer({100, 0, 0});
@@ -512,8 +513,9 @@ TEST_F(PlayersGroupTest, BackOnTheMapThePlayerCarriesOnTheCourseItFlewInSpaceUnl
             continue;
         }
         ASSERT_EQ(player->getCommandKind(), OverworldCommandType::GoToPosition);
-        EXPECT_EQ(player->commands().current()->getWaypoints(),
-                  std::vector<Ogre::Vector3>{Ogre::Vector3(400, 0, -200)});
+        const std::vector<Ogre::Vector3> waypoints = player->commands().current()->getWaypoints();
+        ASSERT_EQ(waypoints.size(), 1u);
+        EXPECT_TRUE(waypoints[0].positionEquals(Ogre::Vector3(100.3f, 0, -0.2f), 1e-4f)) << waypoints[0];
         player->endCurrentCommand();
     }
 }

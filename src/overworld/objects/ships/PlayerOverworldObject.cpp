@@ -336,7 +336,8 @@ void PlayerOverworldObject::carryCourseOntoMap()
     const Ship* ship = getShip();
     if (!ship || ship->getTarget())
         return;
-    Ogre::Vector3 ahead = getPosition() + ship->getLinearVelocity() * courseLookAhead;
+    // The velocity is in space units: on the map the course points the same way, the look-ahead in map units.
+    Ogre::Vector3 ahead = getPosition() + ship->getLinearVelocity() / MapUnits::unitScale * courseLookAhead;
     ahead.y = 0.0f;
     orderGoToPosition(ahead, true);
 }
