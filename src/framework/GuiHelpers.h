@@ -52,9 +52,9 @@ void styleListboxItem(CEGUI::ListboxItem* item);
 void showDefaultMouseCursor();
 void showHoverMouseCursor();
 void hideMouseCursor();
-// Puts the GUI cursor at the centre of the window, in whole pixels.
 // Whether the GUI draws its cursor now.
 bool isMouseCursorShown();
+// Puts the GUI cursor at the centre of the window, in whole pixels.
 void centreMouseCursor();
 // Cursor position as fractions of the window size (0 to 1 inside the window).
 void getMouseCursorFraction(float& x, float& y, Ogre::RenderWindow* renderWindow);
