@@ -31,4 +31,10 @@ ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
 # The longest script, the kill chain, has taken up to 13 minutes with every core busy; each script bounds its
 # own waits, so the limit only stops a script that hangs outside them.
 [[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(( $(nproc) > 6 ? $(nproc) / 2 : 3 ))}" -L e2e "$@" || status=$?
+# The scripts' output is long: their reasons again, last, where a reader of a shortened log still sees them.
+if [[ $status -ne 0 ]]; then
+  echo "Why the end-to-end scripts that failed stopped:"
+  awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^failed: / { print name ": " substr($0, 9) }' \
+    Testing/Temporary/LastTest*.log 2>/dev/null | tail -40 || true
+fi
 exit "$status"

@@ -2,6 +2,7 @@
 
 #include "framework/NameTablesMissions.h"
 #include "framework/OgreFramework.h"
+#include "platform/EngineLog.h"
 #include "view/EdgeDarkenBlurr.h"
 #include "view/FadeOwner.h"
 #include "view/FadeRectangle.h"
@@ -408,8 +409,12 @@ bool ScreenEffectManager::fadeInStep(float dt)
         return true;
     }
     fadeTime -= dt;
+    const float before = fadeAlpha;
     // A fade of no duration is over at once.
     fadeAlpha = fadeDuration > 0.0f ? fadeTime / fadeDuration : -1.0f;
+    // Until this line the screen is at least half covered.
+    if (before > 0.5f && fadeAlpha <= 0.5f)
+        platform::logToEngine("Screen: fade-in half way");
     const bool blocking = bBlocking;
     if (fadeAlpha < 0.0f)
         endFade();

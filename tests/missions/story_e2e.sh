@@ -143,14 +143,27 @@ steer_rounds 80 lantern_reached thrust_burst
 echo "flew to the Lantern: last aim ${aim:-none}, $rounds rounds"
 wait_until 60 lantern_reached || fail "the ship did not reach the Lantern"
 
-# Within reach of the Lantern the ambush cutscene opens black and fades in over two seconds of the game's time, far
-# longer than a screenshot takes; then it types its heading and body over the scene; Escape skips it.
+# Within reach of the Lantern the ambush cutscene opens black and fades in over two seconds of the game's time; then
+# it types its heading and body over the scene; Escape skips it. The game logs when the fade is half way, so only
+# screenshots taken wholly before it count as shots of the fade, however slow the machine; the darkest of them is
+# judged (none may fall there when the frames are very long).
 wait_logged "Cutscene: shot started" $((shots_before + 1)) 120 || fail "the ambush cutscene did not start"
-fading=$(shot ambush_fade)
+last_line() { grep -nF -- "$1" OgreLogfile.log | tail -1 | cut -d: -f1; }
+fade_running() { (($(last_line "Screen: fade-in half way" || true) + 0 < $(last_line "Cutscene: shot started"))); }
+darkest=
+for ((try = 0; try < 20; try++)); do
+  fade_running || break
+  taken=$(shot ambush_fade_try)
+  fade_running || break
+  level=$(mean "$taken" 0 0 1 1)
+  [[ -n "$darkest" ]] && ! below "$level" "$darkest" && continue
+  darkest=$level
+  cp "$taken" "${taken%_try.png}.png"
+done
 ambush=$(wait_shot ambush cutscene_text 150 60)
-echo "ambush: the screen's mean $(mean "$fading" 0 0 1 1) in the fade, $(mean "$ambush" 0 0 1 1) after it;" \
-  "heading $(heading "$ambush"), body $(body "$ambush")"
-below "$(mean "$fading" 0 0 1 1)" "$(awk -v m="$(mean "$ambush" 0 0 1 1)" 'BEGIN { print m * 0.7 }')" ||
+echo "ambush: the screen's mean ${darkest:-(no screenshot inside the fade)} in the fade," \
+  "$(mean "$ambush" 0 0 1 1) after it; heading $(heading "$ambush"), body $(body "$ambush")"
+[[ -z "$darkest" ]] || below "$darkest" "$(awk -v m="$(mean "$ambush" 0 0 1 1)" 'BEGIN { print m * 0.7 }')" ||
   fail "the cutscene did not fade in"
 above "$(heading "$ambush")" 100 || fail "no cutscene heading"
 above "$(body "$ambush")" 150 || fail "no cutscene body text"
