@@ -38,7 +38,7 @@ public:
     void buildThrust(Ship& ship);
     // The arrow ring around the ship, 1.35 ship lengths across.
     void buildTurn(Ship& ship);
-    // The ship's own model in green wireframe, at the ship with its orientation.
+    // The ship's own model in green wireframe, at the ship on its heading but level.
     void buildNeutralGhost(Ship& ship);
     void cancel();
     Kind getKind() const { return kind; }
