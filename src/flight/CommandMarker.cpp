@@ -7,6 +7,7 @@
 #include <OgreSceneNode.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/SceneHelpers.h"
 #include "ships/Ship.h"
@@ -17,12 +18,15 @@ const char* const goToMesh = "unitGoToCircle.mesh";
 const char* const turnMesh = "unitArrowCircle.mesh";
 const char* const cyan = "Line/Cyan";
 const char* const wireframeCyan = "Line/WireframeCyan";
+const char* const wireframeGreen = "Line/WireframeGreen";
 const float goToAheadFactor = -1.25f;
 const Ogre::Vector3 goToScale(20.0f, 3.0f, 20.0f);
 const float turnScaleFactor = 1.35f;
 const float turnHeightScale = 3.0f;
 // The lines' texture runs from 100 at the start of each strip to 0 at its end.
 const float lineTextureStart = 100.0f;
+// A nose this close to straight up or down has no heading of its own.
+const float verticalNose = 0.9999f;
 
 // The largest edge of the ship's model, scaled as its node is.
 float largestEdge(const Ship& ship)
@@ -32,6 +36,16 @@ float largestEdge(const Ship& ship)
         return 0.0f;
     const Ogre::Vector3 size = model->getBoundingBox().getSize() * ship.getNode()->getScale();
     return std::max({size.x, size.y, size.z});
+}
+
+// The attitude without roll and pitch: the heading of the nose on the horizontal plane (of the back, for a nose
+// that points straight up or down).
+Ogre::Quaternion levelled(const Ogre::Quaternion& orientation)
+{
+    Ogre::Vector3 ahead = orientation * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    if (std::abs(ahead.y) > verticalNose)
+        ahead = orientation * (ahead.y > 0.0f ? Ogre::Vector3::NEGATIVE_UNIT_Y : Ogre::Vector3::UNIT_Y);
+    return Ogre::Quaternion(Ogre::Math::ATan2(-ahead.x, -ahead.z), Ogre::Vector3::UNIT_Y);
 }
 
 std::string shipMesh(const Ship& ship)
@@ -50,12 +64,18 @@ CommandMarker::~CommandMarker()
 
 bool CommandMarker::build(Ship& ship, const std::string& mesh, const std::string& material)
 {
+    return buildUnder(ship.getNode(), ship, mesh, material);
+}
+
+bool CommandMarker::buildUnder(Ogre::SceneNode* parent, Ship& ship, const std::string& mesh,
+                               const std::string& material)
+{
     cancel();
     Ogre::SceneNode* shipNode = ship.getNode();
     if (!shipNode)
         return false;
     baseName = shipNode->getName() + "/command";
-    node = shipNode->createChildSceneNode(baseName + "Node");
+    node = parent->createChildSceneNode(baseName + "Node");
     if (!meshExists(mesh))
         return true;
     entity = sceneManager->createEntity(baseName + "Marker", mesh);
@@ -91,6 +111,14 @@ void CommandMarker::buildTurn(Ship& ship)
     kind = Kind::Turn;
     const float across = turnScaleFactor * largestEdge(ship);
     node->setScale(across, turnHeightScale, across);
+}
+
+void CommandMarker::buildNeutralGhost(Ship& ship)
+{
+    if (!buildUnder(sceneManager->getRootSceneNode(), ship, shipMesh(ship), wireframeGreen))
+        return;
+    kind = Kind::Neutral;
+    showLevelled(ship.getPosition(), ship.getOrientation());
 }
 
 void CommandMarker::cancel()
@@ -180,6 +208,14 @@ void CommandMarker::alignWithShip()
 {
     if (node)
         node->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+void CommandMarker::showLevelled(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    if (!node)
+        return;
+    node->setPosition(position);
+    node->setOrientation(levelled(orientation));
 }
 
 Ogre::Vector3 CommandMarker::worldPosition() const

@@ -2,7 +2,8 @@
 // CommandMarker: the 3D marker that the command view's click orders place, with its guide lines.
 // - One node "commandNode" under the flown ship's scene node, made on the first marker; building a
 //   marker replaces the entity on it: the go-to ring ahead of the ship along the camera's heading, the
-//   ship's own wireframe for a thrust, the arrow ring around the ship for a turn.
+//   ship's own wireframe for a thrust, the arrow ring around the ship for a turn. The return-to-neutral
+//   ghost alone hangs on the root scene node, since it shows the ship's attitude without its roll and pitch.
 // - The guide lines run from the ship to the marker, down (or up) to the marker's foot at the ship's
 //   height, and back to the ship; they hang on the root scene node.
 // - `cancel` destroys the marker's node and entity and clears and detaches the lines; the next marker
@@ -25,7 +26,7 @@ class Ship;
 class CommandMarker
 {
 public:
-    enum class Kind { None, GoTo, Thrust, Turn };
+    enum class Kind { None, GoTo, Thrust, Turn, Neutral };
 
     explicit CommandMarker(Ogre::SceneManager* sceneManager) : sceneManager(sceneManager) {}
     ~CommandMarker();
@@ -37,6 +38,8 @@ public:
     void buildThrust(Ship& ship);
     // The arrow ring around the ship, 1.35 ship lengths across.
     void buildTurn(Ship& ship);
+    // The ship's own model in green wireframe, at the ship on its heading but level.
+    void buildNeutralGhost(Ship& ship);
     void cancel();
     Kind getKind() const { return kind; }
 
@@ -55,6 +58,8 @@ public:
     void lookAt(const Ogre::Vector3& position, const Ogre::Vector3& localAxis);
     // Gives the marker the orientation of its parent, the ship.
     void alignWithShip();
+    // The ghost takes the ship's place and heading, rolled and pitched back to the level attitude.
+    void showLevelled(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void redrawLines(const Ogre::Vector3& shipPosition, const std::string& material);
 
     Ogre::Vector3 worldPosition() const;
@@ -65,6 +70,7 @@ public:
 
 private:
     bool build(Ship& ship, const std::string& mesh, const std::string& material);
+    bool buildUnder(Ogre::SceneNode* parent, Ship& ship, const std::string& mesh, const std::string& material);
     void attachLines();
 
     Ogre::SceneManager* sceneManager;

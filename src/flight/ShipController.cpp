@@ -723,7 +723,8 @@ bool ShipController::judgeLoss(PhysicalObject* object)
     }
     if (ship)
         return false;
-    return !world || world->getQueries().getCommandableShips(nullptr).empty();
+    // With ship changes withdrawn no other ship can be taken, however many the side still has.
+    return !world || !gameState.isShipChangePermitted() || world->getQueries().getCommandableShips(nullptr).empty();
 }
 
 void ShipController::onObjectRemoved(PhysicalObject* object)

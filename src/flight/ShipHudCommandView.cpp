@@ -8,6 +8,7 @@
 #include "ai/AINode.h"
 #include "ai/AINodeType.h"
 #include "ai/GoToPositionsNode.h"
+#include "ai/GoTowardPositionNode.h"
 #include "ai/ShipAIManager.h"
 #include "flight/ShipHud.h"
 #include "flight/TurretViewControl.h"
@@ -336,6 +337,9 @@ void ShipHud::showOrderMarker()
         marker.alignWithShip();
         marker.redrawLines(ship->getPosition(), greenLines);
         break;
+    case AINodeType::ReturnToNeutral:
+        marker.showLevelled(ship->getPosition(), ship->getOrientation());
+        break;
     default:
         break;
     }
@@ -358,10 +362,11 @@ void ShipHud::buildOrderMarker(int orderType)
         marker.buildGoTo(*ship);
         marker.recolour(greenLines);
         const auto* route = dynamic_cast<const GoToPositionsNode*>(order);
+        const auto* single = dynamic_cast<const GoTowardPositionNode*>(order);
         if (route && !route->getPositions().empty())
             marker.placeAt(route->getPositions().front());
-        else if (order && !route)
-            marker.placeAt(order->getTargetPosition());
+        else if (single)
+            marker.placeAt(single->getDestination());
         break;
     }
     case AINodeType::ThrustToPosition:
@@ -369,6 +374,9 @@ void ShipHud::buildOrderMarker(int orderType)
         marker.recolour(greenWireframe);
         if (order)
             marker.placeAt(order->getTargetPosition());
+        break;
+    case AINodeType::ReturnToNeutral:
+        marker.buildNeutralGhost(*ship);
         break;
     default:
         break;

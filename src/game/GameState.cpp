@@ -656,11 +656,12 @@ void GameState::stepSpace(float seconds)
     stepAbilities(scaledFrameTime);
     if (world)
         world->update(scaledFrameTime);
+    // The panel shows the world as this step left it, before research and the missions react to it.
+    if (panel)
+        panel->update(scaledFrameTime);
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
-    if (panel)
-        panel->update(scaledFrameTime);
 }
 
 void GameState::stepSpaceControls(float seconds)

@@ -148,6 +148,7 @@ public:
     void changeTimeDilation(float length, bool force) override { setTimeScale(-1.0f, length, force); }
     void toggleTimeDilation() override;
     bool isTimeDilationActive() const override { return timeDilation.isActive(); }
+    bool isTimeDilationEngaged() const override { return timeDilation.isEngaged(); }
     void holdTimeDilation() override { timeDilation.hold(); }
     void stepTimeDilation(float seconds);
     const TimeDilation& getTimeDilation() const { return timeDilation; }
@@ -531,6 +532,8 @@ private:
     void stepGameOver(float seconds);
     // Space was built or rebuilt: the tactical mode takes the research manager and the flown ship as its focus.
     void giveTacticalItsShipAndResearch();
+    // The dust is dealt anew at the tactical camera's place (none: the origin) on the way back to ship mode.
+    void spreadDustFrom(const Ogre::Camera* tacticalCamera);
     void runMapChange();
     void runGateTravel();
     void beginSectorChange();

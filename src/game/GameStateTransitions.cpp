@@ -1,5 +1,6 @@
 // GameState: the mode changes between the strategic map, space and the docked mode, ship and tactical
 // mode, map changes, gate travel and defeat.
+#include <OGRE/OgreCamera.h>
 #include <OGRE/OgrePass.h>
 #include <OGRE/OgreSceneManager.h>
 
@@ -192,6 +193,20 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
                                       keepTacticalView);
     showEffects(EffectView::Ship);
     followWithDust(shipController->getCamera());
+    if (previous == GameMode::Tactical)
+        spreadDustFrom(tactical ? tactical->getCamera() : nullptr);
+}
+
+// Back from the map view the dust is dealt through the whole depth of its box, so the flight view does not
+// open on a field bunched at the far end.
+void GameState::spreadDustFrom(const Ogre::Camera* tacticalCamera)
+{
+    if (!world)
+        return;
+    const Ogre::Vector3 position = tacticalCamera ? tacticalCamera->getDerivedPosition() : Ogre::Vector3::ZERO;
+    const Ogre::Quaternion orientation =
+        tacticalCamera ? tacticalCamera->getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    world->getListServices().placeDustClouds(position, orientation);
 }
 
 void GameState::followWithDust(OmniCam* rig)

@@ -29,6 +29,9 @@ public:
     virtual void playCutscenes(const std::vector<std::string>& names) = 0;
     // Time dilation, which the map's proximity alert switches on and off and its check box toggles.
     virtual bool isTimeDilationActive() const = 0;
+    // A time dilation is in effect, from its start until its recovery ramp ends: the map's ambience gives way to
+    // the slowed time's own sound meanwhile.
+    virtual bool isTimeDilationEngaged() const = 0;
     virtual void startTimeDilation(float length, bool lock) = 0;
     virtual void changeTimeDilation(float length, bool force) = 0;
     virtual void toggleTimeDilation() = 0;

@@ -59,6 +59,8 @@ const float timeScaleHold = 4.0f;
 const float timeScaleLength = 3.0f;
 // The time scale starts this long after the map is shown.
 const float timeCompressionDelay = 1.0f;
+const float ambienceFadeSeconds = 0.5f;
+const float timeSlowedFadeSeconds = 0.2f;
 
 using Cue = InterfaceSoundCues::Cue;
 
@@ -300,7 +302,6 @@ void OverworldMode::showMap()
     overworld->frame().setForceSwitchToSpace(false);
     overworld->frame().proximityAlert = false;
     overworld->frame().armTimeCompression(timeCompressionDelay);
-    host.holdTimeDilation();
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();
@@ -311,7 +312,9 @@ void OverworldMode::showMap()
     }
     mapScene->frameMapCamera();
     completeMissionsOnMapReturn();
-    host.playCue(Cue::TacticalAmbient);
+    refreshMapAmbience();
+    // Held only now, so that the ambience of a map shown in normal time plays.
+    host.holdTimeDilation();
     host.fadeInBlack(fadeInSeconds, fadeInDelay);
     viewUnsettled = true;
 }
@@ -348,13 +351,29 @@ void OverworldMode::resume()
         showMapSheet();
     else if (overworld->frame().getSubState() == MapSubState::Screen2)
         BaseInfoSheet::showAgain();
-    host.playCue(Cue::TacticalAmbient);
+    refreshMapAmbience();
 }
 
 void OverworldMode::leave()
 {
     overworld->frame().setActive(false);
     mapSelection->deselect();
+    fadeOutMapSounds();
+}
+
+void OverworldMode::refreshMapAmbience()
+{
+    if (host.isTimeDilationEngaged())
+        host.fadeOutCue(Cue::TacticalAmbient, ambienceFadeSeconds);
+    else
+        host.playCue(Cue::TacticalAmbient);
+}
+
+// The map's looping sounds stop with the map view: its ambience and the slowed time's sound.
+void OverworldMode::fadeOutMapSounds()
+{
+    host.fadeOutCue(Cue::TacticalAmbient, ambienceFadeSeconds);
+    host.fadeOutCue(Cue::TimeSlowed, timeSlowedFadeSeconds);
 }
 
 void OverworldMode::pushSheet()
@@ -579,8 +598,10 @@ void OverworldMode::updateCamera(float dt)
 // ---------------------------------------------------------------------------------------------
 // Mode changes the frame asks for.
 
+// The hangar has its own ambience: the map's sounds do not go on in it.
 void OverworldMode::enterDockedMode()
 {
+    fadeOutMapSounds();
     host.requestTransition(PendingTransition::Dock);
 }
 

@@ -188,6 +188,9 @@ private:
     void setUpMapScreen();
     // The player's missions that end with success once the game is back on the map.
     void completeMissionsOnMapReturn();
+    // The map's looping ambience plays, unless a time dilation is in effect, whose own sound it gives way to.
+    void refreshMapAmbience();
+    void fadeOutMapSounds();
     void showSelectionPreview(const PhysicalObject_LibraryObject* definition);
     // The log names each newly hovered object with the order its hover text offers.
     void logHover(const MapOverworldObject& object);

@@ -118,8 +118,9 @@ TEST_F(ShipLoss, ALossThatLeavesNothingToFlyDefeatsThePlayer)
     }
 }
 
-// When the ship change is refused at the end of the loss timer, the defeat comes then.
-TEST_F(ShipLoss, ARefusedShipChangeEndsTheLossInDefeat)
+// With ship changes withdrawn the own ships left cannot be taken: losing the flown one defeats the player at
+// once, with no countdown and no refused switch at its end.
+TEST_F(ShipLoss, WithShipChangesWithdrawnLosingTheFlownShipDefeatsAtOnce)
 {
     GameStateLink& link = game;
     link.setTarget(wingman, true);
@@ -128,11 +129,13 @@ TEST_F(ShipLoss, ARefusedShipChangeEndsTheLossInDefeat)
     EXPECT_EQ(guiLine(), "[colour='FFFF0000']Can not remotely control ships...");
     EXPECT_EQ(controller->getShip(), wingman);
 
+    game.getWorld()->getMessages().set(WorldFactory::GuiLine, " ", 10.0f);
     game.getWorld()->removeObject(wingman, false, false);
-    EXPECT_FALSE(controller->isDefeated());
-    run(*controller, lossSeconds + 0.2f);
     EXPECT_TRUE(controller->isDefeated());
+    EXPECT_TRUE(game.isGameOver());
     EXPECT_EQ(controller->getShip(), nullptr);
+    run(*controller, lossSeconds + 0.2f);
+    EXPECT_NE(guiLine(), "[colour='FFFF0000']Can not remotely control ships...");
     EXPECT_EQ(shell.sheet, GuiSheet::Defeat);
 }
 

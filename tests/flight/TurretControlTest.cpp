@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSubEntity.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,7 @@
 #include "ai/AINode.h"
 #include "ai/AINodeType.h"
 #include "ai/Formation.h"
+#include "ai/GoTowardPositionNode.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
 #include "data/FormationType.h"
@@ -537,6 +541,47 @@ TEST_F(TurretControl, TheCommandViewMarksTheOrderTheCrewCarriesOut)
     ship->setAIActive(false);
     hud().update(0.016f);
     EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
+}
+
+// A single go-to marks where the ship really heads: its goal moved by the order's offset. A return to neutral
+// shows the ship's own model in green wireframe at the ship, on its heading but level, while the ship itself
+// still banks and climbs.
+TEST_F(TurretControl, TheCommandViewMarksASingleGoToAtItsOffsetGoalAndAReturnToNeutralAsALevelGhost)
+{
+    if (!Ogre::MaterialManager::getSingleton().resourceExists("Line/WireframeGreen"))
+        Ogre::MaterialManager::getSingleton().create("Line/WireframeGreen", Ogre::RGN_DEFAULT);
+    controller->setCameraCommand();
+    ship->setAIActive(true);
+    ship->orderGoToPosition(Ogre::Vector3(0, 0, -500), true, true, false);
+    auto* goTo = dynamic_cast<GoTowardPositionNode*>(ship->getAIManager()->findNodeOfType(AINodeType::GoToPosition));
+    ASSERT_NE(goTo, nullptr);
+    goTo->setAppendPosition(Ogre::Vector3(120, 40, 0));
+    hud().update(0.016f);
+    ASSERT_NE(hud().getCommandMarker().getNode(), nullptr);
+    EXPECT_TRUE(hud().getCommandMarker().worldPosition().positionEquals(Ogre::Vector3(120, 40, -500), 1e-3))
+        << hud().getCommandMarker().worldPosition();
+
+    const Ogre::Quaternion heading(Ogre::Degree(30), Ogre::Vector3::UNIT_Y);
+    const Ogre::Quaternion banked = heading * Ogre::Quaternion(Ogre::Degree(25), Ogre::Vector3::UNIT_X) *
+                                    Ogre::Quaternion(Ogre::Degree(-40), Ogre::Vector3::UNIT_Z);
+    ship->getNode()->setPosition(Ogre::Vector3(10, 20, 30));
+    ship->getNode()->setOrientation(banked);
+    ship->orderReturnToNeutral(true, true, false);
+    ship->getAIManager()->update(0.016f); // the go-to gives way to it
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::ReturnToNeutral));
+    for (const Ogre::Vector3& at : {Ogre::Vector3(10, 20, 30), Ogre::Vector3(60, 20, 30)}) {
+        ship->getNode()->setPosition(at);
+        ship->getNode()->setOrientation(banked);
+        hud().update(0.016f);
+        const CommandMarker& ghost = hud().getCommandMarker();
+        ASSERT_NE(ghost.getNode(), nullptr);
+        EXPECT_EQ(ghost.getNode()->getParentSceneNode(), ship->getNode()->getCreator()->getRootSceneNode());
+        ASSERT_NE(ghost.getEntity(), nullptr);
+        EXPECT_EQ(ghost.getEntity()->getMesh(), ship->getEntity()->getMesh());
+        EXPECT_EQ(ghost.getEntity()->getSubEntity(0)->getMaterialName(), "Line/WireframeGreen");
+        EXPECT_TRUE(ghost.worldPosition().positionEquals(at, 1e-3)) << ghost.worldPosition();
+        EXPECT_TRUE(ghost.worldOrientation().equals(heading, Ogre::Degree(0.5))) << ghost.worldOrientation();
+    }
 }
 
 // Every turret the player aims wears a crosshair: the one looked through, or each one commanded; leaving the

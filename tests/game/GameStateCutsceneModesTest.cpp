@@ -1,10 +1,20 @@
 // The cutscene and comms modes over ship and tactical mode: the flight view's camera light back after a
-// cutscene, the comms window over a cutscene returns to it, a
-// defeat deferred in a cutscene comes after the cutscene's own entry has gone, a fade-in's end shows the
-// cutscene's panels again, and nothing opens once lost.
+// cutscene, the dust round the cutscene's shots and back on the ship camera after, the comms window over a
+// cutscene returns to it, a defeat deferred in a cutscene comes after the cutscene's own entry has gone, a
+// fade-in's end shows the cutscene's panels again, and nothing opens once lost.
+#include <OgreBillboard.h>
+#include <OgreBillboardSet.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <memory>
+
+#include "data/DustCloud_LibraryObject.h"
 #include "flight/ShipController.h"
 #include "game/MissionDialog.h"
 #include "game/SectorFixture.h"
+#include "objects/DustCloud.h"
+#include "support/XmlRecord.h"
 #include "view/ShipCam.h"
 
 namespace {
@@ -38,6 +48,41 @@ TEST_F(CutsceneModes, TheFlightViewGetsItsCameraLightBackAfterACutscene)
     game.leaveCutsceneMode();
     ASSERT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(controller->getCamera()->getLight(), nullptr);
+    game.exit();
+}
+
+// The dust is seen round the cutscene's shots: it goes to the cutscene camera when the cutscene starts, is dealt
+// afresh ahead of it at each cut, and is back on the ship camera when the flight view returns.
+TEST_F(CutsceneModes, TheDustFollowsTheCutsceneCameraAndComesBackToTheFlightView)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Ship);
+    ShipController* controller = game.getShipController();
+    controller->setControlledShip(playerShip("own", true), true);
+    controller->enterShipMode(false, nullptr, false);
+    static const std::unique_ptr<DustCloud_LibraryObject> dust = makeRecord<DustCloud_LibraryObject>("");
+    auto* cloud = new DustCloud(world().getShipSceneManager(), dust.get(), "dust");
+    world().insertObject(cloud);
+    game.followWithDust(controller->getCamera());
+    ASSERT_EQ(cloud->getBillboardSet()->getParentSceneNode(), controller->getCamera()->getRollNode());
+
+    game.playCutscenes({"any"});
+    world().getShipSceneManager()->createCamera("shots");
+    auto shots = std::make_unique<OmniCam>(world().getShipSceneManager(), "shots", shell.environment);
+    modes.cutscenes->rig = shots.get();
+    game.enterCutsceneMode();
+    EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), shots->getRollNode());
+    for (Ogre::Billboard* billboard : cloud->getBillboards())
+        billboard->setPosition(0, 0, -10);
+    game.onCutsceneFragmentStarted();
+    for (size_t i = 0; i + 1 < cloud->getBillboards().size(); ++i)
+        EXPECT_LE(cloud->getBillboards()[i]->getPosition().z, -375.0f) << "dealt to the far end of the box, " << i;
+
+    game.leaveCutsceneMode();
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), controller->getCamera()->getRollNode());
+    modes.cutscenes->rig = nullptr;
+    shots.reset();
     game.exit();
 }
 

@@ -1,14 +1,17 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include <OgreBillboard.h>
 #include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include "data/DustCloud_LibraryObject.h"
 #include "flight/ControllerFixture.h"
+#include "game/CommonCommand.h"
 #include "objects/DustCloud.h"
 #include "support/XmlRecord.h"
 #include "view/ShipCam.h"
@@ -237,7 +240,21 @@ TEST_F(Frame, TheMenuReturnsToTheModeItOpenedOver)
     game.exit();
 }
 
-using FlightResume = Controller;
+class FlightResume : public Controller
+{
+protected:
+    // A cloud of the world, following whatever camera it is handed from now on.
+    DustCloud* addDust()
+    {
+        WorldFactory& world = *game.getWorld();
+        auto* cloud = new DustCloud(world.getShipSceneManager(), dust.get(), "dust");
+        world.insertObject(cloud);
+        return cloud;
+    }
+    // Kept for the whole run: the clouds go with the world after each test's body.
+    static inline const std::unique_ptr<DustCloud_LibraryObject> dust =
+        makeRecord<DustCloud_LibraryObject>(R"(<count attr1="40"/>)");
+};
 
 // The options screen changes the field of view while the game runs: the ship camera takes it at once and keeps
 // it once the view settles, and the tactical mode's cameras take it too.
@@ -255,11 +272,8 @@ TEST_F(FlightResume, AChangedFieldOfViewReachesTheShipCameraAtOnce)
 
 TEST_F(FlightResume, ResumingShipModeGivesTheDustBackToTheShipCamera)
 {
-    // Kept for the whole run: the cloud goes with the world after this body.
-    static const std::unique_ptr<DustCloud_LibraryObject> definition = makeRecord<DustCloud_LibraryObject>("");
+    DustCloud* cloud = addDust();
     WorldFactory& world = *game.getWorld();
-    auto* cloud = new DustCloud(world.getShipSceneManager(), definition.get(), "dust");
-    world.insertObject(cloud);
     ASSERT_EQ(game.getGameMode(), GameMode::Ship);
     Ogre::SceneNode* shipRoll = controller->getCamera()->getRollNode();
 
@@ -271,6 +285,30 @@ TEST_F(FlightResume, ResumingShipModeGivesTheDustBackToTheShipCamera)
     game.closeMenu();
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), shipRoll);
+}
+
+// Handing the dust back to the ship camera alone would bunch it at the far quarter of its box; coming back from
+// tactical deals it through the whole box (50 wide and high either side, 500 deep ahead of the camera).
+TEST_F(FlightResume, BackFromTacticalTheDustIsDealtThroughTheWholeBoxAroundTheShipCamera)
+{
+    DustCloud* cloud = addDust();
+    game.executeCommonCommand(static_cast<int>(CommonCommand::Tactical));
+    ASSERT_EQ(game.getGameMode(), GameMode::Tactical);
+    game.executeCommonCommand(static_cast<int>(CommonCommand::Tactical));
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+
+    ASSERT_EQ(cloud->getBillboardSet()->getParentSceneNode(), controller->getCamera()->getRollNode());
+    int nearerThanTheFarQuarter = 0;
+    for (const Ogre::Billboard* billboard : cloud->getBillboards()) {
+        const Ogre::Vector3& p = billboard->getPosition();
+        EXPECT_LT(std::abs(p.x), 50.0f);
+        EXPECT_LT(std::abs(p.y), 50.0f);
+        EXPECT_LE(p.z, 2.0f) << "nothing behind the camera";
+        EXPECT_GT(p.z, -500.0f);
+        if (p.z < 0 && p.z > -375)
+            ++nearerThanTheFarQuarter;
+    }
+    EXPECT_GT(nearerThanTheFarQuarter, 10);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <CEGUI/widgets/ProgressBar.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "data/Mission_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "game/SectorFixture.h"
 #include "game/UnifiedInGameGUI.h"
@@ -93,6 +95,30 @@ TEST_F(GameStatePanel, TheSpaceStepDrivesTheRunningLightAndTheCredits)
     game.update(60.0);
     EXPECT_NE(game.getPanel()->getDotIndex(), before);
     EXPECT_EQ(getWindowText("HUD/unifiedHealthAndTime/CmdFrame/txtCredits").rfind("Credits: ", 0), 0u);
+    game.exit();
+}
+
+// The panel shows the world as the step left it, before research and the missions react to it: its quiet check
+// of the way back to the map comes between the world's update and theirs.
+TEST_F(GameStatePanel, ThePanelStepsAfterTheWorldAndBeforeResearchAndTheMissions)
+{
+    enterSpaceAsPlayer();
+    playerShip("own", true);
+    game.completeResearch();
+    ASSERT_NE(modes.research, nullptr);
+    const Mission_LibraryObject school;
+    static_cast<MapHost&>(game).loadMissionFile(school);
+    modes.map->logsReturnChecks = true;
+    modes.research->logsUpdates = true;
+    events.clear();
+    game.update(16.0);
+    EventLog steps;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(steps), [](const std::string& entry) {
+        return entry == "map: getReturnStatusText" || entry == "research: update" || entry == "missions: update" ||
+               entry == "map: updateInSpace";
+    });
+    EXPECT_EQ(steps,
+              (EventLog{"map: getReturnStatusText", "research: update", "missions: update", "map: updateInSpace"}));
     game.exit();
 }
 

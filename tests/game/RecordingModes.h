@@ -94,7 +94,12 @@ public:
     void launchEncounterForObject() override { record("launchEncounterForObject"); }
     void prepareLaunchFromBase() override { record("prepareLaunchFromBase"); }
     void enterStartMode() override { record("enterStartMode"); }
-    bool getReturnStatusText(bool) override { return farEnough; }
+    bool getReturnStatusText(bool) override
+    {
+        if (logsReturnChecks)
+            record("getReturnStatusText");
+        return farEnough;
+    }
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
     bool isShipChangePermitted() const override { return shipChangePermitted; }
     void endSimulator() override { record("endSimulator"); }
@@ -131,6 +136,8 @@ public:
     std::vector<Faction*> factions;
     int nameNumber = 0;
     bool farEnough = true;
+    // The quiet checks of the unified panel and of leaving space are logged only when asked for.
+    bool logsReturnChecks = false;
     bool tacticalPermitted = true;
     bool shipChangePermitted = true;
     bool dockingOpen = true;
@@ -439,6 +446,8 @@ public:
     ResearchManager* getManager() override { return nullptr; }
     bool update(float) override
     {
+        if (logsUpdates)
+            events.push_back("research: update");
         const bool changed = !completing.empty();
         complete(completing);
         completing.clear();
@@ -468,6 +477,8 @@ public:
     }
 
     std::vector<const Research_LibraryObject*> completing;
+    // Off by default: a frame's log then holds only the calls the tests compare.
+    bool logsUpdates = false;
     std::vector<const Research_LibraryObject*> unlocked;
 
 private:
@@ -544,7 +555,9 @@ public:
     bool makesRealMissions = false;
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost&, Ogre::SceneManager*) override
     {
-        return std::make_unique<RecordingCutscenes>(events);
+        auto made = std::make_unique<RecordingCutscenes>(events);
+        cutscenes = made.get();
+        return made;
     }
 
     std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost&) override
@@ -570,6 +583,7 @@ public:
     RecordingResearch* research = nullptr;
     RecordingShipSwitch* shipSwitch = nullptr;
     RecordingComms* comms = nullptr;
+    RecordingCutscenes* cutscenes = nullptr;
     bool makesResearch = true;
     bool missionsWithPendingCutscene = false;
 

@@ -1,0 +1,116 @@
+// The map mode over a recording game state, on the game's layouts without a window: its looping ambience on
+// showing, resuming and leaving the map, and the effect sets of the object details view and of the map.
+#include "overworld/OverworldMode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/objects/ships/ShipOverworldObject.h"
+#include "overworld/screens/MapSelection.h"
+#include "support/GuiTestSystem.h"
+#include "support/HeadlessOgre.h"
+#include "support/RecordingMapHost.h"
+#include "support/XmlRecord.h"
+#include "view/FixedCameraEnvironment.h"
+
+namespace {
+
+const std::string playAmbience = "play tacticalAmbient00";
+const std::string fadeAmbience = "fade tacticalAmbient00 500 ms";
+const std::string fadeSlowedTime = "fade timeSlowed00 200 ms";
+
+class MapMode : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    // The cue calls since the last look, in order.
+    std::vector<std::string> cues()
+    {
+        std::vector<std::string> found;
+        std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(found), [](const std::string& call) {
+            return call.rfind("play tacticalAmbient", 0) == 0 || call.rfind("fade ", 0) == 0 ||
+                   call == "holdTimeDilation" || call == "requestTransition";
+        });
+        host.calls.clear();
+        return found;
+    }
+
+    OverworldMode::Services services()
+    {
+        OverworldMode::Services made{library, environment, 1.6f};
+        made.root = &ogre.root();
+        return made;
+    }
+
+    std::vector<std::string> effectSets()
+    {
+        std::vector<std::string> found;
+        std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(found),
+                     [](const std::string& call) { return call.rfind("showEffects", 0) == 0; });
+        host.calls.clear();
+        return found;
+    }
+
+    HeadlessOgre ogre;
+    DataLibrary library;
+    FixedCameraEnvironment environment;
+    RecordingMapHost host{ogre.sceneManager()};
+    // Outlives the map, which owns the ships made from it.
+    std::unique_ptr<Ship_LibraryObject> haulerDefinition = makeRecord<Ship_LibraryObject>("");
+    OverworldMode mode{host, services()};
+};
+
+// Shown in normal time the map plays its ambience, and only then holds its time still; a map resumed while a
+// time dilation is in effect lets the slowed time's sound play alone, and in normal time brings the ambience
+// back. Leaving the map for space or the hangar takes both sounds away.
+TEST_F(MapMode, TheAmbiencePlaysOnTheMapInNormalTimeAndStopsWhenTheMapIsLeft)
+{
+    mode.showMap();
+    EXPECT_EQ(cues(), (std::vector<std::string>{playAmbience, "holdTimeDilation"}));
+    mode.resume();
+    EXPECT_EQ(cues(), std::vector<std::string>{fadeAmbience}) << "the time stands at the floor";
+    host.dilationActive = false;
+    mode.resume();
+    EXPECT_EQ(cues(), std::vector<std::string>{fadeAmbience}) << "the recovery ramp still runs";
+    host.dilationEngaged = false;
+    mode.resume();
+    EXPECT_EQ(cues(), std::vector<std::string>{playAmbience});
+
+    mode.leave();
+    EXPECT_EQ(cues(), (std::vector<std::string>{fadeAmbience, fadeSlowedTime}));
+    mode.showMap();
+    cues();
+    mode.enterDockedMode();
+    EXPECT_EQ(cues(), (std::vector<std::string>{fadeAmbience, fadeSlowedTime, "requestTransition"}));
+}
+
+// The selected object's details show in the look of space, and closing them gives the map its own set back.
+TEST_F(MapMode, TheObjectDetailsShowTheirEffectSetAndGiveTheMapsBack)
+{
+    haulerDefinition->meshName = "Prefab_Cube";
+    auto* hauler = new ShipOverworldObject(MapObjectParams{mode.map(), "hauler", "Hauler", nullptr, nullptr,
+                                                           Ogre::Vector3(10, 0, 10), Ogre::Quaternion::IDENTITY,
+                                                           MapObjectKind::Ship},
+                                           *haulerDefinition);
+    mode.map().lists().ships.push_back(hauler);
+    mode.showMap();
+    mode.selection().setSelected(*hauler, false);
+    host.calls.clear();
+    mode.openObjectDetails();
+    ASSERT_NE(mode.details(), nullptr);
+    EXPECT_EQ(effectSets(), std::vector<std::string>{"showEffects details"});
+    mode.closeObjectDetails();
+    EXPECT_EQ(effectSets(), std::vector<std::string>{"showEffects map"});
+}
+
+} // namespace
