@@ -414,7 +414,9 @@ void ShipController::onKeyPressed(int key)
 {
     if (!controlEnabled || !commands)
         return;
-    executeCommand(commands->findCommandByKeys(key, commands->getPressedModifier()));
+    const int modifier = commands->getPressedModifier();
+    keyTaps.press(key, modifier);
+    executeCommand(commands->findCommandByKeys(key, modifier));
 }
 
 void ShipController::onKeyReleased(int key)
@@ -505,7 +507,7 @@ void ShipController::onJoystickPovMoved(int pov, int direction, int device)
 void ShipController::pollHeldKeys()
 {
     if (controlEnabled && commands)
-        runHeldCommands(commandsOf(commands->getHeldCommands()));
+        runHeldCommands(commandsOf(keyTaps.take(*commands)));
 }
 
 void ShipController::pollHeldMouseCommands()
