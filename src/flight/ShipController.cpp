@@ -506,8 +506,12 @@ void ShipController::onJoystickPovMoved(int pov, int direction, int device)
 
 void ShipController::pollHeldKeys()
 {
-    if (controlEnabled && commands)
-        runHeldCommands(commandsOf(keyTaps.take(*commands)));
+    if (!commands)
+        return;
+    // Taken every frame, so that no tap outlives a frame without control.
+    const std::vector<CommandBinding*> held = keyTaps.take(*commands);
+    if (controlEnabled)
+        runHeldCommands(commandsOf(held));
 }
 
 void ShipController::pollHeldMouseCommands()
