@@ -414,7 +414,9 @@ void ShipController::onKeyPressed(int key)
 {
     if (!controlEnabled || !commands)
         return;
-    executeCommand(commands->findCommandByKeys(key, commands->getPressedModifier()));
+    const int modifier = commands->getPressedModifier();
+    keyTaps.press(key, modifier);
+    executeCommand(commands->findCommandByKeys(key, modifier));
 }
 
 void ShipController::onKeyReleased(int key)
@@ -504,8 +506,12 @@ void ShipController::onJoystickPovMoved(int pov, int direction, int device)
 
 void ShipController::pollHeldKeys()
 {
-    if (controlEnabled && commands)
-        runHeldCommands(commandsOf(commands->getHeldCommands()));
+    if (!commands)
+        return;
+    // Taken every frame, so that no tap outlives a frame without control.
+    const std::vector<CommandBinding*> held = keyTaps.take(*commands);
+    if (controlEnabled)
+        runHeldCommands(commandsOf(held));
 }
 
 void ShipController::pollHeldMouseCommands()

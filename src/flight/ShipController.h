@@ -34,6 +34,7 @@
 #include "flight/SpeedSlider.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
+#include "frontend/KeyTaps.h"
 #include "game/FlightTargetLink.h"
 #include "view/CameraMode.h"
 #include "view/ShipCamController.h"
@@ -430,6 +431,8 @@ private:
     bool maneuveringControl = false;
     MouseLookMode mouseLookMode = MouseLookMode::Cursor;
     SpeedRamp speedRamp;
+    // Held-command keys pressed since the last poll: a tap shorter than a frame still counts once.
+    KeyTaps keyTaps;
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;

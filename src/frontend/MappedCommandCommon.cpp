@@ -299,9 +299,17 @@ std::vector<CommandBinding*> MappedCommandCommon::getHeldCommands() const
     std::vector<CommandBinding*> held;
     const int modifier = getPressedModifier();
     for (int key : getPressedKeys()) {
-        appendMatches(unbuffered, held,
-                      [&](const CommandBinding& b) { return b.keyID == key && b.modifierID == modifier; });
+        const std::vector<CommandBinding*> ofKey = getHeldCommandsOfKey(key, modifier);
+        held.insert(held.end(), ofKey.begin(), ofKey.end());
     }
+    return held;
+}
+
+std::vector<CommandBinding*> MappedCommandCommon::getHeldCommandsOfKey(int key, int modifier) const
+{
+    std::vector<CommandBinding*> held;
+    appendMatches(unbuffered, held,
+                  [&](const CommandBinding& b) { return b.keyID == key && b.modifierID == modifier; });
     return held;
 }
 

@@ -85,6 +85,8 @@ public:
 
     // Held lookups over `unbuffered`; a binding may appear more than once.
     std::vector<CommandBinding*> getHeldCommands() const;
+    // The held bindings of one key with that modifier, whether or not the key is down now.
+    std::vector<CommandBinding*> getHeldCommandsOfKey(int key, int modifier) const;
     std::vector<CommandBinding*> collectHeldCommands(bool checkDevice) const;
     std::vector<CommandBinding*> collectHeldMouseCommands() const;
 

@@ -6,7 +6,8 @@
 # The drones of the run copy keep their hull's speed and orders but carry no guns and one point of hull, so that
 # the script's rounds (the nearest enemy locked, the guns and the dart rack held) win without piloting; the
 # scenario file stays as shipped. Once the four are down the mission logs its end and the HUD says so; the
-# in-game menu's exit button leaves the simulator for the docked main screen, over the fort's hangar again.
+# in-game menu, which draws its cursor under the pointer, and its exit button leave the simulator for the docked
+# main screen, over the fort's hangar again.
 # Screenshots of the simulator screen, the fight and the end are checked and kept in the build folder.
 # Usage: dogfight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -142,6 +143,16 @@ above "$(end_text "$cleared")" 0 || fail "the HUD showed no new mission text onc
 wait_logged "Missions: mission 7 done" 1 120 || fail "the range's last mission did not end"
 
 above "$(menu_column "$(in_game_menu menu)")" 0.02 || fail "Escape did not open the in-game menu"
+# The menu draws its cursor under the pointer: where the pointer rests beside the buttons the picture changes as it
+# comes and goes (the paused space behind stands still).
+cursor_spot="0.36 0.375 0.03 0.05"
+point 0.36 0.375
+with_cursor=$(shot menu_cursor)
+point 0.6 0.72
+without_cursor=$(shot menu_cursor_away)
+# shellcheck disable=SC2086
+cursor_drawn=$(changed "$with_cursor" "$without_cursor" $cursor_spot)
+above "$cursor_drawn" 100 || fail "the simulator's in-game menu draws no cursor under the pointer ($cursor_drawn pixels)"
 click_logged 0.5 0.635 "Docked: screen DockedMain shown"
 resync_cursor
 main_screen_drawn

@@ -9,6 +9,7 @@
 #include "data/Faction.h"
 #include "flight/ShipController.h"
 #include "framework/Hash.h"
+#include "frontend/FakeInput.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/GameFixture.h"
 #include "ships/Ship.h"
@@ -18,7 +19,8 @@
 
 // A game in space whose world holds the player's ship at the origin, facing -Z, and three others: two
 // pirates ahead (the nearer first) and a ship of the player's own side; the controller is made over them
-// with the default ship-mode key map and the HUD on the GUI without a window.
+// with the default ship-mode key map over a keyboard the test holds keys down on, and the HUD on the GUI without
+// a window.
 class Controller : public GameFixture
 {
 protected:
@@ -59,7 +61,9 @@ protected:
             controller->update(1.0f / 60.0f);
     }
 
-    ShipModeCommands keyMap{InputDevices{}};
+    // The keyboard the key map polls for held keys: every key up unless a test holds it down.
+    FakeKeyboard keyboard;
+    ShipModeCommands keyMap{InputDevices{&keyboard, nullptr, {}}};
     Faction own{nullptr, 0, hashString("player")};
     Faction pirates{nullptr, 8, hashString("pirates")};
     Ship* player = nullptr;

@@ -161,6 +161,30 @@ TEST_F(ShipOrders, HeldSpeedKeysRampUpEverySecondAndStartOverOnRelease)
     EXPECT_FLOAT_EQ(heldFrame(ShipCommand::DecreaseSpeed), -12.5f) << "the other key starts from the first step";
 }
 
+// A speed key's press counts for the frame after it even when the key was let go before that frame polled the
+// keyboard, and only for that frame; a key still down at the poll counts once, not once more for its press.
+TEST_F(ShipOrders, ASpeedKeyTappedBetweenTwoFramesStillCountsForOneFrame)
+{
+    player->setMaxSpeed(100.0f);
+    player->setTargetSpeed(0.0f);
+    const auto polledFrame = [&] {
+        const float before = player->getTargetSpeed();
+        controller->update(0.25f);
+        controller->pollHeldKeys();
+        return before - player->getTargetSpeed();
+    };
+    press(OIS::KC_EQUALS); // pressed and let go: the keyboard shows it up at the poll
+    EXPECT_FLOAT_EQ(polledFrame(), 12.5f) << "the tap is lost";
+    EXPECT_FLOAT_EQ(polledFrame(), 0.0f) << "one tap counts for one frame";
+
+    keyboard.press({OIS::KC_MINUS});
+    press(OIS::KC_MINUS);
+    EXPECT_FLOAT_EQ(polledFrame(), -12.5f) << "a key held down counts once a frame";
+    EXPECT_FLOAT_EQ(polledFrame(), -12.5f);
+    keyboard.releaseAll();
+    EXPECT_FLOAT_EQ(polledFrame(), 0.0f);
+}
+
 // The first step is half the cruise speed the hull's definition gives, whatever top speed upgrades have raised.
 TEST_F(ShipOrders, TheSpeedRampStepsFromTheHullsCruiseSpeed)
 {
