@@ -2,7 +2,10 @@
 // follows the player from place to place while space shows.
 #include "journeys/JourneyFixture.h"
 
+#include <cmath>
+
 #include "framework/Hash.h"
+#include "overworld/objects/ships/ShipCommandSlots.h"
 #include "stations/MarketTerms.h"
 #include "world/ObjectFactories.h"
 
@@ -132,6 +135,53 @@ TEST_F(SpaceAndMapJourneys, ATraderDockingInSpaceStaysOnTheMapAndAPodTakenInSpac
     EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
     EXPECT_NE(player.find("<cargoAmount attr1=\"9\"/>"), std::string::npos) << player;
     EXPECT_NE(save.find("<name attr1=\"Trade Hauler\"/>"), std::string::npos) << "the save lost the docked trader";
+}
+
+// ---- The player's ship through every crossing ---------------------------------------------------------------------
+
+// Whether a save holds the player's ship.
+bool savesThePlayer(const std::string& save)
+{
+    return playerElement(save).first != std::string::npos;
+}
+
+// A new player sends the ship with a click to a point of the map past Fort Halden; reaching the fort on the way
+// builds space there, the ship still under way on the map. It docks at the fort, launches and goes back to the map:
+// the ship is on the map, and a save taken at each moment of the way (under way, in space, docked with its ship
+// hidden on the map, during the launch, back on the map and a while later) holds it.
+TEST_F(SpaceAndMapJourneys, AShipDockedWhileUnderWayOnTheMapIsOnTheMapAgainAfterItsLaunch)
+{
+    ASSERT_TRUE(game->newGame());
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    // The order button on open map just past the fort, the select button to confirm the route.
+    const Ogre::Vector3 clip = mode.getViewProjection() * Ogre::Vector3(1260, 0, 315);
+    ASSERT_LT(std::max(std::abs(clip.x), std::abs(clip.y)), 0.9F) << "the point is out of view";
+    const double x = (clip.x + 1.0F) / 2.0F;
+    const double y = (1.0F - clip.y) / 2.0F;
+    ASSERT_TRUE(game->clickAt(x, y, 3));
+    game->step();
+    ASSERT_TRUE(game->clickAt(x, y, 1));
+    game->step(2);
+    ASSERT_NE(mapPlayer()->commands().current(), nullptr) << "the click gave the ship no order";
+    const auto expectSaved = [this](const char* moment) {
+        EXPECT_TRUE(savesThePlayer(game->quickSave())) << "a save " << moment << " lost the player's ship";
+    };
+    expectSaved("under way on the map");
+
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps)) << "the fort built no space";
+    ASSERT_NE(mapPlayer()->commands().current(), nullptr) << "the ship was no longer under way";
+    expectSaved("in space");
+    dockAtTheFort();
+    expectSaved("docked");
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    expectSaved("during the launch");
+    ASSERT_TRUE(hopIsOver());
+    backOnMap(clearOfThePlace());
+    expectSaved("back on the map");
+    ASSERT_NE(mapPlayer(), nullptr) << "back on the map, the map has lost the player's ship";
+    game->step(40);
+    expectSaved("a while later on the map");
 }
 
 } // namespace

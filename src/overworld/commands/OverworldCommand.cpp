@@ -130,9 +130,11 @@ bool OverworldCommand::isIdleInSpace() const
     }
 }
 
+// A ship of the player's side that docks leaves the map, but for the player's own ship: the docked screens are its
+// own, and the launch takes it out again, whatever order it was under when it came in.
 void OverworldCommand::onShipDocked(BaseOverworldObject* /*base*/)
 {
-    if (ship.isPlayerSide())
+    if (ship.isPlayerSide() && !ship.isPlayer())
         ship.markRemoved();
 }
 

@@ -98,6 +98,9 @@ MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
     world->getDifficulty().setDifficulty(damageSetting);
     MapOverworldObject* place = chooser.findPlace();
     player->setEncounterLink(place);
+    // The place's map marker comes down while space is out; its next map frame puts it up again.
+    if (place)
+        place->removeKindMarker();
     if (!place || !chooser.isWithinReach(*place)) {
         buildEmptySpace(*world);
         return nullptr;

@@ -23,6 +23,7 @@
 #include "overworld/missions/GeneratedMissions.h"
 #include "overworld/objects/AsteroidOverworldObject.h"
 #include "overworld/objects/SunOverworldObject.h"
+#include "overworld/scene/MarkerViewDouble.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/MarketTerms.h"
@@ -160,6 +161,36 @@ TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
     EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(3000, 4000));
     EXPECT_EQ(map->encounter().list().getPlace(), nullptr);
     EXPECT_TRUE(world->getDistantSuns().empty()) << "no map sun, no distant sun";
+}
+
+// The map's marker sets, for the places' markers.
+class PlaceMarkerTest : public EncounterWorldFixture
+{
+protected:
+    PlaceMarkerTest() : view(*ogre.sceneManager()) { map->setMarkerView(&view); }
+    ~PlaceMarkerTest() override { map->setMarkerView(nullptr); }
+
+    MarkerViewDouble view;
+};
+
+// The map marker of the place space is built at comes down with the build, also when the place is out of reach
+// and space is empty; the place's first map frame back on the map puts it up again.
+TEST_F(PlaceMarkerTest, ThePlacesMapMarkerIsDownWhileSpaceIsBuiltAtItAndUpAgainOnTheMap)
+{
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    auto* place = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    place->setDiscovered(true);
+    for (const float x : {10.0F, 500.0F}) {
+        SCOPED_TRACE("the player " + std::to_string(x) + " map units from the place");
+        player->setPosition({x, 0, 0});
+        place->update(0.1F, 0.1F, Ogre::Matrix4::IDENTITY);
+        ASSERT_EQ(view.kinds->getNumBillboards(), 1U) << "the place shows no marker on the map";
+        build();
+        EXPECT_EQ(view.kinds->getNumBillboards(), 0U) << "the place's marker stays up in space";
+        map->foldBack().returnFromSpace();
+        place->update(0.1F, 0.1F, Ogre::Matrix4::IDENTITY);
+        EXPECT_EQ(view.kinds->getNumBillboards(), 1U) << "back on the map the place shows no marker";
+    }
 }
 
 TEST_F(EncounterBuilderTest, ALooseRockJoinsTumblingTheSlowerTheLargerItIs)

@@ -3,7 +3,7 @@
 #include "overworld/MapFixture.h"
 
 #include "overworld/objects/bases/BaseOverworldObject.h"
-#include "overworld/scene/MapMarkerView.h"
+#include "overworld/scene/MarkerViewDouble.h"
 
 #include <OgreBillboardSet.h>
 #include <OgreSceneManager.h>
@@ -11,33 +11,6 @@
 using namespace maptest;
 
 namespace {
-
-class FakeMarkerView : public MapMarkerView
-{
-public:
-    explicit FakeMarkerView(Ogre::SceneManager& scene)
-        : red(scene.createBillboardSet()), green(scene.createBillboardSet()), selection(scene.createBillboardSet()),
-          kinds(scene.createBillboardSet())
-    {}
-    Ogre::BillboardSet* getObjectiveMarkerSet(int missionType) override { return missionType == 1 ? red : green; }
-    Ogre::BillboardSet* getSelectionMarkerSet() override { return selection; }
-    Ogre::BillboardSet* getKindMarkerSet(MapObjectKind) override { return kinds; }
-    Ogre::BillboardSet* getShipClassMarkerSet(int) override { return kinds; }
-    Ogre::BillboardSet* createPlayerMarker() override { return kinds; }
-    bool isNodeVisible(const Ogre::SceneNode*) const override { return inView; }
-    Ogre::Vector3 getYawPitchRollToward(const Ogre::Vector3&) const override
-    {
-        return Ogre::Vector3(-Ogre::Math::HALF_PI, 0, 0);
-    }
-    float getVerticalFieldOfViewDegrees() const override { return 45.0f; }
-    float getHorizontalFieldOfViewDegrees() const override { return 60.0f; }
-
-    Ogre::BillboardSet* red;
-    Ogre::BillboardSet* green;
-    Ogre::BillboardSet* selection;
-    Ogre::BillboardSet* kinds;
-    bool inView = true;
-};
 
 class MapMarkersTest : public MapFixture
 {
@@ -51,7 +24,7 @@ protected:
 
     void step() { base->update(0.1f, 0.1f, Ogre::Matrix4::IDENTITY); }
 
-    FakeMarkerView view;
+    MarkerViewDouble view;
     BaseOverworldObject* base = nullptr;
 };
 
