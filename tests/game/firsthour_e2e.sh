@@ -75,7 +75,9 @@ above "$(leave_refused "$space")" 20 || fail "the HUD does not read OVERWORLD - 
 # ship comes into the bay (or rests there against the fort's rock) with the fort targeted and docks: what the Guide
 # tells a new player.
 docks=$(logged "Docked: screen DockedMain shown")
-for ((press = 0; press < 60; press++)); do
+# The key steps through every ship, pod, station, planet, base and rock in space, the fort after the ships: the
+# more ships came to the fort, the more presses it takes (about twenty as a rule).
+for ((press = 0; press < 120; press++)); do
   hold_keys comma
   wait_space_seconds 1
   logged_at_least "Docked: screen DockedMain shown" $((docks + 1)) && break
