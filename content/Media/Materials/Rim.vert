@@ -2,7 +2,7 @@
 // The rim pass of lit hulls: the hull blown up along its normals, by a few pixels whatever the distance, so
 // that its back faces show as a rim round the hull drawn before it.
 uniform vec4 eye;
-const float rimWidth = 0.012;
+const float rimWidth = 0.005;
 
 void main()
 {
