@@ -573,7 +573,9 @@ echo "guard: the wing guards Vanguard"
 point_at $(( width * 3 / 20 )) $(( height * 17 / 20 ))
 wait_frames 10
 key_until space "$space_sheet" sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
-camera_still
+# The wing now flies to its guard post about the fighter, which may jostle it, so the camera need not come to rest:
+# the hull's region is read from the same frames' log.
+wait_frames 4
 left=$(shot highlight_left)
 left_rim=$(rim "$left")
 echo "highlight: $left_rim pixels of the player's cyan over Vanguard's hull after leaving"
