@@ -623,10 +623,16 @@ Ogre::Vector3 Tactical::planePointAtCursor(float height) const
 
 bool Tactical::moveCommand(bool direct)
 {
-    if (mouseMode == TacticalMouseMode::MoveOrder || !selected.hasCommandList())
+    if (mouseMode == TacticalMouseMode::MoveOrder || !selected.hasCommandList() || !currentCam)
+        return false;
+    // A cursor above the horizon of the ships' plane points at no place on it: no order starts, rather than one
+    // to the map's origin.
+    const std::optional<Ogre::Vector3> start =
+        currentCam->planePointUnder(cursor.x, cursor.y, selected.commandList().front()->getPosition().y);
+    if (!start)
         return false;
     directMove = direct;
-    startMoveOrder(planePointAtCursor(selected.commandList().front()->getPosition().y));
+    startMoveOrder(*start);
     return true;
 }
 

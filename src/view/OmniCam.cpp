@@ -499,17 +499,20 @@ void OmniCam::destroyCameraLight()
     light = nullptr;
 }
 
-Ogre::Vector3 OmniCam::pickPlanePoint(float x, float y, float height) const
+std::optional<Ogre::Vector3> OmniCam::planePointUnder(float x, float y, float height) const
 {
     const Ogre::Ray ray = camera->getCameraToViewportRay(x, y);
-    // Planes as the engine states them: points p with normal . p = height. The plane at the height comes
-    // first: a nav point or waypoint lands level with the ships it was placed for.
-    for (const Ogre::Vector3& normal : {Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y}) {
-        const std::pair<bool, Ogre::Real> hit = ray.intersects(Ogre::Plane(normal, height));
-        if (hit.first)
-            return ray.getPoint(hit.second);
-    }
-    return Ogre::Vector3::ZERO;
+    // The engine's plane holds the points p with normal . p = height, and a ray meets it whichever way it
+    // faces; the plane facing down would be y = -height, the mirror of the ships' plane, so only one is tried.
+    const std::pair<bool, Ogre::Real> hit = ray.intersects(Ogre::Plane(Ogre::Vector3::UNIT_Y, height));
+    if (!hit.first)
+        return std::nullopt;
+    return ray.getPoint(hit.second);
+}
+
+Ogre::Vector3 OmniCam::pickPlanePoint(float x, float y, float height) const
+{
+    return planePointUnder(x, y, height).value_or(Ogre::Vector3::ZERO);
 }
 
 Ogre::Matrix4 OmniCam::viewProjectionMatrix() const

@@ -13,6 +13,7 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <optional>
 #include <string>
 
 #include "view/CameraMode.h"
@@ -126,8 +127,10 @@ public:
     void attachSoundListener();
     void createCameraLight();
     void destroyCameraLight();
-    // The point of the horizontal plane at height under the viewport point (fractions 0..1): the plane
-    // y = height, else y = -height, else the origin.
+    // The point of the horizontal plane y = height under the viewport point (fractions 0..1); nothing when the
+    // ray through it runs away from the plane (above the horizon of a plane below the camera).
+    std::optional<Ogre::Vector3> planePointUnder(float x, float y, float height) const;
+    // planePointUnder, or the origin when the ray misses the plane.
     Ogre::Vector3 pickPlanePoint(float x, float y, float height) const;
     Ogre::Vector3 pickPlanePointAt(float x, float y) const { return pickPlanePoint(x, y, 0.0f); }
     Ogre::Matrix4 viewProjectionMatrix() const;

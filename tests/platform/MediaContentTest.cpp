@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,27 @@ TEST_F(MediaContentTest, EveryTemplateRunsAndFadesOut)
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+// The material families that only materials use (no window path or texture shares their prefixes): every name of
+// them written in the game's source must be a material of the content, or the engine logs "Can't assign material"
+// each time the object is drawn and draws it plain.
+TEST_F(MediaContentTest, EveryLineGridObjectiveAndRadarMaterialTheSourceNamesExists)
+{
+    const std::regex quoted("\"((Line|TacticalGrid|Objective|Radar)/[A-Za-z0-9_]+)\"");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(KESTRAVA_SOURCE_DIR) + "/src")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+            continue;
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        for (std::sregex_iterator it(text.begin(), text.end(), quoted), end; it != end; ++it)
+            names.insert((*it)[1].str());
+    }
+    EXPECT_TRUE(names.count("Line/Green")) << "the source's material names were not found";
+    for (const std::string& name : names)
+        EXPECT_TRUE(materialExists(name)) << name << " is named in the source but no material script defines it";
 }
 
 struct MeshCase

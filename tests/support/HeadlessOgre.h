@@ -23,6 +23,9 @@ public:
             root_->loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Plugin_ParticleFX");
         buffers_ = std::make_unique<Ogre::DefaultHardwareBufferManager>();
         textures_ = std::make_unique<Ogre::DefaultTextureManager>(); // material scripts name textures
+        // A render system brings the program manager; material scripts declare shader programs, which the
+        // headless engine reads and cannot run (their techniques are unsupported, so a fallback is taken).
+        programs_ = std::make_unique<Ogre::GpuProgramManager>();
         Ogre::MaterialManager::getSingleton().initialise();
         Ogre::MeshManager::getSingleton()._initialise(); // the prefab plane, cube and sphere
         // Root::initialise would make these; particle systems step through the controllers. The billboard
@@ -38,6 +41,7 @@ public:
         Ogre::MeshManager::getSingleton().removeAll();
         Ogre::MaterialManager::getSingleton().removeAll();
         textures_.reset();
+        programs_.reset();
         root_.reset();
         controllers_.reset();
         buffers_.reset();
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<Ogre::Root> root_;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> buffers_;
     std::unique_ptr<Ogre::TextureManager> textures_;
+    std::unique_ptr<Ogre::GpuProgramManager> programs_;
     std::unique_ptr<Ogre::ControllerManager> controllers_;
     Ogre::SceneManager* sceneManager_ = nullptr;
 };

@@ -14,6 +14,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Faction_LibraryObject.h"
 #include "framework/FrameworkLoopServices.h"
 #include "framework/Hash.h"
 #include "framework/OgreFramework.h"
@@ -56,13 +57,21 @@ public:
 
     void setWorld(WorldFactory* newWorld) override { world = newWorld; }
     // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
-    // that differ are hostile.
+    // that differ are hostile. The player's side has its shipped record (its name and colours), as in a game.
     Faction* findFaction(std::uint32_t hash) override
     {
         std::unique_ptr<Faction>& faction = factions[hash];
-        if (!faction)
-            faction = std::make_unique<Faction>(nullptr, hash == hashString("player") ? 0 : 8, hash);
+        if (!faction) {
+            const bool player = hash == hashString("player");
+            faction = std::make_unique<Faction>(player ? shippedRecord(hash) : nullptr, player ? 0 : 8, hash);
+        }
         return faction.get();
+    }
+    const Faction_LibraryObject* shippedRecord(std::uint32_t hash) const
+    {
+        const DataLibrary* library = world ? world->getLibrary() : nullptr;
+        const Faction_LibraryObject* record = library ? library->getFaction(hash) : nullptr;
+        return record && record->objectIDHash == hash ? record : nullptr;
     }
     Faction* getDefaultFaction() override { return findFaction(hashString("neutral")); }
     Faction* getPlayerFaction() override { return findFaction(hashString("player")); }

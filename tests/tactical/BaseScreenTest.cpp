@@ -201,8 +201,13 @@ TEST_F(BaseScreenTest, ANewScreenStartsWithoutTheRequestTargetOfTheOneBefore)
 TEST_F(BaseScreenTest, OpeningTakesTheNearestBaseOrIsRefused)
 {
     host.bases.clear();
+    guiContext().setRootWindow(nullptr);
     EXPECT_FALSE(screen.openBaseScreen());
     EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny00});
+    EXPECT_EQ(host.log,
+              std::vector<std::string>({"selectBase with shipyard", "message [colour='FFFF0000']No base to manage..."}))
+        << "a refusal the player can read without sound";
+    EXPECT_EQ(guiContext().getRootWindow(), nullptr) << "the refused screen was shown";
 
     host.cues.clear();
     host.log.clear();

@@ -20,7 +20,6 @@ const std::string baseList = "Build/Bases/lstBases";
 class RecordingHost : public RecordingBaseHost<BuildScreenHost>
 {
 public:
-    void showMessage(const std::string& text) override { log.push_back("message " + text); }
     std::vector<const Station_LibraryObject*> buildableStations(Base&) override { return buildable; }
     int countBaseStations(Base&, const Station_LibraryObject& definition) override { return standing[&definition]; }
     void showStationModel(const Station_LibraryObject& definition) override
@@ -158,10 +157,14 @@ TEST_F(BuildScreenTest, EverySubscriptionReachesItsHandler)
 TEST_F(BuildScreenTest, OpeningTakesTheNearestBaseOrIsRefused)
 {
     host.bases.clear();
+    guiContext().setRootWindow(nullptr);
     EXPECT_FALSE(screen.openBuildScreen());
     EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny00});
+    EXPECT_EQ(host.last(), "message [colour='FFFF0000']No base to build from...");
+    EXPECT_EQ(guiContext().getRootWindow(), nullptr) << "the refused screen was shown";
 
     host.cues.clear();
+    host.log.clear();
     host.bases = {&north};
     ASSERT_TRUE(screen.openBuildScreen());
     EXPECT_EQ(host.selectionBase, &north);

@@ -13,6 +13,7 @@ class RecordingBaseHost : public Host
 {
 public:
     void playCue(InterfaceCue cue) override { cues.push_back(cue); }
+    void showMessage(const std::string& text) override { log.push_back("message " + text); }
     Base* getSelectionBase() override { return selectionBase; }
     void selectBase(Base* base, bool withShipyard) override
     {

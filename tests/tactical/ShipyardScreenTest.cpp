@@ -29,6 +29,7 @@ class RecordingHost : public ShipyardScreenHost
 {
 public:
     void playCue(InterfaceCue cue) override { cues.push_back(cue); }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
     void showShipModel(const Ship_LibraryObject& ship) override { shownModel = &ship; }
     std::vector<Shipyard*> playerShipyards() override { return shipyards; }
     Shipyard* findShipyardNearCamera() override { return shipyards.empty() ? nullptr : shipyards.front(); }
@@ -39,6 +40,7 @@ public:
     int count(InterfaceCue cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
 
     std::vector<InterfaceCue> cues;
+    std::vector<std::string> messages;
     std::vector<Shipyard*> shipyards;
     std::map<int, int> counts;
     std::map<int, int> caps;
@@ -160,11 +162,15 @@ TEST_F(ShipyardScreenTest, EveryWindowOfTheSheetExists)
 TEST_F(ShipyardScreenTest, OpeningTakesTheShipyardNearTheCameraOrIsRefused)
 {
     host.shipyards.clear();
+    guiContext().setRootWindow(nullptr);
     EXPECT_FALSE(screen.openShipyardScreen());
     EXPECT_EQ(host.count(InterfaceCue::Deny00), 1);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"[colour='FFFF0000']No shipyard to build ships at..."});
+    EXPECT_EQ(guiContext().getRootWindow(), nullptr) << "the refused screen was shown";
 
     host.shipyards = {yard.get()};
     ASSERT_TRUE(screen.openShipyardScreen());
+    EXPECT_EQ(host.messages.size(), 1u) << "an opened screen says nothing";
     EXPECT_EQ(screen.getSelectionShipyard(), yard.get());
     EXPECT_EQ(host.baseSelectedFor, yard.get());
     EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Shipyard"));

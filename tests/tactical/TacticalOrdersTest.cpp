@@ -115,6 +115,28 @@ TEST_F(TacticalOrdersTest, ARightClickOnEmptySpaceStartsAMoveThatTheSelectButton
     EXPECT_EQ(host->lastCue(), "confirm02");
 }
 
+// The camera looks level over the ships' plane from 500 above it: the lower half of the screen shows the plane, the
+// upper half the sky above its horizon.
+TEST_F(TacticalOrdersTest, AMoveOrderStartsUnderTheCursorAndNotAtAllFromTheSky)
+{
+    tactical->currentCamera().placeAt(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 500, 3000));
+    const Ogre::Vector2 ground(0.3f, 0.8f);
+    pointAt(ground);
+    tactical->rightClick();
+    ASSERT_EQ(tactical->getWaypoints().size(), 1u);
+    const Ogre::Vector3 start = tactical->getWaypoints().front()->getPosition();
+    EXPECT_NEAR(start.y, 0.0f, 0.5f) << "on the plane of the first commanded ship";
+    EXPECT_TRUE(screenOf(start).positionEquals(ground, 0.005f)) << screenOf(start);
+    EXPECT_TRUE(tactical->escapePressed());
+
+    pointAt({0.3f, 0.2f});
+    tactical->rightClick();
+    EXPECT_TRUE(tactical->getWaypoints().empty())
+        << "a move order into the sky went to " << tactical->getWaypoints().front()->getPosition();
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
 TEST_F(TacticalOrdersTest, AttackMoveOnThePlacedOrderTurnsItIntoAnAttackMoveAndEscapeDropsIt)
 {
     EXPECT_FALSE(tactical->escapePressed()); // the main screen leaves escape to the menu

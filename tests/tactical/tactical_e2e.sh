@@ -3,7 +3,8 @@
 # over the sector "tacticalSector": the player's fighter Vanguard, the wing fighters Wing1 and Wing2, the pirate
 # Raider far ahead). From ship mode the tactical key opens the tactical view (the classic view over its own
 # scene, set in the gameplay settings): its message shows and the view changes, with the reference grid and
-# the ships' icons on the screenshot. A click on Wing1 and the follow key bring the camera to it; a click on its
+# the ships' icons on the screenshot. BASE, BUILD and SHIPYARD each say on the message line that the player holds
+# nothing to open them with. A click on Wing1 and the follow key bring the camera to it; a click on its
 # first turret selects the turret, the panel's Primary box gives it the parent's-target role, and a right click on
 # the Raider gives the turret (not Wing1) the Raider as its target. A rectangle dragged around the two wing
 # fighters selects them (their selection marks show); a right click on the Raider orders the attack: both take the attack order on it,
@@ -16,10 +17,14 @@
 # about it: the cursor hides and waits in the middle meanwhile (so the drag never reaches the screen's edge, where
 # the map would scroll away), and after the release the camera still follows the fighter. The tactical key goes
 # back to ship mode. Shift+Space opens the view over the ship scene, where the highlight key (Caps Lock) rims every
-# ship in its faction's colour; the tactical key goes back to ship mode, where the fighter shows no such rim.
+# ship in its faction's colour; the tactical key goes back to ship mode, where the fighter shows no such rim. Before
+# that, Alt and a right click on the fighter set the wing to guard it, whose blue guard lines are drawn while the wing
+# is selected; no material the game asks for is missing from the engine's log.
 # The program logs, every frame, each ship's place on the screen, order, target, health and facing, and each of its
 # turrets' place, target and role (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts
-# them.
+# them. Every wait is on what the game logs or on the frames it draws, never on the clock alone: a loaded machine
+# draws a frame in a second, a fast one in a few milliseconds. A click or key whose effect the log does not show
+# within twenty frames is given again (a click can fall into a frame that loses it), at most three times.
 # Usage: tactical_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -35,6 +40,10 @@ test_program=TacticalTest
 frame_log=tactical.log
 enter_flight_test_copy "$run_dir"
 trap 'xdotool mouseup 1 2>/dev/null || true; xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
+# The display is the script's own: it repeats no held key (a loaded machine may hold one past the repeat delay,
+# and a repeated Caps Lock or tactical key toggles twice).
+cc -o "$work/key_repeat" "$here/../support/key_repeat.c" -lX11
+"$work/key_repeat" off
 
 fail() { fail_with_game_output "$1"; }
 shot() {
@@ -90,20 +99,62 @@ camera_still() {
 # old place in the log, and the same move would be made twice.
 cursor_px() { logged Cursor | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
 point_at() {
-  local cx cy dx dy deadline
+  local cx cy dx dy last
   for _ in 1 2 3 4; do
     read -r cx cy <<< "$(cursor_px)"
     dx=$(( $1 - cx )); dy=$(( $2 - cy ))
     (( dx * dx + dy * dy <= 4 )) && return 0
     xdotool mousemove_relative -- "$dx" "$dy"
-    deadline=$((SECONDS + 10))
-    while [[ "$(cursor_px)" == "$cx $cy" ]] && ((SECONDS < deadline)); do sleep 0.2; done
+    last=$(( $(logged_frame) + 10 ))
+    while [[ "$(cursor_px)" == "$cx $cy" ]] && (( $(logged_frame) < last )); do wait_frames 1; done
   done
 }
 click() {
   point_at "$2" "$3"
   xdotool click "$1"
   wait_frames 2
+}
+# seen_within FRAMES WANT COMMAND...: whether the log read prints WANT within FRAMES more whole frames.
+seen_within() {
+  local last=$(( $(logged_frame) + $1 )) want=$2
+  shift 2
+  until [[ "$("$@")" == "$want" ]]; do
+    (( $(logged_frame) < last )) || return 1
+    wait_frames 1
+  done
+}
+# click_until BUTTON X Y WANT COMMAND...: clicks until the log read prints WANT, giving each click twenty frames.
+click_until() {
+  local button=$1 x=$2 y=$3
+  shift 3
+  for _ in 1 2 3; do
+    click "$button" "$x" "$y"
+    seen_within 20 "$@" && return 0
+  done
+  return 1
+}
+# key_until KEY WANT COMMAND...: the same for a key or chord whose effect the log shows in the frame that takes it.
+key_until() {
+  local key=$1
+  shift
+  for _ in 1 2 3; do
+    xdotool key "$key"
+    seen_within 20 "$@" && return 0
+  done
+  return 1
+}
+# shot_until NAME CHECK BOUND FRAMES [below]: screenshots until the check on one passes the bound, for at most FRAMES
+# more logged frames (and at least five screenshots); prints the last screenshot. A slow machine so gets the same
+# frames to draw the change as a fast one.
+shot_until() {
+  local name=$1 check=$2 bound=$3 last=$(( $(logged_frame) + $4 )) sense=${5:-above} file tries=0
+  while :; do
+    file=$(shot "$name")
+    passes "$($check "$file")" "$bound" "$sense" && break
+    (( ++tries >= 5 && $(logged_frame) >= last )) && break
+    wait_frames 1
+  done
+  echo "$file"
 }
 
 # How far the Raider lies from the band above the player's fighter where a click reaches it alone: the
@@ -169,18 +220,22 @@ level_on_raider() {
 start_flight_test tacticalSector
 width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
 height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
-space=$(wait_shot space message 0.5 40)
+wait_frames 1
+space=$(shot_until space message 0.5 200)
 wait_frames 10
 space=$(shot space)
 
-# The tactical key opens the tactical view, whose sheet the program logs.
+# The tactical key opens the tactical view, whose sheet the program logs; the view fades in from black with its
+# interface hidden, which shows again (its windows logged) once the fade ends.
 sheet() { logged Sheet | awk '{ print $2 }'; }
 space_sheet=$(sheet)
-xdotool key space
-wait_for Tactical 60 sheet || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
-tactical=$(wait_shot tactical message 0.5 10)
-echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
-above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
+key_until space Tactical sheet || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
+seen_within 600 yes shown Tactical/btnBase || fail "the tactical view's interface did not show after its fade"
+wait_frames 2
+changed_from_space() { changed_share "$space" "$1"; }
+tactical=$(shot_until tactical changed_from_space 20000 40)
+echo "tactical: view changed $(changed_from_space "$tactical") pixels, message $(message "$tactical")"
+above "$(changed_from_space "$tactical")" 20000 || fail "the tactical key did not change the view"
 # A left click on the window's middle, where the log puts it.
 click_window() {
   local x y
@@ -188,6 +243,26 @@ click_window() {
   read -r x y <<< "$(window_line "$1" | awk -v w="$width" -v h="$height" '{ printf "%d %d", ($1 + $3) / 2 * w, ($2 + $4) / 2 * h }')"
   click 1 "$x" "$y"
 }
+# click_window_until PATH WANT COMMAND...: click_window until the log read prints WANT (see click_until).
+click_window_until() {
+  local path=$1
+  shift
+  for _ in 1 2 3; do
+    click_window "$path"
+    seen_within 20 "$@" && return 0
+  done
+  return 1
+}
+
+# The sector holds no base of the player's: BASE, BUILD and SHIPYARD open nothing and say why on the message line.
+says() { [[ "$(logged Message)" == *"$1"* ]] && echo yes || echo no; }
+for refusal in "btnBase:No base to manage..." "btnBuild:No base to build from..." \
+  "btnShipyard:No shipyard to build ships at..."; do
+  click_window_until "Tactical/${refusal%%:*}" yes says "${refusal#*:}" ||
+    fail "Tactical/${refusal%%:*} said nothing without a base (message '$(logged Message)')"
+  [[ "$(sheet)" == Tactical ]] || fail "Tactical/${refusal%%:*} left the main screen without a base (sheet $(sheet))"
+done
+echo "refusals: BASE, BUILD and SHIPYARD each said why they opened nothing"
 
 # A turret of a wing ship takes a target from the map. A click on Wing1 selects it and puts its turrets on the map;
 # the follow key brings the camera to it, near enough for its turrets to be picked (the view opens close behind
@@ -202,17 +277,27 @@ turret_role() { logged "Turret Wing1 0" | awk '{ print $7 }'; }
 [[ "$(turret_aim)" == - ]] || fail "Wing1's first turret had a target before any order ($(turret_aim))"
 selected_name() { logged Selected | cut -d' ' -f2-; }
 # shellcheck disable=SC2046
-click 1 $(pixels Wing1)
-wait_for "Wing One" 20 selected_name || fail "a click on Wing1 did not select it (selected '$(selected_name)')"
+click_until 1 $(pixels Wing1) "Wing One" selected_name ||
+  fail "a click on Wing1 did not select it (selected '$(selected_name)')"
+following_wing1() { [[ "$(logged Follow)" == *Wing1* ]] && echo yes || echo no; }
+# The follow key toggles, so it is pressed once (keys come as events and are not lost); the camera may travel first.
 xdotool key f
+seen_within 400 yes following_wing1 || fail "the follow key did not put the camera on Wing1 ($(logged Follow))"
 camera_still
-# shellcheck disable=SC2046
-click 1 $(turret_px)
-wait_for yes 20 shown Tactical/MasterSelection/Turret/comRole ||
+# The turret's place is read again before every click: the camera may still settle.
+turret_click() {
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2046
+    click 1 $(turret_px)
+    seen_within 20 yes shown Tactical/MasterSelection/Turret/comRole && return 0
+  done
+  return 1
+}
+turret_click ||
   fail "a click on Wing1's turret did not select it (selected '$(selected_name)', turret at $(turret_px), camera $(logged Camera | cut -d' ' -f2-))"
 turret_selected=$(shot turret_selected)
-click_window Tactical/MasterSelection/Turret/chkPrimary
-wait_for 2 20 turret_role || fail "the Primary box did not give the turret the parent's-target role (role $(turret_role))"
+click_window_until Tactical/MasterSelection/Turret/chkPrimary 2 turret_role ||
+  fail "the Primary box did not give the turret the parent's-target role (role $(turret_role))"
 [[ "$(shown Tactical/MasterSelection/Turret/comRole)" == yes ]] || fail "the click on the Primary box cleared the turret's selection"
 
 # The wheel pulls the camera back over the whole wing, the Raider far ahead coming into the screen: forty steps,
@@ -233,13 +318,13 @@ done
 # A right click on the Raider gives the selected turret the Raider as its target, while Wing1 itself takes no order;
 # a click on empty space then clears the selection.
 # shellcheck disable=SC2046
-click 3 $(pixels Raider)
-wait_for Raider 20 turret_aim || fail "the selected turret did not take the Raider as its target (target $(turret_aim))"
+click_until 3 $(pixels Raider) Raider turret_aim ||
+  fail "the selected turret did not take the Raider as its target (target $(turret_aim))"
 [[ "$(field Wing1 5)" == - ]] || fail "the order on the Raider went to Wing1 itself (target $(field Wing1 5))"
 turret_target=$(shot turret_target)
 echo "turret: Wing1's first turret took the Raider as its target"
-click 1 $(( width / 10 )) $(( height * 9 / 10 ))
-wait_for no 20 shown Tactical/MasterSelection || fail "the click on empty space did not clear the turret's selection"
+click_until 1 $(( width / 10 )) $(( height * 9 / 10 )) no shown Tactical/MasterSelection ||
+  fail "the click on empty space did not clear the turret's selection"
 
 # A rectangle around the two wing fighters selects them.
 read -r x1 y1 <<< "$(pixels Wing1)"
@@ -247,38 +332,43 @@ read -r x2 y2 <<< "$(pixels Wing2)"
 left=$(( (x1 < x2 ? x1 : x2) - 40 )); right=$(( (x1 > x2 ? x1 : x2) + 40 ))
 top=$(( (y1 < y2 ? y1 : y2) - 40 )); bottom=$(( (y1 > y2 ? y1 : y2) + 40 ))
 unselected=$(shot unselected)
-drag "$left" "$top" "$right" "$bottom"
+# The rectangle's selection shows the panel; a drag whose press or release went unseen is made again.
+for _ in 1 2 3; do
+  drag "$left" "$top" "$right" "$bottom"
+  seen_within 20 yes shown Tactical/MasterSelection && break
+done
+[[ "$(shown Tactical/MasterSelection)" == yes ]] || fail "the rectangle around the wing selected nothing"
 # A loaded machine draws the marks some frames after the release.
 # shellcheck disable=SC2046
 marks_since() { changed "$1" "$2" $(around Wing1); }
 marks_on_selected() { marks_since "$unselected" "$1"; }
-selected=$(wait_shot selected marks_on_selected 20 20)
+selected=$(shot_until selected marks_on_selected 20 40)
 marks=$(marks_on_selected "$selected")
 echo "selection: $marks pixels changed around Wing1"
 above "$marks" 20 || fail "no selection mark on Wing1 after the rectangle"
 
 # Ctrl+2 stores the wing as group 1; a click on empty space clears it; the key 2 recalls it.
 xdotool key ctrl+2
-click 1 $(( width / 10 )) $(( height * 9 / 10 ))
+wait_frames 2
+click_until 1 $(( width / 10 )) $(( height * 9 / 10 )) no shown Tactical/MasterSelection ||
+  fail "the click on empty space did not clear the selection"
 # The click clears the selection: its panel goes, and the marks with it, drawn by the frame that logs the panel gone
 # (two frames more let the screen show it). The key 2 brings them back: the view around Wing1 changes from the
 # cleared one (the first view, unselected, held the pointer's label over the player's fighter).
-wait_for no 20 shown Tactical/MasterSelection || fail "the click on empty space did not clear the selection"
 wait_frames 2
 cleared=$(shot cleared)
-xdotool key 2
-wait_for yes 20 shown Tactical/MasterSelection || fail "the group key selected nothing"
+key_until 2 yes shown Tactical/MasterSelection || fail "the group key selected nothing"
 marks_on_recalled() { marks_since "$cleared" "$1"; }
-recalled=$(wait_shot recalled marks_on_recalled 20 20)
+recalled=$(shot_until recalled marks_on_recalled 20 40)
 echo "group: $(marks_on_recalled "$recalled") pixels changed around Wing1 on recall"
 above "$(marks_on_recalled "$recalled")" 20 || fail "the group key did not recall the wing"
 
 # A click on the selection panel's Hold button gives the wing the hold order and stays on the panel: the wing
 # is still selected afterwards (the panel still shows, the marks stay on Wing1).
 holding() { [[ "$(field Wing1 4)" == 2 && "$(field Wing2 4)" == 2 ]] && echo yes || echo no; }
-wait_for yes 20 shown Tactical/MasterSelection/shipFrame/btnHold || fail "the wing's panel shows no Hold button"
-click_window Tactical/MasterSelection/shipFrame/btnHold
-wait_for yes 20 holding || fail "the Hold button gave the wing no hold order (orders $(field Wing1 4) $(field Wing2 4))"
+seen_within 20 yes shown Tactical/MasterSelection/shipFrame/btnHold || fail "the wing's panel shows no Hold button"
+click_window_until Tactical/MasterSelection/shipFrame/btnHold yes holding ||
+  fail "the Hold button gave the wing no hold order (orders $(field Wing1 4) $(field Wing2 4))"
 wait_frames 10
 [[ "$(shown Tactical/MasterSelection)" == yes ]] || fail "the click on the Hold button cleared the selection"
 held=$(shot held)
@@ -286,11 +376,9 @@ above "$(marks_since "$cleared" "$held")" 20 || fail "the wing's marks went with
 echo "panel: the Hold button held the wing and the wing stayed selected"
 
 # Shift+H hides the interface and shows it again.
-xdotool key shift+h
-wait_for no 20 shown Tactical/btnShipyard || fail "Shift+H did not hide the interface"
+key_until shift+h no shown Tactical/btnShipyard || fail "Shift+H did not hide the interface"
 hidden=$(shot hud_hidden)
-xdotool key shift+h
-wait_for yes 20 shown Tactical/btnShipyard || fail "Shift+H did not bring the interface back"
+key_until shift+h yes shown Tactical/btnShipyard || fail "Shift+H did not bring the interface back"
 echo "interface: Shift+H hid it and showed it again"
 
 # Scrolling the view along the route brings the Raider far ahead well inside the screen (the wing, selected
@@ -332,24 +420,21 @@ attack=$(shot attack)
 
 # A right click on empty space starts a move order with its marker where the click was, on the plane the
 # camera looks down on (left of the selection panel, which holds the lower right corner).
+# The order's placement shows its own sheet of hints, whose lines must fit the screen (the screenshot "move" shows
+# them).
 mx=$(( width * 2 / 5 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
-click 3 "$mx" "$my"
-for _ in $(seq 1 20); do
-  move=$(shot move)
-  cyan_pixels=$(cyan "$move" 0.3 0.65 0.2 0.2)
-  [[ "$cyan_pixels" -gt 10 ]] && break
-  sleep 0.5
-done
+click_until 3 "$mx" "$my" EmptyInfo sheet || fail "the right click on empty space started no move order (sheet $(sheet))"
+wait_frames 2
+marker_cyan() { cyan "$1" 0.3 0.65 0.2 0.2; }
+move=$(shot_until move marker_cyan 10 40)
+cyan_pixels=$(marker_cyan "$move")
 echo "move marker: $cyan_pixels cyan pixels"
 [[ "$cyan_pixels" -gt 10 ]] || fail "no move marker where the move order was started"
-xdotool key Escape
-for _ in $(seq 1 20); do
-  sleep 0.5
-  dropped=$(shot dropped)
-  left_pixels=$(cyan "$dropped" 0.3 0.65 0.2 0.2)
-  [[ "$left_pixels" -lt "$cyan_pixels" ]] && break
-done
+key_until Escape Tactical sheet || fail "escape did not end the move order (sheet $(sheet))"
+wait_frames 2
+dropped=$(shot_until dropped marker_cyan "$((cyan_pixels - 1))" 40 below)
+left_pixels=$(marker_cyan "$dropped")
 [[ "$left_pixels" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
 
 # The edge glow, which the run copy turns off (it triples a tactical frame's cost on the software renderer), is
@@ -370,24 +455,30 @@ menu_point() {
 menu_click() {
   for _ in 1 2 3; do
     menu_point "$1" "$2"
-    wait_for "$3" 20 sheet && return 0
+    seen_within 20 "$3" sheet && return 0
   done
   return 1
 }
 unlit=$(shot glow_off)
 xdotool key Escape
-wait_for InGameMenu 20 sheet || fail "Escape on the tactical view did not open the in-game menu (sheet $(sheet))"
+seen_within 40 InGameMenu sheet || fail "Escape on the tactical view did not open the in-game menu (sheet $(sheet))"
 menu_click 0.5 0.375 Options || fail "the in-game menu's Options did not open (sheet $(sheet))"
 # The box's label drawn (where the menu shows only the dark view) before the box is clicked.
 glow_label() { lit "$1" 0.527 0.47 0.08 0.022; }
-unticked=$(wait_shot glow_options glow_label 0.03 20)
+unticked=$(shot_until glow_options glow_label 0.03 40)
 above "$(glow_label "$unticked")" 0.03 || fail "the Options screen shows no tactical glow box"
-menu_point 0.5625 0.481 # Tactical glow
-ticked=$(wait_shot glow_ticked glow_box 10 20)
-(($(glow_box "$ticked") > 10)) || fail "the tactical glow's box did not take the click"
+glow_ticked() { logged TacticalGlow | awk '{ print $2 }'; }
+[[ "$(glow_ticked)" == 0 ]] || fail "the tactical glow box was ticked before the click (the run copy turns it off)"
+for _ in 1 2 3; do
+  menu_point 0.5625 0.481 # Tactical glow
+  seen_within 20 1 glow_ticked && break
+done
+[[ "$(glow_ticked)" == 1 ]] || fail "the tactical glow's box did not take the click"
+ticked=$(shot_until glow_ticked glow_box 10 40)
+(($(glow_box "$ticked") > 10)) || fail "the tactical glow's box shows no tick"
 menu_click 0.565 0.9 InGameMenu || fail "Confirm did not lead back to the in-game menu (sheet $(sheet))"
 menu_click 0.5 0.245 Tactical || fail "Resume did not lead back to the tactical view (sheet $(sheet))"
-glow=$(wait_shot glow_on glowing 1500 20)
+glow=$(shot_until glow_on glowing 1500 40)
 echo "edge glow: $(glow_rims "$unlit") rim pixels without it, $(glow_rims "$glow") with it"
 (($(glowing "$glow") > 1500)) || fail "no edge glow on the tactical view once its option is on"
 
@@ -403,14 +494,18 @@ following_vanguard() { [[ "$(followed)" == *Vanguard* ]] && echo yes || echo no;
 xdotool mousemove 0 $(( height / 2 ))
 wait_frames 2
 point_at $(( width / 2 )) $(( height / 2 ))
+# F1 once more would send the camera to the fighter, so each key is pressed once.
 xdotool key F1
-wait_frames 2
+seen_within 40 Vanguard selected_name || fail "F1 did not select Vanguard (selected '$(selected_name)')"
 xdotool key f
-wait_for yes 60 following_vanguard || fail "the follow key did not put the camera on Vanguard (it hangs on '$(followed)')"
+seen_within 400 yes following_vanguard || fail "the follow key did not put the camera on Vanguard (it hangs on '$(followed)')"
 camera_still
 from=$(log_mark)
+# The button is held past the short click's grace on the game's clock (a fast machine draws twelve frames well
+# within it), so the drag turns the camera and never becomes an order.
 xdotool mousedown 3
 wait_frames 12
+wait_space_seconds 0.3
 for _ in $(seq 1 12); do
   xdotool mousemove_relative -- $(( width / 6 )) 0
   wait_frames 2
@@ -429,35 +524,65 @@ awk -v x="$drag_x" -v y="$drag_y" 'BEGIN { exit !(x > 0.4 && x < 0.6 && y > 0.4 
 shot right_drag > /dev/null
 
 # The tactical key goes back to ship mode.
-xdotool key space
-wait_for "$space_sheet" 60 sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
+key_until space "$space_sheet" sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
 changed_from_dropped() { changed_share "$dropped" "$1"; }
-back=$(wait_shot back changed_from_dropped 20000 20)
+back=$(shot_until back changed_from_dropped 20000 40)
 above "$(changed_share "$dropped" "$back")" 20000 || fail "the tactical key did not return to ship mode"
 
-# The faction highlight over the ship scene rims the player's fighter in the player's cyan (0.2, 0.8, 1); back in
-# ship mode the rim is gone: over the fighter's whole hull (half the screen's width and a quarter of its height about
+# The faction highlight over the ship scene rims the player's fighter in the player's cyan (0.2, 0.8, 1) (the test
+# map gives the player's side its shipped colours); back in ship mode the rim is gone: over the fighter's whole hull (half the screen's width and a quarter of its height about
 # its logged place) no pixel of that cyan is left, its outline dark again. The pointer is off the fighter when the
 # view is left (a hovered object's looks are refreshed on leaving).
 hull() { logged Vanguard | awk '{ printf "%.3f %.3f 0.5 0.25", $2 - 0.25, $3 - 0.125 }'; }
 # shellcheck disable=SC2046
 rim() { count_where "$1" $(hull) 'b>0.9' 'g>0.7' 'r<0.3'; }
-xdotool key shift+space
-wait_for Tactical 60 sheet || fail "Shift+Space did not open the view over the ship scene (sheet $(sheet))"
+key_until shift+space Tactical sheet || fail "Shift+Space did not open the view over the ship scene (sheet $(sheet))"
 camera_still
+# The pointer goes off the fighter first: a hovered ship's rim is drawn brighter, nearly white.
+point_at $(( width * 3 / 20 )) $(( height * 17 / 20 ))
+wait_frames 4
+# The highlight's message tells the key was taken (the key toggles, so it is pressed once).
 xdotool key Caps_Lock
-wait_frames 10
-highlighted=$(shot highlight)
+seen_within 40 yes says "Faction Highlight: [colour='FF00FF00']On" ||
+  fail "the highlight key did not switch the faction highlight on (message '$(logged Message)')"
+wait_frames 2
+highlighted=$(shot_until highlight rim 20 40)
 highlight_rim=$(rim "$highlighted")
+echo "highlight: $highlight_rim pixels of the player's cyan over Vanguard's hull"
+above "$highlight_rim" 20 || fail "the faction highlight did not rim Vanguard in the player's cyan"
+
+# Alt and a right click on the fighter set the selected wing to guard it; while the wing is selected its blue guard
+# lines are drawn every frame.
+key_until 2 yes shown Tactical/MasterSelection || fail "the group key selected nothing over the ship scene"
+guarding() { [[ "$(field Wing1 9)" == 1 && "$(field Wing2 9)" == 1 ]] && echo yes || echo no; }
+for _ in 1 2 3; do
+  # shellcheck disable=SC2046
+  point_at $(pixels Vanguard)
+  xdotool keydown alt
+  wait_frames 2
+  xdotool click 3
+  wait_frames 2
+  xdotool keyup alt
+  seen_within 20 yes guarding && break
+done
+[[ "$(guarding)" == yes ]] || fail "Alt and a right click on Vanguard did not set the wing to guard it (guards $(field Wing1 9) $(field Wing2 9))"
+wait_frames 10
+shot guard > /dev/null
+echo "guard: the wing guards Vanguard"
+
 point_at $(( width * 3 / 20 )) $(( height * 17 / 20 ))
 wait_frames 10
-xdotool key space
-wait_for "$space_sheet" 60 sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
-camera_still
+key_until space "$space_sheet" sheet || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
+# The wing now flies to its guard post about the fighter, which may jostle it, so the camera need not come to rest:
+# the hull's region is read from the same frames' log.
+wait_frames 4
 left=$(shot highlight_left)
 left_rim=$(rim "$left")
-echo "highlight: the player's cyan over Vanguard's hull: $highlight_rim pixels highlighted, $left_rim after leaving"
-# Over the ship scene the view shows the flight's own look, whose outlines do not take the faction colours: the
-# rim is counted for the record, and the check is that none is left in ship mode.
+echo "highlight: $left_rim pixels of the player's cyan over Vanguard's hull after leaving"
 below "$left_rim" 20 || fail "the faction rim stayed on Vanguard in ship mode ($left_rim pixels)"
+# A material the game asks for and the content lacks is drawn plain, and the engine says so.
+if grep -qaF "Can't assign material" OgreLogfile.log; then
+  grep -aF "Can't assign material" OgreLogfile.log | sort | uniq -c | sort -rn | head -5 >&2
+  fail "the game asked for materials the content does not define (above)"
+fi
 echo "tactical e2e passed"

@@ -287,6 +287,11 @@ TEST_F(OmniCamTest, PicksPointsOfTheHorizontalPlaneThroughTheViewport)
     // Looking up, the ray meets neither plane: the origin.
     rig.aimAt(Vector3(0, 1000, 0));
     EXPECT_EQ(rig.pickPlanePointAt(0.5f, 0.5f), Vector3::ZERO);
+    // Looking up from 500, the plane at 600 lies ahead; the one at -600 lies behind, and its mirror at 600 is not
+    // taken for it.
+    EXPECT_NEAR(rig.pickPlanePoint(0.5f, 0.5f, 600.0f).y, 600.0f, 0.01f);
+    EXPECT_FALSE(rig.planePointUnder(0.5f, 0.5f, -600.0f).has_value());
+    EXPECT_EQ(rig.pickPlanePoint(0.5f, 0.5f, -600.0f), Vector3::ZERO);
 }
 
 TEST_F(OmniCamTest, TellsWhichNodesAreInView)

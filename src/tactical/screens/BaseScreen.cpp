@@ -132,6 +132,7 @@ bool BaseScreen::openBaseScreen()
     Base* base = host.getSelectionBase();
     if (!base) {
         host.playCue(InterfaceCue::Deny00);
+        host.showMessage("[colour='FFFF0000']No base to manage...");
         return false;
     }
     host.playCue(InterfaceCue::TacticalMenuEnter);

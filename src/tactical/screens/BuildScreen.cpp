@@ -77,6 +77,7 @@ bool BuildScreen::openBuildScreen()
     Base* base = host.getSelectionBase();
     if (!base) {
         host.playCue(InterfaceCue::Deny00);
+        host.showMessage("[colour='FFFF0000']No base to build from...");
         return false;
     }
     host.playCue(InterfaceCue::TacticalMenuEnter);

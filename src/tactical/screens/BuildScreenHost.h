@@ -23,8 +23,6 @@ struct PlacementStatus
 class BuildScreenHost : public ManagedBaseHost
 {
 public:
-    // A status message on the interface line for 5 s.
-    virtual void showMessage(const std::string& text) = 0;
     // The station definitions the base's asteroid base may build, in its order.
     virtual std::vector<const Station_LibraryObject*> buildableStations(Base& base) = 0;
     // Stations standing in the world that belong to the base and have the definition.

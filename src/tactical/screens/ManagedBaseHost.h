@@ -2,6 +2,7 @@
 // What the base and build screens both ask of the tactical mode: interface cues, the selection base that
 // they share with the selection panel and the shipyard screen, the player's bases, and the way back to
 // the main screen. The mode implements it; the tests record the calls.
+#include <string>
 #include <vector>
 
 #include "frontend/InterfaceCue.h"
@@ -12,6 +13,8 @@ class ManagedBaseHost
 {
 public:
     virtual void playCue(InterfaceCue cue) = 0;
+    // A status message on the interface line for 5 s.
+    virtual void showMessage(const std::string& text) = 0;
     virtual Base* getSelectionBase() = 0;
     // The base becomes the selection base (nothing when it already is); with the flag the shipyard of its
     // asteroid base becomes the selection shipyard as well.

@@ -118,6 +118,7 @@ bool ShipyardScreen::openShipyardScreen()
         selectShipyard(host.findShipyardNearCamera(), true);
     if (!selectionShipyard) {
         host.playCue(InterfaceCue::Deny00);
+        host.showMessage("[colour='FFFF0000']No shipyard to build ships at...");
         return false;
     }
     host.playCue(InterfaceCue::TacticalMenuEnter);

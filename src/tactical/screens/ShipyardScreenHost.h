@@ -2,6 +2,7 @@
 // What the shipyard screen asks of the tactical mode: interface cues, the player's shipyards, the one
 // nearest the camera, the fleet's counts and caps by class, and the selection and camera links of a
 // chosen shipyard. The mode implements it; the tests record the calls.
+#include <string>
 #include <vector>
 
 #include "frontend/InterfaceCue.h"
@@ -13,6 +14,8 @@ class ShipyardScreenHost
 {
 public:
     virtual void playCue(InterfaceCue cue) = 0;
+    // A status message on the interface line for 5 s.
+    virtual void showMessage(const std::string& text) = 0;
     // The model preview shows the ship.
     virtual void showShipModel(const Ship_LibraryObject& ship) = 0;
     // The player faction's shipyards: its asteroid bases', its out-of-sector bases' (while its gate

@@ -9,9 +9,18 @@
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
+namespace {
+constexpr float baseMessageSeconds = 5.0f;
+} // namespace
+
 void TacticalBaseHost::playCue(InterfaceCue cue)
 {
     host.playCue(cue);
+}
+
+void TacticalBaseHost::showMessage(const std::string& text)
+{
+    world.getMessages().set(WorldFactory::GuiLine, text, baseMessageSeconds);
 }
 
 std::vector<AsteroidBase*> TacticalBaseHost::playerAsteroidBases() const

@@ -18,6 +18,7 @@ public:
     {}
 
     void playCue(InterfaceCue cue) override;
+    void showMessage(const std::string& text) override;
     Base* getSelectionBase() override { return selectionBase; }
     void selectBase(Base* base, bool withShipyard) override;
     Base* findDefaultBase() override;

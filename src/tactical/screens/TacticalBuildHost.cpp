@@ -7,12 +7,6 @@
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
-namespace {
-
-constexpr float buildMessageSeconds = 5.0f;
-
-} // namespace
-
 void TacticalBuildHost::playCue(InterfaceCue cue)
 {
     bases.playCue(cue);
@@ -50,7 +44,7 @@ void TacticalBuildHost::followSelectionBase()
 
 void TacticalBuildHost::showMessage(const std::string& text)
 {
-    world.getMessages().set(WorldFactory::GuiLine, text, buildMessageSeconds);
+    bases.showMessage(text);
 }
 
 std::vector<const Station_LibraryObject*> TacticalBuildHost::buildableStations(Base& base)

@@ -15,9 +15,18 @@
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
+namespace {
+constexpr float shipyardMessageSeconds = 5.0f;
+} // namespace
+
 void TacticalScreenHost::playCue(InterfaceCue cue)
 {
     host.playCue(cue);
+}
+
+void TacticalScreenHost::showMessage(const std::string& text)
+{
+    world.getMessages().set(WorldFactory::GuiLine, text, shipyardMessageSeconds);
 }
 
 void TacticalScreenHost::showShipModel(const Ship_LibraryObject& ship)

@@ -18,6 +18,7 @@ public:
     {}
 
     void playCue(InterfaceCue cue) override;
+    void showMessage(const std::string& text) override;
     void showShipModel(const Ship_LibraryObject& ship) override;
 
     std::vector<Shipyard*> playerShipyards() override;

@@ -6,10 +6,11 @@
 // "tactical.log", after a line "Frame N" (counting the frames in space), a line "Camera x y z" (where the shown
 // camera stands in the world), a line "Look yaw pitch" (where it looks, in degrees) and a line "Follow NODE" (the
 // scene node the camera's rig hangs on, named like the object it follows; "-" for none):
-//   NAME x y order target health facing flown
+//   NAME x y order target health facing flown guarded
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
 // between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
-// player controls), one line per turret of those ships that has a model (role: its control role's code),
+// player controls; guarded the number of friends it guards), one line per turret of those ships that has a model (role:
+// its control role's code),
 //   Turret NAME INDEX x y target role
 // then one line
 //   Cursor x y shown
@@ -18,15 +19,16 @@
 // one line
 //   Window PATH left top right bottom
 // (shares of the screen) for each shown window of the screens' list below, "Selected NAME" with the name the
-// selection panel shows while it is shown, and, when the sector holds the
+// selection panel shows while it is shown, "Message TEXT" with the interface message line while it shows, and,
+// when the sector holds the
 // shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
 // way there ("-" for none), and "Station Dock x y" with the Dock's place on the screen. While the guide is open
 // (the game's frame stops, so a frame listener writes it) every frame gives "Frame N", "Sheet GuideMain" and
 // "Guide TOPIC" with the topic chosen in its list; so, without the topic, does the in-game menu ("Sheet InGameMenu")
-// and its Options screen ("Sheet Options"). With the first frame in space the player's bases are given the
-// defence platform to build and the player the hornet research. While the build placeholder is in the shown scene, one
-// line
+// and its Options screen ("Sheet Options", with "TacticalGlow 1" while its tactical glow box is ticked, else 0). With
+// the first frame in space the player's bases are given the defence platform to build and the player the hornet
+// research. While the build placeholder is in the shown scene, one line
 //   Placeholder x y
 // gives its place on the screen. The script reads where to click and whether its orders were carried out from
 // there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
@@ -97,6 +99,8 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "Tactical/MasterSelection/Turret/comRole",
                                      "Tactical/MasterSelection/Turret/chkPrimary"};
 
+const char* const tacticalGlowBox = "Options/Main/Graphics/chkTacGlow";
+
 // Where a world point lies on the screen, "x y" in shares of it; "-1 -1" behind the camera.
 std::string screenPlace(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point)
 {
@@ -143,6 +147,10 @@ public:
             const auto* topics = static_cast<const CEGUI::Listbox*>(findWindowByPath("GuideMain/TopicsList/listbox"));
             const CEGUI::ListboxItem* chosen = topics ? topics->getFirstSelectedItem() : nullptr;
             log << "Guide " << (chosen ? chosen->getText().c_str() : "-") << '\n';
+        }
+        if (root->getName() == "Options") {
+            const auto* glow = dynamic_cast<const CEGUI::ToggleButton*>(findWindowByPath(tacticalGlowBox));
+            log << "TacticalGlow " << (glow && glow->isSelected() ? 1 : 0) << '\n';
         }
         log.flush();
         return true;
@@ -193,7 +201,7 @@ private:
                                      : 0.0f;
             log << name << ' ' << x << ' ' << y << ' ' << ship->getCurrentOrderType() << ' '
                 << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << ' '
-                << (ship->isPlayerControlled() ? 1 : 0) << '\n';
+                << (ship->isPlayerControlled() ? 1 : 0) << ' ' << ship->getGuardList().size() << '\n';
             const std::vector<Turret*> turrets = ship->weapons().getArmedTurrets();
             for (std::size_t i = 0; i < turrets.size(); ++i) {
                 const PhysicalObject* aim = turrets[i]->getTarget();
@@ -229,6 +237,9 @@ private:
         const CEGUI::Window* name = findWindowByPath("Tactical/MasterSelection/txtName");
         if (name && name->isEffectiveVisible())
             log << "Selected " << name->getText().c_str() << '\n';
+        const CEGUI::Window* message = findWindowByPath("Tactical/txtGui");
+        if (message && message->isEffectiveVisible())
+            log << "Message " << message->getText().c_str() << '\n';
         const auto* dock = dynamic_cast<const Station*>(world.getQueries().findObjectByName("Dock"));
         if (const Shipyard* yard = dock ? dock->getShipyard() : nullptr)
             log << "Queue " << yard->getQueue().size() + yard->getJobs().size() << '\n';
