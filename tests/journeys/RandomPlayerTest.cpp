@@ -398,12 +398,12 @@ void RandomPlayer::play(int stepCount)
         (this->*action.play)();
         if (!detail.empty())
             steps.back() += " [" + detail + "]";
+        // Each step goes out as it is played, for the record and for a long run's progress: a sanitizer's
+        // report ends the process in the middle of the next one.
+        std::cout << "  " << steps.back() << std::endl;
         checkAfterStep();
     }
     game.setStepMilliseconds(JourneyGame::stepMilliseconds);
-    // The run's steps, for the record of what was played.
-    for (const std::string& line : steps)
-        std::cout << "  " << line << "\n";
 }
 
 Where RandomPlayer::where() const
