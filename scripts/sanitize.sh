@@ -49,7 +49,7 @@ status=0
 whole_game='^Journeys|startup_display_faults'
 # The random player plays the whole game too, and here plays it long: 5 seeds of 2,000 steps unless the soak
 # variables say otherwise. It runs last, on its own, one process per seed on a display of its own, as many side by
-# side as the cores and the memory allow (each game draws in software on about two cores and takes up to 3 GB under
+# side as the cores and the memory allow (each game draws in software on about two cores and takes up to 2 GB under
 # the sanitizers), so that the pass takes about as long as one seed. KESTRAVA_SOAK_TIMEOUT limits each seed.
 soak='^RandomPlayerTest'
 whole_game_options="$ASAN_OPTIONS:alloc_dealloc_mismatch=0:detect_leaks=0"
@@ -64,11 +64,11 @@ soak_seeds=${KESTRAVA_SOAK_SEEDS:-5}
 soak_steps=${KESTRAVA_SOAK_STEPS:-2000}
 first_seed=${KESTRAVA_SOAK_SEED:-1}
 soak_limit=${KESTRAVA_SOAK_TIMEOUT:-21600}
+# Each seed writes its own log and status there, so a run of other seeds beside it keeps them.
 soak_dir="$root/$build_dir/soak"
-rm -rf "$soak_dir"
 mkdir -p "$soak_dir"
 by_cores=$(( $(nproc) / 2 ))
-by_memory=$(awk '/^MemAvailable:/ {print int($2 / 3145728)}' /proc/meminfo)
+by_memory=$(awk '/^MemAvailable:/ {print int($2 / 2097152)}' /proc/meminfo)
 soak_slots=$(( by_cores < by_memory ? by_cores : by_memory ))
 (( soak_slots >= 1 )) || soak_slots=1
 echo "Random player: $soak_seeds seeds of $soak_steps steps from seed $first_seed, $soak_slots at once"

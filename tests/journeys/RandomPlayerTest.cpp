@@ -307,6 +307,8 @@ private:
     std::vector<MapOverworldObject*> objectsInView() const;
     std::optional<Ogre::Vector2> windowPoint(const MapOverworldObject& object) const;
     bool waitForMode(Where wanted);
+    // Out of a simulator battle as a player leaves it, through the in-game menu's Exit Simulator; true once docked.
+    bool leaveTheSimulator();
     bool orderOnto(MapOverworldObject& object);
     // Whether a line the game logged since the step began holds the text.
     bool loggedSince(const std::string& text) const;
@@ -625,6 +627,12 @@ bool RandomPlayer::waitForMode(Where wanted)
     return game.stepUntil([&] { return where() == wanted; }, crossingSteps);
 }
 
+bool RandomPlayer::leaveTheSimulator()
+{
+    // The escape key opens the menu only once a fade or a battle's own screen is out of the way.
+    return game.openInGameMenu() && game.click("InGameMenu/btnExitSimulator") && waitForMode(Where::Docked);
+}
+
 // ---- The map's actions -------------------------------------------------------------------------------------------
 
 void RandomPlayer::orderOntoObject()
@@ -939,13 +947,7 @@ void RandomPlayer::simulatorInAndOut()
     // A short fight, then out through the in-game menu.
     for (int round = uniform(0, 5); round > 0 && inSimulator() && where() == Where::Space; --round)
         (this->*(chance(0.5) ? &RandomPlayer::fire : &RandomPlayer::thrust))();
-    if (inSimulator()) {
-        if (game.game().getGameMode() != GameMode::InGameMenu)
-            game.pressKey(OIS::KC_ESCAPE);
-        game.step();
-        game.click("InGameMenu/btnExitSimulator");
-    }
-    if (!waitForMode(Where::Docked))
+    if (inSimulator() ? !leaveTheSimulator() : !waitForMode(Where::Docked))
         return note("not back at the dock");
     const std::string after = save();
     const std::string difference = Ledger::of(after).differenceFrom(Ledger::of(before));
@@ -985,8 +987,9 @@ void RandomPlayer::saveAndLoad()
     // The round trip on a fast machine's frames, so that what moves on between the load and the second save
     // stays within the numbers' tolerance.
     useFrame(fastFrame);
-    // A game saved in space comes back on the map, where the player's ship turns to its course at once: its
-    // heading is the one thing a load from space does not give back as written.
+    // A game saved in space comes back on the map, where the player's ship turns to its course and takes the speed
+    // its order gives it there at once (a tenth of it inside a place): its heading and speed are the two things a
+    // load from space does not give back as written.
     const bool fromSpace = game.isInSpace();
     const std::string written = save();
     if (written.empty())
@@ -996,8 +999,8 @@ void RandomPlayer::saveAndLoad()
     reseedTheGame();
     const std::string reread = save();
     const auto compared = [fromSpace](const std::string& text) {
-        static const std::regex heading("\n *<orientation [^>]*/>");
-        return fromSpace ? std::regex_replace(playersPart(text), heading, "") : playersPart(text);
+        static const std::regex headingAndSpeed("\n *<(orientation|momentumVector) [^>]*/>");
+        return fromSpace ? std::regex_replace(playersPart(text), headingAndSpeed, "") : playersPart(text);
     };
     const std::string difference = firstDifference(compared(written), compared(reread));
     if (!difference.empty())
@@ -1008,6 +1011,11 @@ void RandomPlayer::saveAndLoad()
 void RandomPlayer::newGame()
 {
     useFrame(JourneyGame::stepMilliseconds);
+    // The in-game menu offers no way to the main menu during a simulator battle, only back to the dock.
+    if (inSimulator() && !leaveTheSimulator())
+        return broken("a simulator battle can be left",
+                      "no dock after Exit Simulator; the game is in mode " +
+                          std::to_string(static_cast<int>(game.game().getGameMode())));
     if (!game.newGame()) {
         broken("a New Game starts", "no map after New Game; the game is in mode " +
                                         std::to_string(static_cast<int>(game.game().getGameMode())) +
@@ -1047,6 +1055,20 @@ TEST_F(RandomPlayerTest, SeededPlayersKeepEveryCheck)
     const int stepCount = environmentNumber("KESTRAVA_SOAK_STEPS", defaultSteps);
     const auto first = static_cast<unsigned>(environmentNumber("KESTRAVA_SOAK_SEED", firstDefaultSeed));
     for (unsigned seed = first; seed < first + static_cast<unsigned>(seeds); ++seed) {
+        std::cout << "random player: seed " << seed << ", " << stepCount << " steps\n";
+        RandomPlayer(*game, seed).play(stepCount);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Seeds that once broke a check, each played up to the step that broke it: seed 5 started a New Game at step 55
+// from inside a simulator battle, whose menu has no way to the main menu; seed 3 saved in space at step 109 and
+// its load gave the map ship the speed of its order in a place.
+TEST_F(RandomPlayerTest, SeedsThatOnceBrokeACheckKeepEveryCheck)
+{
+    const std::vector<std::pair<unsigned, int>> replays = {{5, 55}, {3, 109}};
+    for (const auto& [seed, stepCount] : replays) {
         std::cout << "random player: seed " << seed << ", " << stepCount << " steps\n";
         RandomPlayer(*game, seed).play(stepCount);
         if (HasFailure())
