@@ -368,6 +368,9 @@ void ShipHud::show()
     if (shown)
         return;
     shown = true;
+    // The panel reads the flown ship at once: until its cadence came round, it would show the last flight's speeds.
+    if (ship)
+        shipPanel.refresh(*ship);
     objectiveMarkers.attachSets();
     applyMouseMode();
     switch (hudMode) {

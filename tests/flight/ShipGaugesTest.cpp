@@ -178,6 +178,22 @@ TEST_F(ShipGauges, WhileTheAfterburnerBurnsTheForwardGaugeIsGreyedButFlashesAndT
     EXPECT_FALSE(isWindowDisabled("HUD/Thrusters/MainThrustDown"));
 }
 
+// Shown again for the next flight, the HUD reads the ship it flies from the moment it shows, never what it showed
+// of the flight before (a launch showed the last flight's speed, far over the new ship's top speed).
+TEST_F(ShipGauges, TheShipPanelShowsTheFlownShipFromTheMomentTheHudShowsAgain)
+{
+    BodiedShip ship(&world, hull.get());
+    auto hud = makeHud(ship);
+    ship.setLinearVelocity(Ogre::Vector3(0, 0, -18.5f));
+    refreshPanel(*hud);
+    ASSERT_EQ(getWindowText("HUD/Thrusters/txtFR"), "18.5 m/s");
+    hud->hide();
+
+    ship.setLinearVelocity(Ogre::Vector3(0, 0, -2.5f));
+    hud->show();
+    EXPECT_EQ(getWindowText("HUD/Thrusters/txtFR"), "2.5 m/s");
+}
+
 TEST_F(ShipGauges, TheShipPanelShowsTargetSpeedAndTheStrafeSideTheShipDriftsTo)
 {
     BodiedShip ship(&world, hull.get());

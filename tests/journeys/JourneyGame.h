@@ -107,13 +107,13 @@ public:
     std::filesystem::path newestFile(const std::string& relativeFolder) const;
     // The quick-save command; the text of the save it wrote (empty when none appeared).
     std::string quickSave();
+    // The in-game menu over the running game, through the escape key; true once it shows.
+    bool openInGameMenu();
 
 private:
     JourneyGame();
     bool start();
     bool backToMainMenu();
-    // The in-game menu over the running game, through the escape key; true once it shows.
-    bool openInGameMenu();
     bool startFromMenu(const std::string& button);
     // Writes a file of the run copy, replacing the shipped one for this copy only.
     void writeFile(const std::string& relative, const std::string& text);

@@ -110,7 +110,9 @@ void PlayerInvariants::checkMotion()
         if (game.isWindowShown("HUD/Thrusters/txtFR") && !shown.empty() &&
             std::abs(std::strtod(shown.c_str(), nullptr)) > top)
             report("speeds stay within the ship's top speed",
-                   "the HUD shows " + shown + ", the ship's top is " + std::to_string(top) + " m/s");
+                   "the HUD shows " + shown + ", the ship's top is " + std::to_string(top) + " m/s; the " +
+                       player->getShipDefinition()->objectID + " flies at " +
+                       std::to_string(player->getLocalLinearVelocity().z) + " m/s" + (drive ? " on its drive" : ""));
         return;
     }
     report("positions and speeds are finite", "the player's ship in space is at or moves at a speed not a number");

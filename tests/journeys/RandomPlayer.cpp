@@ -121,12 +121,12 @@ void RandomPlayer::play(int stepCount)
         (this->*action.play)();
         if (!detail.empty())
             steps.back() += " [" + detail + "]";
+        // Each step goes out as it is played, for the record and for a long run's progress: a sanitizer's
+        // report ends the process in the middle of the next one.
+        std::cout << "  " << steps.back() << std::endl;
         invariants.checkAfterStep(log.take(), frame);
     }
     game.setStepMilliseconds(JourneyGame::stepMilliseconds);
-    // The run's steps, for the record of what was played.
-    for (const std::string& line : steps)
-        std::cout << "  " << line << "\n";
 }
 
 void RandomPlayer::broken(const std::string& check, const std::string& what)
@@ -192,6 +192,12 @@ bool RandomPlayer::loggedSince(const std::string& text) const
 bool RandomPlayer::waitForMode(Where wanted)
 {
     return game.stepUntil([&] { return view.where() == wanted; }, crossingSteps);
+}
+
+bool RandomPlayer::leaveTheSimulator()
+{
+    // The escape key opens the menu only once a fade or a battle's own screen is out of the way.
+    return game.openInGameMenu() && game.click("InGameMenu/btnExitSimulator") && waitForMode(Where::Docked);
 }
 
 // ---- The map's actions -------------------------------------------------------------------------------------------
@@ -508,13 +514,7 @@ void RandomPlayer::simulatorInAndOut()
     // A short fight, then out through the in-game menu.
     for (int round = uniform(0, 5); round > 0 && view.inSimulator() && view.where() == Where::Space; --round)
         (this->*(chance(0.5) ? &RandomPlayer::fire : &RandomPlayer::thrust))();
-    if (view.inSimulator()) {
-        if (game.game().getGameMode() != GameMode::InGameMenu)
-            game.pressKey(OIS::KC_ESCAPE);
-        game.step();
-        game.click("InGameMenu/btnExitSimulator");
-    }
-    if (!waitForMode(Where::Docked))
+    if (view.inSimulator() ? !leaveTheSimulator() : !waitForMode(Where::Docked))
         return note("not back at the dock");
     invariants.checkSimulatorBattle(before, save());
 }
@@ -551,8 +551,9 @@ void RandomPlayer::saveAndLoad()
     // The round trip on a fast machine's frames, so that what moves on between the load and the second save
     // stays within the numbers' tolerance.
     useFrame(fastFrame);
-    // A game saved in space comes back on the map, where the player's ship turns to its course at once: its
-    // heading is the one thing a load from space does not give back as written.
+    // A game saved in space comes back on the map, where the player's ship turns to its course and takes the speed
+    // its order gives it there at once (a tenth of it inside a place): its heading and speed are the two things a
+    // load from space does not give back as written.
     const bool fromSpace = game.isInSpace();
     const std::string written = save();
     if (written.empty())
@@ -562,8 +563,8 @@ void RandomPlayer::saveAndLoad()
     reseedTheGame();
     const std::string reread = save();
     const auto compared = [fromSpace](const std::string& text) {
-        static const std::regex heading("\n *<orientation [^>]*/>");
-        return fromSpace ? std::regex_replace(playersPart(text), heading, "") : playersPart(text);
+        static const std::regex headingAndSpeed("\n *<(orientation|momentumVector) [^>]*/>");
+        return fromSpace ? std::regex_replace(playersPart(text), headingAndSpeed, "") : playersPart(text);
     };
     const std::string difference = firstDifference(compared(written), compared(reread));
     if (!difference.empty())
@@ -574,6 +575,11 @@ void RandomPlayer::saveAndLoad()
 void RandomPlayer::newGame()
 {
     useFrame(JourneyGame::stepMilliseconds);
+    // The in-game menu offers no way to the main menu during a simulator battle, only back to the dock.
+    if (view.inSimulator() && !leaveTheSimulator())
+        return broken("a simulator battle can be left",
+                      "no dock after Exit Simulator; the game is in mode " +
+                          std::to_string(static_cast<int>(game.game().getGameMode())));
     if (!game.newGame()) {
         broken("a New Game starts", "no map after New Game; the game is in mode " +
                                         std::to_string(static_cast<int>(game.game().getGameMode())) +

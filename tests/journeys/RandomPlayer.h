@@ -73,6 +73,8 @@ private:
     bool openDockedScreen(const std::string& screen);
     bool clickRandomListItem(const std::string& listPath);
     bool waitForMode(Where wanted);
+    // Out of a simulator battle as a player leaves it, through the in-game menu's Exit Simulator; true once docked.
+    bool leaveTheSimulator();
     bool orderOnto(MapOverworldObject& object);
     // Whether a line the game logged since the step began holds the text.
     bool loggedSince(const std::string& text) const;

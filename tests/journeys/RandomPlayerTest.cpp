@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "journeys/JourneyGame.h"
 #include "journeys/RandomPlayer.h"
@@ -49,6 +51,20 @@ TEST_F(RandomPlayerTest, SeededPlayersKeepEveryCheck)
     const int stepCount = environmentNumber("KESTRAVA_SOAK_STEPS", defaultSteps);
     const auto first = static_cast<unsigned>(environmentNumber("KESTRAVA_SOAK_SEED", firstDefaultSeed));
     for (unsigned seed = first; seed < first + static_cast<unsigned>(seeds); ++seed) {
+        std::cout << "random player: seed " << seed << ", " << stepCount << " steps\n";
+        RandomPlayer(*game, seed).play(stepCount);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Seeds that once broke a check, each played up to the step that broke it: seed 5 started a New Game at step 55
+// from inside a simulator battle, whose menu has no way to the main menu; seed 3 saved in space at step 109 and
+// its load gave the map ship the speed of its order in a place.
+TEST_F(RandomPlayerTest, SeedsThatOnceBrokeACheckKeepEveryCheck)
+{
+    const std::vector<std::pair<unsigned, int>> replays = {{5, 55}, {3, 109}};
+    for (const auto& [seed, stepCount] : replays) {
         std::cout << "random player: seed " << seed << ", " << stepCount << " steps\n";
         RandomPlayer(*game, seed).play(stepCount);
         if (HasFailure())

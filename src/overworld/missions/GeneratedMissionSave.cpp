@@ -18,6 +18,8 @@
 #include "overworld/objects/fields/AsteroidFieldOverworldObject.h"
 #include "overworld/objects/ships/PlayerOverworldObject.h"
 
+#include <deque>
+
 namespace {
 
 using T = MissionType;
@@ -107,7 +109,7 @@ void GeneratedMissionSave::readPlayerMissions(XmlNode* playerElement, PlayerOver
 {
     if (!playerElement)
         return;
-    readGeneratedMissions(playerElement, player, false);
+    readRunningMissions(playerElement, player);
     if (XmlNode* docked = findChild(playerElement, "dockedAcceptedMissions"))
         readDockedAcceptedMissions(docked, player);
 }
@@ -128,10 +130,24 @@ void GeneratedMissionSave::readDockedAcceptedMissions(XmlNode* holder, PlayerOve
     }
 }
 
-void GeneratedMissionSave::readGeneratedMissions(XmlNode* holder, PlayerOverworldObject& player, bool docked)
+// The story missions came back by their identifiers before these elements were read; each also has an element
+// here, in the order written, where it takes its place again among the generated ones.
+void GeneratedMissionSave::readRunningMissions(XmlNode* holder, PlayerOverworldObject& player)
 {
+    std::deque<Mission_LibraryObject*> story;
+    for (Mission_LibraryObject* mission : player.missions().getMissions())
+        if (missionTypeOf(*mission) == T::Standard)
+            story.push_back(mission);
     while (XmlNode* element = findChild(holder, "generatedMission")) {
-        readGeneratedMission(element, player, docked);
+        const bool storyElement =
+            missionTypeFromText(readChildXmlString(element, "missionType")) == missionTypeCode(T::Standard);
+        if (!storyElement) {
+            readGeneratedMission(element, player, false);
+        } else if (!story.empty()) {
+            player.missions().removeMission(story.front());
+            player.missions().addMission(story.front());
+            story.pop_front();
+        }
         holder->remove_node(element);
     }
 }

@@ -44,8 +44,9 @@ public:
     // The running missions given level 0, then the docked ones inside "dockedAcceptedMissions" given level 2, a story
     // mission's element there after a "scriptedMissionID" line with its identifier.
     void writePlayerMissions(std::ostream& out, const PlayerMissions& missions) const;
-    // Reads and removes every "generatedMission" child of the holder.
-    void readGeneratedMissions(XmlNode* holder, PlayerOverworldObject& player, bool docked);
+    // Reads and removes every "generatedMission" child of the holder, the running missions: a story mission the
+    // player's element already brought back by its identifier is put back in its written place among them.
+    void readRunningMissions(XmlNode* holder, PlayerOverworldObject& player);
     // The player's element: its running missions, then those inside "dockedAcceptedMissions".
     void readPlayerMissions(XmlNode* playerElement, PlayerOverworldObject& player);
 

@@ -29,13 +29,26 @@ protected:
         return out.str();
     }
 
-    // Reads the player's mission elements back into a fresh copy of the player's lists.
-    void readBack(const std::string& elements)
+    // Reads the player's mission elements back into a fresh copy of the player's lists, after the running story
+    // missions that the player's element brings back by their identifiers first.
+    void readBack(const std::string& elements, const std::vector<Mission_LibraryObject*>& runningStory = {})
     {
         document = std::make_unique<XmlDocument>();
         document->parse("<ship_Object>" + elements + "</ship_Object>", "player under test");
         player->missions() = PlayerMissions();
+        for (Mission_LibraryObject* mission : runningStory)
+            player->missions().addMission(mission);
         saves().readPlayerMissions(document->document().first_node(), *player);
+    }
+
+    Mission_LibraryObject* addStoryMission(const std::string& id)
+    {
+        library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+        Mission_LibraryObject* story = library.missions.back().get();
+        story->objectID = id;
+        story->objectIDHash = hashString(id);
+        story->missionOriginLocation = "Home Port";
+        return story;
     }
 
     std::unique_ptr<XmlDocument> document;
@@ -99,11 +112,7 @@ TEST_F(GeneratedMissionSaveTest, RunningAndDockedMissionsComeBackWithTheirValues
 // a debris mission whose debris the launch is still to make both come back, in the order they were accepted.
 TEST_F(GeneratedMissionSaveTest, AStoryMissionAndOneWithoutItsTargetYetComeBackAcceptedWhileDocked)
 {
-    library.missions.push_back(std::make_unique<Mission_LibraryObject>());
-    Mission_LibraryObject* story = library.missions.back().get();
-    story->objectID = "tutorial";
-    story->objectIDHash = hashString("tutorial");
-    story->missionOriginLocation = "Home Port";
+    Mission_LibraryObject* story = addStoryMission("tutorial");
     Mission_LibraryObject* debris = generated().createDestroyMilitaryDebrisMission(home, 1);
     ASSERT_NE(debris, nullptr);
     ASSERT_TRUE(debris->missionLocation.empty()) << "the launch makes the debris";
@@ -117,6 +126,26 @@ TEST_F(GeneratedMissionSaveTest, AStoryMissionAndOneWithoutItsTargetYetComeBackA
     EXPECT_EQ(docked[0]->overworldMissionID, debris->overworldMissionID);
     EXPECT_EQ(docked[1], story) << "the story mission is the definition itself";
     EXPECT_TRUE(playerMissions().getMissions().empty());
+}
+
+// Running when saved: a generated mission, then a story mission, then another generated one stand in that order
+// after the load, though the story mission comes back first, by its identifier.
+TEST_F(GeneratedMissionSaveTest, RunningMissionsComeBackInTheOrderAcceptedWithAStoryMissionAmongThem)
+{
+    addShip("Trader 7", Ogre::Vector3(100, 0, 0), "civ");
+    addShip("Trader 8", Ogre::Vector3(200, 0, 0), "civ");
+    Mission_LibraryObject* story = addStoryMission("tutorial");
+    acceptAndStart(generated().createBountyCivilianMission("Trader 7", home, 2));
+    acceptAndStart(story);
+    acceptAndStart(generated().createBountyCivilianMission("Trader 8", home, 2));
+    ASSERT_EQ(playerMissions().getMissions().size(), 3u);
+
+    readBack(writtenPlayer(), {story});
+    const auto& running = playerMissions().getMissions();
+    ASSERT_EQ(running.size(), 3u);
+    EXPECT_EQ(running[0]->missionLocation, "Trader 7");
+    EXPECT_EQ(running[1], story);
+    EXPECT_EQ(running[2]->missionLocation, "Trader 8");
 }
 
 TEST_F(GeneratedMissionSaveTest, ASavedDifficultyIsTakenOnlyWhenItNamesOne)
