@@ -1,5 +1,6 @@
 // The map mode over a recording game state, on the game's layouts without a window: its looping ambience on
-// showing, resuming and leaving the map, and the effect sets of the object details view and of the map.
+// showing, resuming and leaving the map, the effect sets of the object details view and of the map, and the
+// close cue of a mission cancelled from the map's list.
 #include "overworld/OverworldMode.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,11 @@
 #include <vector>
 
 #include "data/DataLibrary.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/WindowPath.h"
 #include "overworld/Overworld.h"
+#include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "overworld/objects/ships/ShipOverworldObject.h"
 #include "overworld/screens/MapSelection.h"
 #include "support/GuiTestSystem.h"
@@ -111,6 +115,33 @@ TEST_F(MapMode, TheObjectDetailsShowTheirEffectSetAndGiveTheMapsBack)
     EXPECT_EQ(effectSets(), std::vector<std::string>{"showEffects details"});
     mode.closeObjectDetails();
     EXPECT_EQ(effectSets(), std::vector<std::string>{"showEffects map"});
+}
+
+// The X beside a mission the player may drop takes it off the list with the window-close cue.
+TEST_F(MapMode, CancellingAListedMissionDropsItWithTheWindowCloseCue)
+{
+    haulerDefinition->meshName = "Prefab_Cube";
+    auto* player = new PlayerOverworldObject(MapObjectParams{mode.map(), "player ship", "player ship", nullptr, nullptr,
+                                                             Ogre::Vector3(0, 0, 0), Ogre::Quaternion::IDENTITY,
+                                                             MapObjectKind::Ship},
+                                             *haulerDefinition, nullptr);
+    mode.map().lists().ships.push_back(player);
+    mode.map().lists().playerShip = player;
+    Mission_LibraryObject mission;
+    mission.missionName = "Destroy Military Debris";
+    mission.bCanBeCancelled = true;
+    player->missions().addMission(&mission);
+    mode.showMap();
+    mode.refreshMissionList();
+    host.calls.clear();
+
+    CEGUI::Window* cancel = findWindowByPath("Overworld/txtMission1/btnCancelMission");
+    ASSERT_NE(cancel, nullptr);
+    CEGUI::WindowEventArgs args(cancel);
+    cancel->fireEvent(CEGUI::PushButton::EventClicked, args);
+    EXPECT_TRUE(player->missions().getAllMissions().empty());
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "play winOff00"), host.calls.end())
+        << "calls: " << testing::PrintToString(host.calls);
 }
 
 } // namespace
