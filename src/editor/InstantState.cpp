@@ -282,9 +282,9 @@ bool InstantState::mouseMoved(const OIS::MouseEvent& event)
     return true;
 }
 
-bool InstantState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool InstantState::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
-    injectGuiMouseButton(button, true);
+    injectGuiMouseButtonAt(event, button, true);
     if (button == OIS::MB_Left)
         editor->mouse().selectPressed(InstantEditor::isMouseOverGui());
     else if (button == OIS::MB_Right)
@@ -292,9 +292,9 @@ bool InstantState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID butto
     return true;
 }
 
-bool InstantState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool InstantState::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
-    injectGuiMouseButton(button, false);
+    injectGuiMouseButtonAt(event, button, false);
     if (button == OIS::MB_Left)
         editor->mouse().selectReleased();
     else if (button == OIS::MB_Right)

@@ -571,8 +571,10 @@ void ShipController::takeControl(Ship* newShip, bool withCamera)
     }
     if (shipSwitch)
         shipSwitch->setControlledShip(ship);
+    // A ship taken with the camera in the flight view is flown with the HUD shown; ship mode's return or the
+    // panel's close shows it otherwise.
     if (hud)
-        hud->setShip(ship);
+        hud->setShip(ship, withCamera && flying && panelState == PanelState::Flight);
     gameState.setTarget(ship, withCamera);
     const bool shakeDisabled = shake.isDisabled();
     shake = CameraShake{};

@@ -42,6 +42,13 @@ void injectGuiMouseButton(OIS::MouseButtonID button, bool pressed)
         guiContext().injectMouseButtonUp(guiButton);
 }
 
+void injectGuiMouseButtonAt(const OIS::MouseEvent& event, OIS::MouseButtonID button, bool pressed)
+{
+    const OIS::MouseState& state = event.state;
+    guiContext().injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+    injectGuiMouseButton(button, pressed);
+}
+
 void injectGuiKey(const OIS::KeyEvent& event, bool pressed)
 {
     // OIS key codes are the scan codes the GUI uses.

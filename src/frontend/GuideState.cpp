@@ -268,17 +268,17 @@ bool GuideState::mouseMoved(const OIS::MouseEvent& event)
     return true;
 }
 
-bool GuideState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool GuideState::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
     if (button == OIS::MB_Left)
-        guiContext().injectMouseButtonDown(CEGUI::LeftButton);
+        injectGuiMouseButtonAt(event, button, true);
     return true;
 }
 
-bool GuideState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool GuideState::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
     if (button == OIS::MB_Left)
-        guiContext().injectMouseButtonUp(CEGUI::LeftButton);
+        injectGuiMouseButtonAt(event, button, false);
     return true;
 }
 

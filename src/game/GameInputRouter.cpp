@@ -260,9 +260,7 @@ bool GameInputRouter::mouseMoved(const OIS::MouseState& state)
     // The drawn cursor stands under the pointer whenever it shows; while the mouse steers the ship, or a mode other
     // than the flight view has hidden the cursor to turn its camera, the motion counts, and the pointer is kept off
     // the window's edge.
-    const bool inFlight = game.mode == GameMode::Ship;
-    const bool steering = inFlight && game.shipController && game.shipController->steersWithMouse();
-    if (steering || (!inFlight && !shell.isMouseCursorShown())) {
+    if (!cursorFollowsPointer()) {
         const Ogre::Vector2 motion = steeringMotion(state);
         relativeX = motion.x;
         relativeY = motion.y;
@@ -280,9 +278,25 @@ bool GameInputRouter::mouseMoved(const OIS::MouseState& state)
     return true;
 }
 
-bool GameInputRouter::mousePressed(OIS::MouseButtonID button)
+bool GameInputRouter::cursorFollowsPointer() const
 {
-    game.shell.injectMouseButton(button, true);
+    const bool inFlight = game.mode == GameMode::Ship;
+    const bool steering = inFlight && game.shipController && game.shipController->steersWithMouse();
+    return !steering && (inFlight || game.shell.isMouseCursorShown());
+}
+
+// OIS reports a frame's buttons as it reads them and that frame's motion only after the last of them: a button
+// that came with a move reaches the GUI where the pointer is, not where it was.
+void GameInputRouter::injectButtonAtPointer(const OIS::MouseState& state, OIS::MouseButtonID button, bool pressed)
+{
+    if (cursorFollowsPointer())
+        game.shell.injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
+    game.shell.injectMouseButton(button, pressed);
+}
+
+bool GameInputRouter::mousePressed(const OIS::MouseState& state, OIS::MouseButtonID button)
+{
+    injectButtonAtPointer(state, button, true);
     // The button goes to the mode it was pressed in, even when a common command changes the mode.
     const GameMode pressedIn = game.mode;
     switch (pressedIn) {
@@ -304,9 +318,9 @@ bool GameInputRouter::mousePressed(OIS::MouseButtonID button)
     return true;
 }
 
-bool GameInputRouter::mouseReleased(OIS::MouseButtonID button)
+bool GameInputRouter::mouseReleased(const OIS::MouseState& state, OIS::MouseButtonID button)
 {
-    game.shell.injectMouseButton(button, false);
+    injectButtonAtPointer(state, button, false);
     if (game.ignoreNextMouseRelease) {
         game.ignoreNextMouseRelease = false;
         return true;

@@ -29,8 +29,9 @@ public:
     // A steering mouse never runs into the window's edge: near it the system pointer goes back to the window's
     // centre, and the motion of that jump steers nothing.
     bool mouseMoved(const OIS::MouseState& state);
-    bool mousePressed(OIS::MouseButtonID button);
-    bool mouseReleased(OIS::MouseButtonID button);
+    // A button reaches the GUI at the pointer's place of the event when the drawn cursor stands on the pointer.
+    bool mousePressed(const OIS::MouseState& state, OIS::MouseButtonID button);
+    bool mouseReleased(const OIS::MouseState& state, OIS::MouseButtonID button);
     bool joystickButtonPressed(int button, int device);
     bool joystickAxisMoved(int axis, int value, int device);
     bool joystickSliderMoved(int slider, int x, int y, int device);
@@ -47,6 +48,10 @@ public:
     void backInMenu();
 
 private:
+    // Whether the drawn cursor stands on the system pointer: not while the mouse steers the ship or turns a
+    // mode's camera with the cursor hidden.
+    bool cursorFollowsPointer() const;
+    void injectButtonAtPointer(const OIS::MouseState& state, OIS::MouseButtonID button, bool pressed);
     // The input of the map, docked or tactical mode object when the game is in that mode and it exists.
     ModeInput* modeInputOf(GameMode mode) const;
     // True when the save dialog's text entry took the key.

@@ -784,14 +784,14 @@ bool GameState::mouseMoved(const OIS::MouseEvent& event)
     return input->mouseMoved(event.state);
 }
 
-bool GameState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool GameState::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
-    return input->mousePressed(button);
+    return input->mousePressed(event.state, button);
 }
 
-bool GameState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool GameState::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
-    return input->mouseReleased(button);
+    return input->mouseReleased(event.state, button);
 }
 
 bool GameState::buttonPressed(const OIS::JoyStickEvent& event, int button)

@@ -275,17 +275,17 @@ bool MenuState::mouseMoved(const OIS::MouseEvent& event)
     return true;
 }
 
-bool MenuState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool MenuState::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
     if (button == OIS::MB_Left)
-        guiContext().injectMouseButtonDown(CEGUI::LeftButton);
+        injectGuiMouseButtonAt(event, button, true);
     return true;
 }
 
-bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+bool MenuState::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
     if (button == OIS::MB_Left)
-        guiContext().injectMouseButtonUp(CEGUI::LeftButton);
+        injectGuiMouseButtonAt(event, button, false);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "flight/ControllerFixture.h"
+#include "framework/GuiHelpers.h"
 #include "frontend/Options.h"
 
 namespace {
@@ -160,6 +161,33 @@ TEST_F(ShipLoss, TheShipCycleStepsThroughTheFleet)
     EXPECT_EQ(controller->getShip(), wingman) << "the list ran out and was built again from the far ship";
     EXPECT_TRUE(controller->switchToPreviousShip());
     EXPECT_EQ(controller->getShip(), far);
+}
+
+// The next and previous ship keys hand the HUD over to the ship taken, which is flown with it shown; a ship
+// taken while ship mode is away, or from the open ship-switch panel, leaves the HUD hidden.
+TEST_F(ShipLoss, ASwitchedShipIsFlownWithTheHudShown)
+{
+    game.setGameMode(GameMode::Ship);
+    ASSERT_TRUE(controller->isHudShown());
+    press(OIS::KC_V);
+    EXPECT_EQ(controller->getShip(), wingman);
+    EXPECT_TRUE(controller->isHudShown());
+    EXPECT_TRUE(getWindow("HUD")->isVisible());
+    EXPECT_TRUE(controller->switchToPreviousShip());
+    EXPECT_EQ(controller->getShip(), player);
+    EXPECT_TRUE(controller->isHudShown());
+
+    controller->toggleShipSwitchPanel();
+    GameStateLink& link = game;
+    link.setTarget(wingman, true);
+    EXPECT_FALSE(controller->isHudShown()) << "the panel stays over the view";
+    controller->toggleShipSwitchPanel();
+    EXPECT_TRUE(controller->isHudShown());
+
+    controller->suspendShipMode();
+    link.setTarget(player, true);
+    EXPECT_EQ(controller->getShip(), player);
+    EXPECT_FALSE(controller->isHudShown()) << "ship mode is away";
 }
 
 // The options bind the flight axes; an axis event that no flight axis takes is looked up as a command.

@@ -2,6 +2,7 @@
 #include "support/GuiTestSystem.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
+#include "support/WindowSizedSurface.h"
 
 #include "data/DataLibrary.h"
 #include "data/GuideTopic_LibraryObject.h"
@@ -221,6 +222,25 @@ TEST_F(GuideStateTest, TopicsShowTheKeysAndButtonsAsThePlayerHasBoundThem)
     EXPECT_NE(topicText("backToMap")
                   .find("Return from space to the map: shift + " + mapping.commonCommands->getKeyName(OIS::KC_M)),
               std::string::npos);
+}
+
+// A quick click that came with a move of the pointer in the same frame: its press and release are read before
+// the move, and still land on the button under the pointer.
+TEST_F(GuideStateTest, AClickLandsWhereThePointerIsBeforeItsMoveIsRead)
+{
+    const WindowSizedSurface surface(CEGUI::Sizef(1280.0f, 800.0f));
+    open(0);
+    guide.update(300.0);
+    guiContext().injectMousePosition(0.0f, 0.0f);
+    const CEGUI::Rectf area = getWindow("GuideMain/btnTacticalMode")->getUnclippedOuterRect().get();
+    OIS::MouseState state;
+    state.X.abs = static_cast<int>(area.left() + area.getWidth() / 2);
+    state.Y.abs = static_cast<int>(area.top() + area.getHeight() / 2);
+    ASSERT_GT(state.X.abs, 0);
+    guide.mousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    guide.mouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    EXPECT_EQ("Tactical Mode:", getWindowText("GuideMain/TopicsList/txtHeader"));
+    guide.exit();
 }
 
 TEST_F(GuideStateTest, ClosingFadesBackAndThenLeaves)

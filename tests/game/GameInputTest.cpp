@@ -277,6 +277,30 @@ TEST_F(Input, MouseEventsFollowTheMode)
     game.exit();
 }
 
+// A click that comes in one frame with a move is read before that move: its buttons reach the GUI at the
+// pointer's place of the event while the drawn cursor stands on the pointer, and leave a hidden cursor where
+// it is.
+TEST_F(Input, MouseButtonsReachTheGuiWhereThePointerIs)
+{
+    enterSpace();
+    game.dock();
+    OIS::MouseState at;
+    at.width = 1280;
+    at.height = 800;
+    at.X.abs = 300;
+    at.Y.abs = 200;
+    game.mousePressed(OIS::MouseEvent(nullptr, at), OIS::MB_Left);
+    game.mouseReleased(OIS::MouseEvent(nullptr, at), OIS::MB_Left);
+    EXPECT_EQ(shell.buttons, (std::vector<std::string>{"down 0 at 300 200", "up 0 at 300 200"}));
+
+    shell.buttons.clear();
+    shell.cursorShown = false; // a mode turns its camera with the cursor hidden
+    at.X.abs = 900;
+    game.mousePressed(OIS::MouseEvent(nullptr, at), OIS::MB_Right);
+    EXPECT_EQ(shell.buttons, std::vector<std::string>{"down 1 at 300 200"});
+    game.exit();
+}
+
 TEST_F(Input, TheCommonCommandsOfTacticalMode)
 {
     enterSpace();

@@ -82,7 +82,13 @@ public:
         events.push_back("pointer moved to " + std::to_string(x) + " " + std::to_string(y));
     }
     void injectMouseWheel(float) override {}
-    void injectMouseButton(int, bool) override {}
+    // Each button with where the cursor stood when the GUI got it.
+    void injectMouseButton(int button, bool pressed) override
+    {
+        buttons.push_back(std::string(pressed ? "down " : "up ") + std::to_string(button) + " at " +
+                          std::to_string(static_cast<int>(cursorAtX)) + " " +
+                          std::to_string(static_cast<int>(cursorAtY)));
+    }
     void injectKey(int key, char32_t text) override
     {
         typed.push_back(key);
@@ -182,6 +188,7 @@ public:
     std::vector<std::string>& events;
 
     bool cursorShown = true;
+    std::vector<std::string> buttons;
     std::vector<std::string> failures;
     std::vector<int> typed;
     std::u32string typedText;

@@ -33,19 +33,20 @@ start_game
 new_game
 map=$(map_shown map)
 
-# The map order on the fort: a right click on its place (a click in the frame of the pointer's move is lost, so it
-# is made again while no order follows).
+# The map order on the fort: a right click on its drawn marker, which stands 0.035 of the window below its place
+# (made again while no order follows).
 wait_logged "Overworld: base Fort Halden in view at " 1 60 || fail "Fort Halden is not in view on the map"
 read -r fort_u fort_v <<< "$(last_logged "Overworld: base Fort Halden in view at ")"
-echo "Fort Halden on the map at $fort_u $fort_v"
+icon_v=$(awk -v v="$fort_v" 'BEGIN { print v + 0.035 }')
+echo "Fort Halden on the map at $fort_u $fort_v, its marker at $fort_u $icon_v"
 
 # Hovering the fort names it in white just right of and below the pointer, where the map is dark.
 hover_name() {
-  count_where "$1" "$(awk -v u="$fort_u" 'BEGIN { print u + 0.02 }')" "$(awk -v v="$fort_v" 'BEGIN { print v + 0.015 }')" \
+  count_where "$1" "$(awk -v u="$fort_u" 'BEGIN { print u + 0.02 }')" "$(awk -v v="$icon_v" 'BEGIN { print v + 0.015 }')" \
     0.07 0.025 'r>0.8' 'g>0.8' 'b>0.8'
 }
 resync_cursor
-point "$fort_u" "$fort_v"
+point "$fort_u" "$icon_v"
 wait_logged "Overworld: hovering Fort Halden" 1 20 || fail "hovering Fort Halden named nothing"
 hovered=$(wait_shot hover_fort hover_name $(($(hover_name "$map") + 60)) 20)
 echo "hover: white pixels beside the pointer $(hover_name "$map") before, $(hover_name "$hovered") on the fort"
@@ -53,7 +54,7 @@ above "$(hover_name "$hovered")" $(($(hover_name "$map") + 60)) || fail "no name
 
 hops=$(hops_ended)
 for ((try = 0; try < 3; try++)); do
-  click_at "$fort_u" "$fort_v" 3
+  click_at "$fort_u" "$icon_v" 3
   wait_logged "Overworld: ordered onto Fort Halden" 1 10 && break
 done
 logged_at_least "Overworld: ordered onto Fort Halden" 1 || fail "the right click on Fort Halden gave no order"

@@ -114,9 +114,9 @@ start_game() {
 }
 
 # click_logged X Y LINE: clicks a button until the log holds LINE once more. A click before the window takes
-# input (the main menu logs that it is shown before it draws its first frame), or in the frame of the pointer's
-# move, is lost; a click is made again only when the line has not followed it within ten seconds, which is
-# many frames even on a loaded machine, so that a slow click is not taken twice.
+# input (the main menu logs that it is shown before it draws its first frame) is lost; a click is made again only
+# when the line has not followed it within ten seconds, which is many frames even on a loaded machine, so that a
+# slow click is not taken twice.
 click_logged() {
   local x=$1 y=$2 line=$3 before try
   before=$(logged "$line")

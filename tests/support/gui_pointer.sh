@@ -5,8 +5,9 @@
 # px SHARE SIZE: the whole pixels of a share of a size.
 px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
 
-# point X Y: moves the pointer there. The game moves its GUI cursor on the frame after the motion, and a click
-# that comes in the same frame as the motion lands where the cursor was, so the pointer rests for two frames.
+# point X Y: moves the pointer there. The game hears a frame's motion after that frame's buttons: the buttons reach
+# the GUI at the pointer, but a mode's own tracking of the pointer (the map's hover) follows only with the motion,
+# so the pointer rests for two frames.
 point() {
   xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
   wait_shown_frames 2

@@ -90,6 +90,8 @@ public:
     void setMissionMarker(int missionType);
     bool hasMissionMarker() const { return missionMarked; }
     int getMissionMarkerType() const { return missionMarkerType; }
+    // Whether the kind marker, where it is drawn, covers the point (window fractions from the top left).
+    bool isKindMarkerAt(const Ogre::Vector2& point) const;
     void setEventCheckShort() { eventCheckTimer = 30.0f; }
     void setEventCheckLong() { eventCheckTimer = 120.0f; }
     bool isEventCheckDue() const { return eventCheckTimer < 0.0f; }

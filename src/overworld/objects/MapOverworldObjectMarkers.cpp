@@ -24,6 +24,7 @@
 #include <OgreSubEntity.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +123,19 @@ void MapOverworldObject::updateKindMarker(const Ogre::Matrix4& viewProjection)
     const Ogre::Vector3 screen = screenPosition(viewProjection);
     kindMarker->setPosition(screen.x, screen.y - 0.07f, 0.0f);
     colourKindMarker();
+}
+
+bool MapOverworldObject::isKindMarkerAt(const Ogre::Vector2& point) const
+{
+    if (!kindMarker || !kindMarkerSetInUse)
+        return false;
+    const bool own = kindMarker->hasOwnDimensions();
+    const float width = own ? kindMarker->getOwnWidth() : kindMarkerSetInUse->getDefaultWidth();
+    const float height = own ? kindMarker->getOwnHeight() : kindMarkerSetInUse->getDefaultHeight();
+    // Markers stand in screen units (-1 to 1, y up).
+    const Ogre::Vector3& centre = kindMarker->getPosition();
+    return std::abs(point.x * 2.0f - 1.0f - centre.x) <= width / 2.0f &&
+           std::abs(1.0f - point.y * 2.0f - centre.y) <= height / 2.0f;
 }
 
 void MapOverworldObject::createSelectionMarker()

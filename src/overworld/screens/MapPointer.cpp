@@ -144,6 +144,14 @@ MapOverworldObject* MapPointer::pickObjectAtPointer()
 {
     const Ogre::Vector2 at = gui.cursor();
     scene.setRectangleCorners(at.x, at.y, at.x, at.y);
+    // Kind markers are drawn over every model and away from their object's place, so a marker under the
+    // pointer is what the player points at.
+    std::vector<MapOverworldObject*> marked;
+    for (MapOverworldObject* object : lists.all())
+        if (object->isKindMarkerAt(at))
+            marked.push_back(object);
+    if (!marked.empty())
+        return chooseSmallest(marked);
     std::vector<MapOverworldObject*> hits;
     for (Ogre::MovableObject* movable : pickEntitiesAtViewportPoint(at.x, at.y, scene.camera().getCamera(), rayQuery)) {
         MapOverworldObject* object = mapObjectOf(movable);

@@ -66,8 +66,9 @@ public:
     void onHoldPressed();
     void moveMapMouse(const PointerMove& motion);
 
-    // The map object under the pointer: the ray's smallest hit, else the smallest discovered object in a
-    // square of 0.015 round the pointer; null for none.
+    // The map object under the pointer: the smallest of those whose kind marker is drawn under it, else the
+    // ray's smallest hit, else the smallest discovered object in a square of 0.015 round the pointer; null
+    // for none.
     MapOverworldObject* pickObjectAtPointer();
     // The ship that takes orders: the selected ship of the player's side (or hired) when it is not the
     // target, else the player's ship.

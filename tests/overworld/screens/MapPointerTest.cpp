@@ -79,6 +79,44 @@ TEST_F(MapPointerTest, AnOrderClickOnEmptyMapPlacesAGoToPointThatASelectClickSen
     EXPECT_LT(player->getPosition().distance(end), std::min(10.0f, start / 10.0f));
 }
 
+// A base's kind marker is drawn below the base's place: the pointer on the drawn marker names the base and
+// an order click there sends the ship onto it; beside the marker there is nothing.
+TEST_F(MapPointerTest, TheDrawnKindMarkerPicksItsObjectForHoverAndOrder)
+{
+    map->setMarkerView(&scene.markers());
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Fort", Vector3(60, 0, 0), 5);
+    base->setDiscovered(true);
+    // Headless models have no mesh: a small shape gives the base's node the bounds that put it in view.
+    Ogre::ManualObject* shape = ogre.sceneManager()->createManualObject();
+    shape->begin("BaseWhite", Ogre::RenderOperation::OT_LINE_LIST);
+    shape->position(-1, -1, -1);
+    shape->position(1, 1, 1);
+    shape->end();
+    base->getNode()->attachObject(shape);
+    ogre.sceneManager()->getRootSceneNode()->_update(true, false);
+    const Ogre::Camera* camera = scene.camera().getCamera();
+    base->update(0.1f, 0.1f, camera->getProjectionMatrix() * camera->getViewMatrix());
+    const Vector3 clip = camera->getProjectionMatrix() * camera->getViewMatrix() * base->getPosition();
+    const Ogre::Vector2 place((clip.x + 1.0f) / 2.0f, (1.0f - clip.y) / 2.0f);
+    // 0.07 screen units lower is 0.035 of the window; the marker is 0.04 wide and 0.04 x 1.6 high.
+    const std::vector<std::tuple<Ogre::Vector2, bool>> cases = {
+        {place + Ogre::Vector2(0.0f, 0.035f), true},    {place + Ogre::Vector2(0.009f, 0.05f), true},
+        {place + Ogre::Vector2(-0.009f, 0.021f), true}, {place + Ogre::Vector2(0.015f, 0.035f), false},
+        {place + Ogre::Vector2(0.0f, 0.06f), false},
+    };
+    for (const auto& [at, onMarker] : cases) {
+        cursor = at;
+        EXPECT_EQ(pointer.pickObjectAtPointer(), onMarker ? base : nullptr) << at.x << " " << at.y;
+    }
+    cursor = place + Ogre::Vector2(0.0f, 0.035f);
+    pointer.onOrderPressed();
+    EXPECT_EQ(pointer.onOrderReleased(), base);
+    EXPECT_EQ(routeHints, 0) << "an order on the marker starts no route";
+    EXPECT_NE(player->getCommandKind(), OverworldCommandType::None) << "the ship took the order";
+    base->hide(); // the marker leaves its set before the scene's sets go
+    map->setMarkerView(nullptr);
+}
+
 TEST_F(MapPointerTest, NoOrderWhileAScreenIsOpenOnlyTheCameraIsCaptured)
 {
     map->frame().setSubState(MapSubState::Screen3);
