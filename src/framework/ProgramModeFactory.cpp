@@ -2,6 +2,7 @@
 
 #include <OgreLogManager.h>
 #include <OgreRoot.h>
+#include <OgreViewport.h>
 
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
@@ -101,6 +102,8 @@ std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host
     const ControlMapping* mapping = framework.getControlMapping();
     Tactical::Services services{environment, mapping ? mapping->tacticalCommands.get() : nullptr,
                                 environment.aspectRatio()};
+    if (Ogre::Viewport* viewport = framework.viewport)
+        services.setMaterialScheme = [viewport](const std::string& scheme) { viewport->setMaterialScheme(scheme); };
     const DataLibrary* library = framework.getDataLibrary();
     services.makePreview = previewMaker(host.settings());
     if (framework.guiRenderer && library) {

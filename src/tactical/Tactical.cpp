@@ -100,7 +100,8 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
               [this](const Ogre::Vector3& from, const Ogre::Vector3& to) { return hullRay(from, to); },
               [this](const PhysicalObject* object) { return proxies.find(object); }),
       buildPlaceholder(std::make_unique<PlaceholderTacticalObject>(*this)),
-      formationMarker(std::make_unique<CustomFormationPositionTacticalObject>(*this))
+      formationMarker(std::make_unique<CustomFormationPositionTacticalObject>(*this)),
+      rimScheme(services.setMaterialScheme)
 {
     createCameras();
     if (tacticalScene) {

@@ -13,6 +13,7 @@
 // - update does nothing while the mode is not shown; the hover test runs at most every 1/30 s.
 #include "frontend/TacticalCommand.h"
 #include "game/TacticalMode.h"
+#include "tactical/FactionRimScheme.h"
 #include "tactical/FormationListItems.h"
 #include "tactical/PlaceholderTacticalObject.h"
 #include "tactical/SpecialSelection.h"
@@ -114,6 +115,8 @@ public:
         float screenAspect;             // window width / height
         PreviewMaker makePreview = nullptr;
         TrackPreviewMaker makeTrackPreview = nullptr;
+        // The main viewport's material scheme; without it (no renderer) the faction highlight draws no rim.
+        FactionRimScheme::Setter setMaterialScheme = nullptr;
     };
 
     static constexpr float refreshPeriod = 1.0f / 30.0f;
@@ -626,6 +629,8 @@ private:
     ShipSwitchPanel* shipSwitch = nullptr;
     bool directMove = true;
     bool factionHighlight = false;
+    // The rim pass of the lit materials, drawn on the main viewport only while the highlight is on.
+    FactionRimScheme rimScheme;
     std::vector<std::unique_ptr<AreaOfEffectTacticalObject>> areaProxies;
     Ogre::Light* sunLight = nullptr;
     std::unique_ptr<ExplosionManager> explosions;

@@ -124,6 +124,7 @@ void Tactical::toggleFactionHighlight()
 
 void Tactical::applyFactionHighlight()
 {
+    rimScheme.show(factionHighlight);
     for (const auto& proxy : proxies.proxies()) {
         if (auto* physical = dynamic_cast<PhysicalTacticalObject*>(proxy.get()))
             physical->applyFactionHighlight(factionHighlight);

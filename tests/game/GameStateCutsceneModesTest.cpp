@@ -117,6 +117,8 @@ TEST_F(CutsceneModes, ADefeatDeferredInACutsceneEndsItInShipModeWithoutItsEntry)
     game.setGameMode(GameMode::Tactical);
     game.ensureCutscenePlayer();
     game.enterCutsceneMode();
+    EXPECT_TRUE(logged("tactical: exit"))
+        << "the map view's own state (its highlight's scheme) goes before the cutscene";
     game.onPlayerDefeated(nullptr);
     EXPECT_FALSE(game.isGameOver()) << "deferred while the cutscene plays";
     game.leaveCutsceneMode();

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -206,6 +207,27 @@ TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndItsOwn
         }
     }
     EXPECT_GE(meshes, 10);
+}
+
+// A hull's rim is a second, shaded pass drawn only in the faction highlight's "FactionRim" scheme; every other view
+// draws each hull once, fixed-function, which is also what that scheme falls back to without shaders.
+TEST_F(MediaContentTest, LitHullsDrawTheirRimPassOnlyInTheFactionHighlightsScheme)
+{
+    for (const char* name : {"Generated/cockpit001", "Generated/unitCube"}) {
+        SCOPED_TRACE(name);
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT);
+        ASSERT_TRUE(material);
+        std::map<std::string, std::vector<bool>> shadedPasses; // per scheme, per technique's pass
+        for (const Ogre::Technique* technique : material->getTechniques()) {
+            std::vector<bool>& passes = shadedPasses[technique->getSchemeName()];
+            ASSERT_TRUE(passes.empty()) << "one technique per scheme";
+            for (const Ogre::Pass* pass : technique->getPasses())
+                passes.push_back(pass->hasVertexProgram() || pass->hasFragmentProgram());
+        }
+        EXPECT_EQ(shadedPasses[Ogre::MaterialManager::DEFAULT_SCHEME_NAME], std::vector<bool>{false});
+        EXPECT_EQ(shadedPasses["FactionRim"], (std::vector<bool>{false, true}));
+        EXPECT_EQ(shadedPasses.size(), 2u);
+    }
 }
 
 TEST_F(MediaContentTest, GeneratedSoundsDecode)

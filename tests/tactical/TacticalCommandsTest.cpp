@@ -15,6 +15,7 @@
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreLight.h>
+#include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreSubEntity.h>
 
 #include <algorithm>
@@ -78,6 +79,46 @@ TEST_F(TacticalCommandsTest, LeavingTheModeOrTheShipSceneViewTakesTheFactionColo
         EXPECT_FALSE(tactical->isFactionHighlightOn());
         EXPECT_EQ(outline(raider), neutral);
         tactical->exit();
+    }
+}
+
+// The lit hulls draw their rim pass only under the faction highlight's material scheme: the main viewport takes it
+// while the highlight is on over the ship scene and goes back to the default scheme whenever the highlight goes,
+// so that no other view (ship mode, a cutscene, the tactical scene) pays for a second pass per hull.
+TEST_F(TacticalCommandsTest, TheViewportTakesTheRimSchemeOnlyWhileTheFactionHighlightIsOn)
+{
+    ship("own", "player", {0, 0, 0});
+    const std::string plain = Ogre::MaterialManager::DEFAULT_SCHEME_NAME;
+    tactical->enter(nullptr, false);
+    tactical->setViewMode(static_cast<int>(TacticalViewMode::TacticalScene));
+    tactical->executeCommand(TacticalCommand::Highlight);
+    EXPECT_EQ(materialScheme, plain) << "the tactical scene has no faction highlight";
+    tactical->exit();
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> off;
+    } cases[] = {
+        {"the highlight key again", [this] { tactical->executeCommand(TacticalCommand::Highlight); }},
+        {"exit to ship mode or a cutscene", [this] { tactical->exit(); }},
+        {"to the tactical scene", [this] { tactical->setViewMode(static_cast<int>(TacticalViewMode::TacticalScene)); }},
+        {"the mode deleted", [this] { tactical.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tactical);
+        tactical->setViewMode(static_cast<int>(TacticalViewMode::ShipScene));
+        tactical->enter(nullptr, false);
+        EXPECT_EQ(materialScheme, plain) << "the ship scene without the highlight";
+        tactical->executeCommand(TacticalCommand::Highlight);
+        EXPECT_EQ(materialScheme, "FactionRim");
+        ship(std::string("added ") + c.name, "player", {300, 0, 0});
+        EXPECT_EQ(materialScheme, "FactionRim") << "a hull added under the highlight keeps it";
+        c.off();
+        EXPECT_EQ(materialScheme, plain);
+        if (tactical)
+            tactical->exit();
     }
 }
 

@@ -15,6 +15,7 @@
 #include <OGRE/OgreMaterialManager.h>
 
 #include <memory>
+#include <string>
 
 class TacticalFixture : public CombatWorld
 {
@@ -30,7 +31,9 @@ protected:
                 Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
         Ogre::SceneManager* scene = combat::engine().ogre->sceneManager();
         host = std::make_unique<RecordingSpaceHost>(scene, scene);
-        tactical = std::make_unique<Tactical>(*host, *world, Tactical::Services{environment, &commands, 1.0f});
+        Tactical::Services services{environment, &commands, 1.0f};
+        services.setMaterialScheme = [this](const std::string& scheme) { materialScheme = scheme; };
+        tactical = std::make_unique<Tactical>(*host, *world, services);
         lookDown();
     }
     ~TacticalFixture() override { tactical.reset(); }
@@ -115,5 +118,7 @@ protected:
     FakeDevices input;
     TacticalModeCommands commands{input.devices(false)};
     std::unique_ptr<RecordingSpaceHost> host;
+    // The main viewport's material scheme as the controller last set it.
+    std::string materialScheme = Ogre::MaterialManager::DEFAULT_SCHEME_NAME;
     std::unique_ptr<Tactical> tactical;
 };
