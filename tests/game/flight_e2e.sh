@@ -242,7 +242,12 @@ cyan_pixels() { count_where "$1" 0.05 0.15 0.9 0.7 'g>0.6' 'b>0.7' 'r<0.45'; }
 switch_view F5 command_view > /dev/null
 commanding=$(steady_shot command_view 0.05 0.15 0.9 0.7)
 xdotool key --window "$window" --clearmodifiers 1
-armed=$(wait_shot command_goto cyan_pixels "$(($(cyan_pixels "$commanding") + 40))" 20)
+# The ring and the message line may come in different frames: screenshots until both show.
+ring_bound=$(($(cyan_pixels "$commanding") + 40))
+armed_shown() {
+  above "$(cyan_pixels "$1")" "$ring_bound" && above "$(changed "$commanding" "$1" 0.2 0.02 0.6 0.035)" 0 && echo 1 || echo 0
+}
+armed=$(wait_shot command_goto armed_shown 0 20)
 difference=$(changed "$commanding" "$armed" 0.2 0.02 0.6 0.035)
 echo "command view: cyan pixels $(cyan_pixels "$commanding") before the go-to click, $(cyan_pixels "$armed") armed; message changed in $difference pixels"
 above "$(cyan_pixels "$armed")" "$(($(cyan_pixels "$commanding") + 40))" || fail "no go-to marker in the command view"
