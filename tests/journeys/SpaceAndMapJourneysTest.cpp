@@ -3,6 +3,8 @@
 #include "journeys/JourneyFixture.h"
 
 #include "framework/Hash.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 #include "stations/MarketTerms.h"
 #include "world/ObjectFactories.h"
 
@@ -34,6 +36,16 @@ protected:
                 return false;
             },
             modeChangeSteps);
+    }
+    // The map's selection put on the object, as a click on it does, and its GO TO pressed; the ship's order is
+    // what the log says the press gave.
+    void orderOnto(MapOverworldObject& object)
+    {
+        auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+        mode.selection().selectByKind(object);
+        ASSERT_TRUE(game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 20))
+            << "no GO TO on " << object.getName();
+        game->step(2);
     }
 };
 
@@ -132,6 +144,91 @@ TEST_F(SpaceAndMapJourneys, ATraderDockingInSpaceStaysOnTheMapAndAPodTakenInSpac
     EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
     EXPECT_NE(player.find("<cargoAmount attr1=\"9\"/>"), std::string::npos) << player;
     EXPECT_NE(save.find("<name attr1=\"Trade Hauler\"/>"), std::string::npos) << "the save lost the docked trader";
+}
+
+// ---- A wreck the fort's board names --------------------------------------------------------------------------------
+
+// The player's ship docked at Fort Halden, where a new player first takes a board job.
+std::string dockedAtTheFort()
+{
+    return StartMap().playerAt(1200, 300).playerHolds("<dockedBase attr1=\"Fort Halden\"/>").str();
+}
+
+// The fort's board job to destroy a military wreck, taken as a new player takes it (in a ship of no faction), and
+// flown to from the map: the map names the wreck, the wreck stands in space within the player's sight, leaving it
+// there takes the distance its contact needs (the map would throw the player straight back in), and back on the
+// map the player is free to fly elsewhere; flown to again, the wreck is destroyed by the guns, and the map lets
+// the player go.
+TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceForTheGunsAndTheMapLetsThePlayerGo)
+{
+    ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain/btnUndock"); }, modeChangeSteps));
+    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+    const std::string board = "DockedMission/DockedMissionsFrame/lstMissions";
+    ASSERT_TRUE(game->stepUntil([&] { return game->clickListItem(board, "Destroy Military Debris"); }, 100));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch";
+    const std::vector<Mission_LibraryObject*> held =
+        mapPlayer()->missions().getMissionsOfType(MissionType::DestroyMilitaryDebris);
+    ASSERT_EQ(held.size(), 1u);
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    DebrisOverworldObject* wreck = mode.map().registry().findDebrisByName(held.front()->missionLocation);
+    ASSERT_NE(wreck, nullptr) << "the job placed no wreck";
+    // Out of the fort on the wreck's side, so that the way to it does not run back into the fort's reach.
+    const MapOverworldObject* launchedFrom = mapPlayer()->getEncounterLink();
+    ASSERT_NE(launchedFrom, nullptr);
+    const Ogre::Vector3 side = (wreck->getPosition() - launchedFrom->getPosition()).normalisedCopy();
+    backOnMap(side * (launchedFrom->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit);
+    const std::string wreckName = wreck->getName();
+    orderOnto(*wreck);
+    ASSERT_NE(wreck->getDefinition(), nullptr);
+    EXPECT_EQ(game->windowText("Overworld/Selection/txtName"), wreck->getDefinition()->displayName);
+    EXPECT_FALSE(game->windowText("Overworld/Selection/txtName").empty()) << "the map names no wreck";
+
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps * 4)) << "the wreck was not reached";
+    ASSERT_TRUE(hopIsOver());
+    ASSERT_NE(spaceObject(wreckName), nullptr) << "no wreck in space";
+    game->step(200);
+    ASSERT_NE(spaceObject(wreckName), nullptr) << "the wreck did not wait for the player";
+
+    // Asked at once, space is not left: the map would start the wreck's encounter again.
+    EXPECT_TRUE(game->strokeKeys("shift+Return"));
+    game->step(leaveKeySteps);
+    EXPECT_TRUE(game->isInSpace()) << "space was left within the wreck's reach";
+    EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
+        << game->windowText("HUD/txtGui");
+    // Flown out of its reach (the flight is not the journey's business), the map shows and stays.
+    const Ship* ship = game->game().getWorld()->getQueries().getPlayerShip();
+    const Ogre::Vector3 away = ship->getPosition() - spaceObject(wreckName)->getPosition();
+    const float out = (wreck->getArrivalDistance() + 5.0F) * MapUnits::unitScale;
+    backOnMap(ship->getPosition() + Ogre::Vector3(away.x, 0, away.z).normalisedCopy() * out);
+    game->step(60);
+    ASSERT_TRUE(game->isOnMap()) << "the map threw the player back into space";
+    MapOverworldObject* fort = mode.map().registry().findObjectByName("Fort Halden");
+    ASSERT_NE(fort, nullptr);
+    orderOnto(*fort);
+    const OverworldCommand* order = mapPlayer()->commands().current();
+    ASSERT_NE(order, nullptr) << "the player took no order on the fort";
+    EXPECT_EQ(order->getTargetObject(), fort);
+    game->step(20);
+    EXPECT_TRUE(game->isOnMap());
+
+    // Back to the wreck, which the guns destroy: the job is done and the map lets the player go.
+    orderOnto(*wreck);
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps * 4)) << "the wreck was not reached";
+    ASSERT_TRUE(hopIsOver());
+    ASSERT_TRUE(destroyWithGuns(wreckName, 80)) << "the guns did not destroy the wreck";
+    EXPECT_TRUE(game->stepUntil(
+        [this] { return mapPlayer()->missions().getMissionsOfType(MissionType::DestroyMilitaryDebris).empty(); }, 100))
+        << "the job is still held";
+    backOnMap();
+    game->step(60);
+    EXPECT_TRUE(game->isOnMap());
 }
 
 } // namespace
