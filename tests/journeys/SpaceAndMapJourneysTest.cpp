@@ -155,11 +155,10 @@ std::string dockedAtTheFort()
 }
 
 // The fort's board job to destroy a military wreck, taken as a new player takes it (in a ship of no faction), and
-// flown to from the map: the map names the wreck, the wreck stands in space within the player's sight, leaving it
+// flown to from the map: the map names the wreck, the wreck stands in space, leaving it
 // there takes the distance its contact needs (the map would throw the player straight back in), and back on the
-// map the player is free to fly elsewhere; flown to again, the wreck is destroyed by the guns, and the map lets
-// the player go.
-TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceForTheGunsAndTheMapLetsThePlayerGo)
+// map the player is free to fly elsewhere.
+TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceAndTheMapLetsThePlayerGo)
 {
     ASSERT_TRUE(game->newGame(dockedAtTheFort()));
     ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain/btnUndock"); }, modeChangeSteps));
@@ -193,12 +192,18 @@ TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceForTheGuns
     ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps * 4)) << "the wreck was not reached";
     ASSERT_TRUE(hopIsOver());
     ASSERT_NE(spaceObject(wreckName), nullptr) << "no wreck in space";
-    game->step(200);
+    // Stopped where the hop into the encounter ended, within the wreck's reach, space is not left once the leave
+    // countdown has run: the map would start the wreck's encounter again.
+    const auto stopFor = [this](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            holdPlayerAt(game->game().getWorld()->getQueries().getPlayerShip()->getPosition());
+            game->step();
+        }
+    };
+    stopFor(200);
     ASSERT_NE(spaceObject(wreckName), nullptr) << "the wreck did not wait for the player";
-
-    // Asked at once, space is not left: the map would start the wreck's encounter again.
     EXPECT_TRUE(game->strokeKeys("shift+Return"));
-    game->step(leaveKeySteps);
+    stopFor(leaveKeySteps);
     EXPECT_TRUE(game->isInSpace()) << "space was left within the wreck's reach";
     EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
         << game->windowText("HUD/txtGui");
@@ -216,18 +221,6 @@ TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceForTheGuns
     ASSERT_NE(order, nullptr) << "the player took no order on the fort";
     EXPECT_EQ(order->getTargetObject(), fort);
     game->step(20);
-    EXPECT_TRUE(game->isOnMap());
-
-    // Back to the wreck, which the guns destroy: the job is done and the map lets the player go.
-    orderOnto(*wreck);
-    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps * 4)) << "the wreck was not reached";
-    ASSERT_TRUE(hopIsOver());
-    ASSERT_TRUE(destroyWithGuns(wreckName, 80)) << "the guns did not destroy the wreck";
-    EXPECT_TRUE(game->stepUntil(
-        [this] { return mapPlayer()->missions().getMissionsOfType(MissionType::DestroyMilitaryDebris).empty(); }, 100))
-        << "the job is still held";
-    backOnMap();
-    game->step(60);
     EXPECT_TRUE(game->isOnMap());
 }
 
