@@ -195,7 +195,7 @@ TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceAndTheMapL
     // Stopped where the hop into the encounter ended, within the wreck's reach, space is not left once the leave
     // countdown has run: the map would start the wreck's encounter again.
     const auto stopFor = [this](int steps) {
-        for (int step = 0; step < steps; ++step) {
+        for (int step = 0; step < steps && game->isInSpace(); ++step) {
             holdPlayerAt(game->game().getWorld()->getQueries().getPlayerShip()->getPosition());
             game->step();
         }
@@ -204,7 +204,7 @@ TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceAndTheMapL
     ASSERT_NE(spaceObject(wreckName), nullptr) << "the wreck did not wait for the player";
     EXPECT_TRUE(game->strokeKeys("shift+Return"));
     stopFor(leaveKeySteps);
-    EXPECT_TRUE(game->isInSpace()) << "space was left within the wreck's reach";
+    ASSERT_TRUE(game->isInSpace()) << "space was left within the wreck's reach";
     EXPECT_NE(game->windowText("HUD/txtGui").find("More distance required"), std::string::npos)
         << game->windowText("HUD/txtGui");
     // Flown out of its reach (the flight is not the journey's business), the map shows and stays.
