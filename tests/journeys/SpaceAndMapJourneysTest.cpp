@@ -3,6 +3,7 @@
 #include "journeys/JourneyFixture.h"
 
 #include "framework/Hash.h"
+#include "framework/Random.h"
 #include "overworld/commands/OverworldCommand.h"
 #include "overworld/objects/DebrisOverworldObject.h"
 #include "stations/MarketTerms.h"
@@ -148,6 +149,9 @@ TEST_F(SpaceAndMapJourneys, ATraderDockingInSpaceStaysOnTheMapAndAPodTakenInSpac
 
 // ---- A wreck the fort's board names --------------------------------------------------------------------------------
 
+// The seed of the wreck's journey.
+constexpr unsigned wreckSeed = 1;
+
 // The player's ship docked at Fort Halden, where a new player first takes a board job.
 std::string dockedAtTheFort()
 {
@@ -170,6 +174,9 @@ TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceAndTheMapL
     game->step(2);
     ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
     game->step(2);
+    // A fixed draw of the wreck's spot and of the flight to it, one whose hop into the encounter ends within the
+    // wreck's reach, where leaving at once would hand the player back to the wreck's contact.
+    seedRandom(wreckSeed);
     ASSERT_TRUE(game->click("DockedMain/btnUndock"));
     ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch";
     const std::vector<Mission_LibraryObject*> held =
