@@ -763,8 +763,9 @@ void GameState::closeControlMapping()
         mapping->saveAll();
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->playTacticalReturn();
-    showInGameMenu();
+    // The menu is the mode before its buttons are chosen: from space the save button stays hidden.
     mode = GameMode::InGameMenu;
+    showInGameMenu();
 }
 
 // ---- Input -------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // which Escape steps back through them. The GUI runs on its NullRenderer, so the load screen has its windows; the
 // game state's own windows go through the recording shell, whose fire() clicks what the state bound.
 #include <filesystem>
+#include <functional>
 
 #include "frontend/GuidePages.h"
 #include "frontend/SaveAndLoad.h"
@@ -119,11 +120,23 @@ TEST_F(InGameMenu, TheMenuShowsTheButtonsThatApply)
     EXPECT_EQ(lastVisibility("InGameMenu/btnSave"), 0);
     EXPECT_EQ(lastVisibility("InGameMenu/btnExit"), 0);
     EXPECT_EQ(lastVisibility("InGameMenu/btnExitSimulator"), 1);
-    // Back from the difficulty screen the menu is still over space.
-    ASSERT_TRUE(shell.fire("InGameMenu/btnDifficulty"));
-    ASSERT_TRUE(shell.fire("Difficulty/btnBack"));
-    ASSERT_EQ(game.getGameMode(), GameMode::InGameMenu);
-    EXPECT_EQ(lastVisibility("InGameMenu/btnSave"), 0);
+    // Back from the difficulty screen and from the controls screen the menu is still over space: no save, and the
+    // load button in the save button's slot.
+    const struct
+    {
+        const char* screen;
+        std::function<void()> back;
+    } screens[] = {{"InGameMenu/btnDifficulty", [this] { ASSERT_TRUE(shell.fire("Difficulty/btnBack")); }},
+                   {"InGameMenu/btnControlMapping", [this] { escape(); }}};
+    for (const auto& screen : screens) {
+        shell.tops.clear();
+        ASSERT_TRUE(shell.fire(screen.screen));
+        screen.back();
+        ASSERT_EQ(game.getGameMode(), GameMode::InGameMenu) << screen.screen;
+        EXPECT_EQ(lastVisibility("InGameMenu/btnSave"), 0) << screen.screen;
+        EXPECT_EQ(shell.tops.count("InGameMenu/btnSave"), 0u) << screen.screen;
+        EXPECT_FLOAT_EQ(shell.tops["InGameMenu/btnLoad"], 0.22f + 0.065f) << screen.screen;
+    }
     game.exit();
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "framework/Hash.h"
+#include "framework/Random.h"
+#include "overworld/commands/OverworldCommand.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 #include "overworld/objects/ships/ShipCommandSlots.h"
 #include "stations/MarketTerms.h"
 #include "world/ObjectFactories.h"
@@ -37,6 +40,16 @@ protected:
                 return false;
             },
             modeChangeSteps);
+    }
+    // The map's selection put on the object, as a click on it does, and its GO TO pressed; the ship's order is
+    // what the log says the press gave.
+    void orderOnto(MapOverworldObject& object)
+    {
+        auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+        mode.selection().selectByKind(object);
+        ASSERT_TRUE(game->stepUntil([this] { return game->click("Overworld/SelectionControl/btnGoTo"); }, 20))
+            << "no GO TO on " << object.getName();
+        game->step(2);
     }
 };
 
@@ -182,6 +195,93 @@ TEST_F(SpaceAndMapJourneys, AShipDockedWhileUnderWayOnTheMapIsOnTheMapAgainAfter
     ASSERT_NE(mapPlayer(), nullptr) << "back on the map, the map has lost the player's ship";
     game->step(40);
     expectSaved("a while later on the map");
+}
+
+// ---- A wreck the fort's board names --------------------------------------------------------------------------------
+
+// The seed of the wreck's journey.
+constexpr unsigned wreckSeed = 1;
+
+// The player's ship docked at Fort Halden, where a new player first takes a board job.
+std::string dockedAtTheFort()
+{
+    return StartMap().playerAt(1200, 300).playerHolds("<dockedBase attr1=\"Fort Halden\"/>").str();
+}
+
+// The fort's board job to destroy a military wreck, taken as a new player takes it (in a ship of no faction), and
+// flown to from the map: the map names the wreck, the wreck stands in space, leaving it
+// there takes the distance its contact needs (the map would throw the player straight back in), and back on the
+// map the player is free to fly elsewhere.
+TEST_F(SpaceAndMapJourneys, TheBoardsMilitaryWreckIsNamedStandsInSpaceAndTheMapLetsThePlayerGo)
+{
+    ASSERT_TRUE(game->newGame(dockedAtTheFort()));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain/btnUndock"); }, modeChangeSteps));
+    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+    const std::string board = "DockedMission/DockedMissionsFrame/lstMissions";
+    ASSERT_TRUE(game->stepUntil([&] { return game->clickListItem(board, "Destroy Military Debris"); }, 100));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    game->step(2);
+    // A fixed draw of the wreck's spot and of the flight to it, one whose hop into the encounter ends within the
+    // wreck's reach, where leaving at once would hand the player back to the wreck's contact.
+    seedRandom(wreckSeed);
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch";
+    const std::vector<Mission_LibraryObject*> held =
+        mapPlayer()->missions().getMissionsOfType(MissionType::DestroyMilitaryDebris);
+    ASSERT_EQ(held.size(), 1u);
+    auto& mode = dynamic_cast<OverworldMode&>(*game->map());
+    DebrisOverworldObject* wreck = mode.map().registry().findDebrisByName(held.front()->missionLocation);
+    ASSERT_NE(wreck, nullptr) << "the job placed no wreck";
+    // Out of the fort on the wreck's side, so that the way to it does not run back into the fort's reach.
+    const MapOverworldObject* launchedFrom = mapPlayer()->getEncounterLink();
+    ASSERT_NE(launchedFrom, nullptr);
+    const Ogre::Vector3 side = (wreck->getPosition() - launchedFrom->getPosition()).normalisedCopy();
+    backOnMap(side * (launchedFrom->getArrivalDistance() + 5.0F) * MapUnits::scaledUnit);
+    const std::string wreckName = wreck->getName();
+    orderOnto(*wreck);
+    ASSERT_NE(wreck->getDefinition(), nullptr);
+    EXPECT_EQ(game->windowText("Overworld/Selection/txtName"), wreck->getDefinition()->displayName);
+    EXPECT_FALSE(game->windowText("Overworld/Selection/txtName").empty()) << "the map names no wreck";
+
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, flyInSteps * 4)) << "the wreck was not reached";
+    ASSERT_TRUE(hopIsOver());
+    ASSERT_NE(spaceObject(wreckName), nullptr) << "no wreck in space";
+    // Asked to leave from where the hop into the encounter ended (held still there), space is left only out of the
+    // wreck's reach: within it the leave is refused with the distance it takes, and the ship is flown out (the
+    // flight is not the journey's business). Either way the map then keeps the player.
+    const auto stopFor = [this](int steps) {
+        for (int step = 0; step < steps && game->isInSpace(); ++step) {
+            holdPlayerAt(game->game().getWorld()->getQueries().getPlayerShip()->getPosition());
+            game->step();
+        }
+    };
+    bool refused = false;
+    for (int stroke = 0; stroke < 10 && game->isInSpace() && !refused; ++stroke) {
+        EXPECT_TRUE(game->strokeKeys("shift+Return"));
+        stopFor(leaveKeySteps);
+        refused = game->windowText("HUD/txtGui").find("More distance required") != std::string::npos;
+    }
+    if (refused) {
+        EXPECT_LT(mapPlayer()->getPosition().distance(wreck->getPosition()), wreck->getArrivalDistance());
+        const Ship* ship = game->game().getWorld()->getQueries().getPlayerShip();
+        const Ogre::Vector3 away = ship->getPosition() - spaceObject(wreckName)->getPosition();
+        const float out = (wreck->getArrivalDistance() + 5.0F) * MapUnits::unitScale;
+        backOnMap(ship->getPosition() + Ogre::Vector3(away.x, 0, away.z).normalisedCopy() * out);
+    }
+    ASSERT_TRUE(game->stepUntil([this] { return game->isOnMap(); }, modeChangeSteps)) << "space was not left";
+    game->step(60);
+    ASSERT_TRUE(game->isOnMap()) << "the map threw the player back into space";
+    MapOverworldObject* fort = mode.map().registry().findObjectByName("Fort Halden");
+    ASSERT_NE(fort, nullptr);
+    orderOnto(*fort);
+    const OverworldCommand* order = mapPlayer()->commands().current();
+    ASSERT_NE(order, nullptr) << "the player took no order on the fort";
+    EXPECT_EQ(order->getTargetObject(), fort);
+    game->step(20);
+    EXPECT_TRUE(game->isOnMap());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapUnits.h"
 #include "overworld/encounters/MapWorldLink.h"
+#include "overworld/objects/DebrisOverworldObject.h"
 #include "overworld/objects/ships/PlayerOverworldObject.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/WorldFactory.h"
@@ -65,17 +66,31 @@ void MapEncounterChecks::warnWhenAboutToArrive(const PlayerOverworldObject& play
 
 bool MapEncounterChecks::checkDebrisContact(const MapOverworldObject& debris)
 {
+    if (!isMissionWreckInContact(debris))
+        return false;
+    frame.requestEncounter();
+    return true;
+}
+
+bool MapEncounterChecks::isMissionWreckInContact(const MapOverworldObject& debris) const
+{
     const PlayerOverworldObject* player = lists.playerShip;
     const float distance = debris.getPosition().distance(player->getPosition());
     if (debris.getArrivalDistance() <= distance)
         return false;
     for (MissionType type : {MissionType::DestroyDebris, MissionType::DestroyMilitaryDebris})
         for (const Mission_LibraryObject* mission : player->missions().getMissionsOfType(type))
-            if (mission->missionLocation == debris.getName()) {
-                frame.requestEncounter();
+            if (mission->missionLocation == debris.getName())
                 return true;
-            }
     return false;
+}
+
+const MapOverworldObject* MapEncounterChecks::missionWreckInContact() const
+{
+    for (const DebrisOverworldObject* debris : lists.debris)
+        if (isMissionWreckInContact(*debris))
+            return debris;
+    return nullptr;
 }
 
 void MapEncounterChecks::checkCollisionCourse(const MapOverworldObject& object)
@@ -105,11 +120,18 @@ bool MapEncounterChecks::canLeaveEncounter(bool quiet)
     if (!player || player->isDocked())
         return true;
     player->syncTransformFromSpace();
-    const MapOverworldObject* link = player->getEncounterLink();
-    if (!link)
-        return true;
-    const int distance = static_cast<int>(link->getPosition().distance(player->getPosition()) * MapUnits::scaledUnit);
-    const float need = link->getArrivalDistance() * MapUnits::scaledUnit;
+    const MapOverworldObject* place = player->getEncounterLink();
+    if (place && !isClearOf(*place, quiet))
+        return false;
+    const MapOverworldObject* wreck = missionWreckInContact();
+    return !wreck || isClearOf(*wreck, quiet);
+}
+
+bool MapEncounterChecks::isClearOf(const MapOverworldObject& holder, bool quiet)
+{
+    const PlayerOverworldObject& player = *lists.playerShip;
+    const int distance = static_cast<int>(holder.getPosition().distance(player.getPosition()) * MapUnits::scaledUnit);
+    const float need = holder.getArrivalDistance() * MapUnits::scaledUnit;
     if (need <= static_cast<float>(distance))
         return true;
     if (WorldFactory* world = worldLink.getWorld()) {

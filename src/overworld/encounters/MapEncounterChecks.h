@@ -8,8 +8,10 @@
 // arrival distance; any other object starts one within its arrival distance and, within its radius, shows its
 // near-range ring and raises the proximity alert when the player is about to enter the arrival distance.
 // Leaving: refused in the simulator; otherwise allowed once the distance to the encounter's place, in the place's
-// space units (100 a map unit), reaches its arrival distance in the same units. A refusal restarts the world's leave
-// countdown and, unless asked quietly, shows "More distance required" with both distances.
+// space units (100 a map unit), reaches its arrival distance in the same units, and likewise the distance to a
+// wreck that one of the player's missions names and whose arrival distance holds the player: the map's contact
+// would start its encounter again at once, so leaving there would only throw the player back into space. A refusal
+// restarts the world's leave countdown and, unless asked quietly, shows "More distance required" with both distances.
 
 #include <string>
 
@@ -40,6 +42,13 @@ public:
 
 private:
     bool checkDebrisContact(const MapOverworldObject& debris);
+    // Whether the player stands within the wreck's arrival distance and one of its debris missions names it.
+    bool isMissionWreckInContact(const MapOverworldObject& debris) const;
+    // The first map debris whose contact would start an encounter; null when none.
+    const MapOverworldObject* missionWreckInContact() const;
+    // Whether the player's ship is out of the arrival distance of the object that holds it in space; when not, the
+    // refusal's message (unless quiet) and the restarted leave countdown.
+    bool isClearOf(const MapOverworldObject& holder, bool quiet);
     void warnWhenAboutToArrive(const PlayerOverworldObject& player, MapOverworldObject& object, float distance);
 
     MapObjectLists& lists;

@@ -127,7 +127,12 @@ DebrisOverworldObject* MapObjectFactories::createDebrisFromRecord(const MapObjec
     Faction* faction = factions.findFaction(record.factionKey);
     if (!definition || !faction)
         return nullptr;
-    auto* piece = new DebrisOverworldObject(params(record, faction, definition));
+    // A wreck the map makes (a mission's target) or a save wrote without a name of its own goes by its kind's name,
+    // so that the map's hover, selection and details name what the player is sent to.
+    MapObjectRecord named = record;
+    if (named.displayName.empty())
+        named.displayName = definition->displayName;
+    auto* piece = new DebrisOverworldObject(params(named, faction, definition));
     return enter(lists.debris, piece, !record.unregistered);
 }
 
