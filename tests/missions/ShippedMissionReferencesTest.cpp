@@ -5,7 +5,7 @@
 // matches nothing spawns, unlocks, plays or shows nothing in the game without a word, and the played-through cases
 // cannot tell: they stand hand-made hulls in under the names the files give, and never read a text. A board job
 // listed at a base the map lacks is offered by no board at all. And the guide's hint that a mission file opens
-// (its "missionFileNumber") is a shipped topic about that file's mission.
+// (its "missionFileNumber") is a shipped topic about that file's mission. No mission saves the game before it pays.
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -289,5 +289,33 @@ TEST_F(ShippedMissionReferencesTest, EachMissionFilesGuideHintIsAShippedTopicAbo
     for (int n = 0; n <= 7; ++n) {
         const GuideTopic_LibraryObject* topic = library.getGuideTopic(hashString("mission" + std::to_string(n)));
         EXPECT_TRUE(!topic || claimed.count(topic->objectID)) << "mission" << n << " is about no shipped file";
+    }
+}
+
+// A mission's end runs its triggers before it pays its rewards, so a save among those triggers would be written
+// without the pay: a player loading it would find the mission done and its credits missing. Such a save belongs
+// to the next mission's start.
+TEST_F(ShippedMissionReferencesTest, NoMissionSavesTheGameBeforeItPays)
+{
+    const auto named = [](const XmlNode* node, std::string_view name) {
+        return std::string_view(node->name(), node->name_size()) == name;
+    };
+    for (const std::string& folder : {"Data/MainGame/Missions", "Data/InstantAction/Scenarios/Missions"}) {
+        for (const std::string& file : filesOf(folder)) {
+            XmlDocument document;
+            ASSERT_TRUE(document.load(folder, file)) << file;
+            for (const XmlNode* mission = document.document().first_node("mission"); mission;
+                 mission = mission->next_sibling("mission")) {
+                bool saves = false;
+                bool pays = false;
+                for (const XmlNode* child = mission->first_node(); child; child = child->next_sibling()) {
+                    const XmlNode* type = child->first_node("triggerType");
+                    saves = saves || (named(child, "postTrigger") && type && readXmlString(type) == "trigger_save");
+                    pays = pays || named(child, "reward");
+                }
+                const XmlNode* number = mission->first_node("missionNumber");
+                EXPECT_FALSE(saves && pays) << file << ", mission " << (number ? readXmlString(number) : "?");
+            }
+        }
     }
 }
