@@ -266,8 +266,10 @@ aim_at_wreck() {
         sleep 0.5
         continue
       fi
-      [[ -n $seen ]] && ((searches++ < 3)) || return 1
-      echo "the marker is out of sight: turning towards $seen"
+      # Never seen yet, the marker may stand at an edge under one of the HUD's panels from the start: the search
+      # turns right.
+      ((searches++ < 3)) || return 1
+      echo "the marker is out of sight: turning towards ${seen:=0.5 0.0}"
       missing=0
       # shellcheck disable=SC2086
       turn_towards_edge $seen
