@@ -56,6 +56,18 @@ protected:
         return made;
     }
 
+    // A ship of the hauler's definition, drawn as a cube, on the map's list of ships.
+    template <class Kind, class... Extra>
+    Kind* addShip(const std::string& name, const Ogre::Vector3& position, Extra... extra)
+    {
+        haulerDefinition->meshName = "Prefab_Cube";
+        auto* ship = new Kind(MapObjectParams{mode.map(), name, name, nullptr, nullptr, position,
+                                              Ogre::Quaternion::IDENTITY, MapObjectKind::Ship},
+                              *haulerDefinition, extra...);
+        mode.map().lists().ships.push_back(ship);
+        return ship;
+    }
+
     std::vector<std::string> effectSets()
     {
         std::vector<std::string> found;
@@ -101,12 +113,7 @@ TEST_F(MapMode, TheAmbiencePlaysOnTheMapInNormalTimeAndStopsWhenTheMapIsLeft)
 // The selected object's details show in the look of space, and closing them gives the map its own set back.
 TEST_F(MapMode, TheObjectDetailsShowTheirEffectSetAndGiveTheMapsBack)
 {
-    haulerDefinition->meshName = "Prefab_Cube";
-    auto* hauler = new ShipOverworldObject(MapObjectParams{mode.map(), "hauler", "Hauler", nullptr, nullptr,
-                                                           Ogre::Vector3(10, 0, 10), Ogre::Quaternion::IDENTITY,
-                                                           MapObjectKind::Ship},
-                                           *haulerDefinition);
-    mode.map().lists().ships.push_back(hauler);
+    auto* hauler = addShip<ShipOverworldObject>("Hauler", Ogre::Vector3(10, 0, 10));
     mode.showMap();
     mode.selection().setSelected(*hauler, false);
     host.calls.clear();
@@ -120,12 +127,7 @@ TEST_F(MapMode, TheObjectDetailsShowTheirEffectSetAndGiveTheMapsBack)
 // The X beside a mission the player may drop takes it off the list with the window-close cue.
 TEST_F(MapMode, CancellingAListedMissionDropsItWithTheWindowCloseCue)
 {
-    haulerDefinition->meshName = "Prefab_Cube";
-    auto* player = new PlayerOverworldObject(MapObjectParams{mode.map(), "player ship", "player ship", nullptr, nullptr,
-                                                             Ogre::Vector3(0, 0, 0), Ogre::Quaternion::IDENTITY,
-                                                             MapObjectKind::Ship},
-                                             *haulerDefinition, nullptr);
-    mode.map().lists().ships.push_back(player);
+    auto* player = addShip<PlayerOverworldObject>("player ship", Ogre::Vector3(0, 0, 0), nullptr);
     mode.map().lists().playerShip = player;
     Mission_LibraryObject mission;
     mission.missionName = "Destroy Military Debris";
