@@ -447,6 +447,7 @@ void ScreenEffectManager::endFade()
     if (ended == FadeMode::Out)
         return; // the screen stays black until a fade-in
     detachFadeRect();
+    platform::logToEngine("Screen: fade-in ended");
     if (fadeOwner) {
         if (ended == FadeMode::InEnter)
             fadeOwner->closeMenuToSpace();

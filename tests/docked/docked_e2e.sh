@@ -189,12 +189,13 @@ click_at "$scenario_row_x" "$scenario_row_y"
 description() { changed "$simulator" "$1" 0.32 0.12 0.26 0.6; }
 described=$(wait_shot simulator_info description 200 20)
 above "$(description "$described")" 200 || fail "the scenario's description did not show"
-fades=$(logged "Screen: fade-in half way")
+fades=$(logged "Screen: fade-in ended")
 click_at "$start_battle_x" "$start_battle_y"
 wait_logged "Docked: simulator battle " 1 20 || fail "the start button started no battle"
-# The battle is flown once the loading screen is gone, the screen has faded in from black and the ship's view
-# shows its HUD in space (the hangar's floor under the docked screens is as bright as the HUD's speed readout).
-wait_logged "Screen: fade-in half way" $((fades + 1)) 120 || fail "the battle never faded in"
+# The battle is flown once the loading screen is gone, the screen has faded in from black (a fade that covers the
+# screen swallows Escape) and the ship's view shows its HUD in space (the hangar's floor under the docked screens
+# is as bright as the HUD's speed readout).
+wait_logged "Screen: fade-in ended" $((fades + 1)) 120 || fail "the battle never faded in"
 space_shown battle > /dev/null
 back=$(leave_battle 2)
 wait_logged "DockedTest: simulator ended" 1 30 || fail "the battle did not end from the menu"
@@ -209,10 +210,10 @@ open_screen "$current_ship_x" "Docked: screen DockedCurrentShip shown" current_s
 click_at "$other_upgrades_x" "$other_upgrades_y"
 click_at "$upgrade_row_x" "$upgrade_row_y"
 described=$(wait_shot test_upgrade panel_lit 0.5 20)
-fades=$(logged "Screen: fade-in half way")
+fades=$(logged "Screen: fade-in ended")
 click_at "$test_upgrade_x" "$install_y"
 wait_logged "Docked: trying Hull Polish in the simulator" 1 20 || fail "the test button started no battle"
-wait_logged "Screen: fade-in half way" $((fades + 1)) 120 || fail "the test battle never faded in"
+wait_logged "Screen: fade-in ended" $((fades + 1)) 120 || fail "the test battle never faded in"
 space_shown test_battle > /dev/null
 kill -0 "$game" 2>/dev/null || fail "the game ended during the test battle"
 (($(logged "DockedTest: simulator ended") == 1)) || fail "the test battle ended at once"

@@ -92,14 +92,14 @@ above "$(description "$simulator")" 100 || fail "the dogfight's row shows no des
 
 # The pointer's place is the steering cursor's in space: it goes to the centre at once, so that the ship holds the
 # heading it starts on, where the drones come from.
-fades=$(logged "Screen: fade-in half way")
+fades=$(logged "Screen: fade-in ended")
 click_logged "$start_battle_x" "$start_battle_y" "Docked: simulator battle "
 xdotool mousemove --window "$window" 640 400
 [[ $(last_logged "Docked: simulator battle ") == "$scenario from source 0" ]] ||
   fail "the start button started $(last_logged "Docked: simulator battle ")"
 # The hangar's floor under the docked screens is as bright as the HUD's speed readout: space shows once the
 # battle has faded in from black.
-wait_logged "Screen: fade-in half way" $((fades + 1)) 120 || fail "the battle never faded in"
+wait_logged "Screen: fade-in ended" $((fades + 1)) 120 || fail "the battle never faded in"
 space_shown battle > /dev/null
 recentre_steering
 mission_text() { hud_text "$1"; }
