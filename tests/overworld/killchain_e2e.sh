@@ -254,6 +254,7 @@ killed() { (($(logged "Overworld: message shown: Mission Reward: ") > rewards));
 # A ship that passes the wreck close by can take its marker to an edge under one of the HUD's panels, where no
 # screenshot finds it: the ship is then turned towards the edge where the marker was seen last, a few times over.
 seen=
+blind_turns=("0.0 -0.5" "0.5 0.0" "0.0 0.5" "-0.5 0.0")
 aim_at_wreck() {
   local try error view missing=0 searches=0
   for ((try = 0; try < 40; try++)); do
@@ -266,13 +267,15 @@ aim_at_wreck() {
         sleep 0.5
         continue
       fi
-      # Never seen yet, the marker may stand at an edge under one of the HUD's panels from the start: the search
-      # turns right.
-      ((searches++ < 3)) || return 1
-      echo "the marker is out of sight: turning towards ${seen:=0.5 0.0}"
+      # Never seen yet, the marker may stand in a corner from the start, cut to an outline that no screenshot counts,
+      # or under one of the HUD's panels: the search turns up, right, down and left in turn.
+      ((searches++ < 4)) || return 1
+      [[ -n $seen ]] || seen=${blind_turns[searches - 1]}
+      echo "the marker is out of sight: turning towards $seen"
       missing=0
       # shellcheck disable=SC2086
       turn_towards_edge $seen
+      [[ $seen == "${blind_turns[searches - 1]}" ]] && seen=
       continue
     fi
     missing=0
