@@ -269,13 +269,15 @@ aim_at_wreck() {
       fi
       # Never seen yet, the marker may stand in a corner from the start, cut to an outline that no screenshot counts,
       # or under one of the HUD's panels: the search turns up, right, down and left in turn.
-      ((searches++ < 4)) || return 1
-      [[ -n $seen ]] || seen=${blind_turns[searches - 1]}
+      # On a loaded machine the ship may pass the wreck between two screenshots, so the marker changes edges a few
+      # times before a nudge ends in view.
+      ((searches++ < 8)) || return 1
+      [[ -n $seen ]] || seen=${blind_turns[(searches - 1) % 4]}
       echo "the marker is out of sight: turning towards $seen"
       missing=0
       # shellcheck disable=SC2086
       turn_towards_edge $seen
-      [[ $seen == "${blind_turns[searches - 1]}" ]] && seen=
+      [[ $seen == "${blind_turns[(searches - 1) % 4]}" ]] && seen=
       continue
     fi
     missing=0
