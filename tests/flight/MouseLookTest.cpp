@@ -6,6 +6,7 @@
 #include <OgreSceneManager.h>
 
 #include <cmath>
+#include <utility>
 
 #include "flight/ControllerFixture.h"
 #include "flight/ShipControlBoxClicks.h"
@@ -31,6 +32,21 @@ protected:
         press(OIS::KC_F3);
         settle();
         ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    }
+
+    // The system pointer moved to (absX, absY) in the 1280 x 800 window by (relX, relY); where the drawn cursor is
+    // then.
+    std::pair<float, float> move(int absX, int absY, int relX, int relY)
+    {
+        OIS::MouseState state;
+        state.width = 1280;
+        state.height = 800;
+        state.X.abs = absX;
+        state.Y.abs = absY;
+        state.X.rel = relX;
+        state.Y.rel = relY;
+        game.mouseMoved(OIS::MouseEvent(nullptr, state));
+        return std::make_pair(shell.cursorX(), shell.cursorY());
     }
 };
 
@@ -250,17 +266,6 @@ TEST_F(MouseLook, TheDrawnCursorStaysUnderThePointerUnlessTheMouseSteers)
     options.mouseSpeedMultiplier = 1.5f;
     shell.settings = &options;
     game.applyOptions();
-    const auto move = [this](int absX, int absY, int relX, int relY) {
-        OIS::MouseState state;
-        state.width = 1280;
-        state.height = 800;
-        state.X.abs = absX;
-        state.Y.abs = absY;
-        state.X.rel = relX;
-        state.Y.rel = relY;
-        game.mouseMoved(OIS::MouseEvent(nullptr, state));
-        return std::make_pair(shell.cursorX(), shell.cursorY());
-    };
     chaseView();
     shell.injectMousePosition(640.0f, 400.0f);
     EXPECT_EQ(move(700, 420, 60, 20), std::make_pair(730.0f, 430.0f)) << "the steering stick takes the factor";
@@ -288,17 +293,6 @@ TEST_F(MouseLook, TheDrawnCursorStaysUnderThePointerUnlessTheMouseSteers)
 // nothing.
 TEST_F(MouseLook, TheSteeringPointerIsRecentredAtTheWindowsEdgeWithoutSteeringTheJump)
 {
-    const auto move = [this](int absX, int absY, int relX, int relY) {
-        OIS::MouseState state;
-        state.width = 1280;
-        state.height = 800;
-        state.X.abs = absX;
-        state.Y.abs = absY;
-        state.X.rel = relX;
-        state.Y.rel = relY;
-        game.mouseMoved(OIS::MouseEvent(nullptr, state));
-        return std::make_pair(shell.cursorX(), shell.cursorY());
-    };
     const auto recentred = [this] { return std::count(events.begin(), events.end(), "pointer moved to 640 400"); };
     chaseView();
     shell.injectMousePosition(640.0f, 400.0f);
